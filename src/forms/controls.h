@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Plain values of the controls a handler reads or writes. A view renders them
+// into widgets; a user's edit writes back into them before the handler runs.
+namespace forms {
+
+struct Edit final
+{
+    QString text;
+    QString caption; // the label's caption, "&" marks its Alt key
+    QString hint;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// A multi-line text field; paragraphs are separated by "\n".
+struct Memo final
+{
+    QString text;
+    bool enabled = true;
+};
+
+struct CheckBox final
+{
+    QString caption;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct ComboBox final
+{
+    QStringList items;
+    int itemIndex = -1;
+    QString caption; // the label's caption
+    bool enabled = true;
+    bool labelEnabled = true;
+    bool visible = true;
+
+    QString selectedText() const { return itemIndex >= 0 && itemIndex < items.size() ? items.at(itemIndex) : QString(); }
+};
+
+struct Button final
+{
+    QString caption;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct Label final
+{
+    QString caption;
+    bool bold = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct RadioGroup final
+{
+    QString caption;
+    QStringList items;
+    int itemIndex = 0;
+};
+
+struct Meter final
+{
+    double value = 0;
+    bool visible = true;
+};
+
+} // namespace forms

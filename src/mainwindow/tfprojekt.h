@@ -1,0 +1,101 @@
+#pragma once
+
+#include "forms/projektcontext.h"
+#include "platform/platform.h"
+#include "records/datafolder.h"
+#include "recording/keyfilters.h"
+#include "recording/projectdata.h"
+#include "recording/recording.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace mainwindow {
+
+class Startup;
+class ProjectSelection;
+class Shutdown;
+class WindowPosition;
+class ConfigurationTab;
+
+// The main window's logic, free of widgets: it owns the form state and the
+// window state and offers every handler under its name. The view renders
+// `form()` after each handler; the command line calls the same handlers.
+class tfprojekt final
+{
+public:
+    tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version);
+    ~tfprojekt();
+    Q_DISABLE_COPY_MOVE(tfprojekt)
+
+    forms::ProjektForm &form() { return m_ctx.form; }
+    const forms::ProjektState &state() const { return m_ctx.state; }
+    forms::ProjektContext &context() { return m_ctx; }
+
+    // start-up, project selection, shutdown
+    void formcreate();
+    void formshow();
+    // true when the window may close
+    bool formclose();
+    // the system's log-off or shutdown query; always true
+    bool queryendsession();
+    void endautorecording();
+    void applicationdeactivated();
+    void cbprojektchange();
+    void cbProjektEnter();
+    void cbProjektExit();
+
+    // The command line's start: fills the selector (no automatic recording,
+    // no greeting, no messages) and the category list from the configuration.
+    void loadheadless();
+    // Selects the project called `name` (running mark ignored) and loads it;
+    // false when no such project is listed.
+    bool selectproject(const QString &name);
+
+    // recording tab
+    void btgoclick();
+    void bterfassungspeichernclick();
+    void keyNeueErfassungExecute();
+
+    // project data tab
+    void btdatensichernclick();
+    void keyNeuesProjektExecute();
+    void cbfestpreisclick();
+    void AmEndeGeld(forms::Edit &field);
+    void edProjektnameChange();
+    // The key filter of an edit field, by its member name; fields without a
+    // filter pass every key.
+    recording::KeyVerdict keypress(const QString &control, int key, const QString &text, bool ctrl);
+
+    // configuration tab
+    void btBasisconfigClick();
+    void rgAussehenClick();
+
+    // keyboard commands
+    void keyProjektdatenExecute();
+    void keyErfassungExecute();
+    void keyStatusExecute();
+    void keyBerichtExecute();
+    void keyKonfiguratioExecute();
+    void keyAutoExecute();
+    void keyProjektwahlExecute();
+    void keyStartStoppExecute();
+    void keyWinPosExecute();
+
+    recording::Recording &recordingPart() { return m_recording; }
+    recording::ProjectData &projectDataPart() { return m_projectData; }
+
+private:
+    forms::ProjektContext m_ctx;
+    QString m_version;
+    recording::Recording m_recording;
+    recording::ProjectData m_projectData;
+    std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<ProjectSelection> m_selection;
+    std::unique_ptr<Shutdown> m_shutdown;
+    std::unique_ptr<WindowPosition> m_windowPosition;
+    std::unique_ptr<ConfigurationTab> m_configurationTab;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace records {
+
+// Hours and two-digit minutes ("0:05", "12:30"), with " h" appended on request.
+QString durationtext(double minutes, bool withUnit = false);
+
+} // namespace records

@@ -1,0 +1,30 @@
+#include "entry.h"
+
+namespace records {
+
+bool entryflagset(const QString &flag)
+{
+    bool ok = false;
+    const int value = flag.trimmed().toInt(&ok);
+    return ok && value != 0;
+}
+
+QStringList makeentry(const QString &stop, const QString &category, const QString &flag, const QString &cost,
+                      const QString &count, const QStringList &paragraphs)
+{
+    QStringList fields{stop, category, flag, cost, count};
+    fields += paragraphs;
+    return fields;
+}
+
+QString entryfield(const QStringList &fields, int index)
+{
+    return index >= 0 && index < fields.size() ? fields.at(index) : QString();
+}
+
+QStringList entryparagraphs(const QStringList &fields)
+{
+    return fields.size() > FieldText ? fields.mid(FieldText) : QStringList();
+}
+
+} // namespace records

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "textcodec.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace records {
+
+// The in-memory copy of an INI file (project or configuration file). Reading
+// follows the hand-editing rules of the program's files: lines are trimmed,
+// empty lines and ";" comments are skipped, a "[name]" line opens a section,
+// anything else is key=value split at the first "=", lines before the first
+// section are dropped, names compare without regard to case. Writing puts
+// every section as its header, its keys in first-added order and one empty
+// line, with CR LF line ends, replacing the file atomically.
+class IniFile final
+{
+public:
+    // A project file: UTF-8 with byte-order mark.
+    static IniFile openProject(const QString &path);
+    // The configuration file: a byte-order mark decides, else Windows-1252.
+    static IniFile openConfig(const QString &path);
+    // Parses text as if read from a file (used by tests and fuzzers).
+    static IniFile fromText(const QString &text, TextEncoding encoding);
+
+    QString path() const { return m_path; }
+    TextEncoding encoding() const { return m_encoding; }
+    // True when the file was on disk when it was opened.
+    bool existed() const { return m_existed; }
+    // True when the file exists but could not be read; such an object is
+    // empty and refuses to write, so a file it could not read is never lost.
+    bool readFailed() const { return m_readFailed; }
+
+    QString readString(const QString &section, const QString &key, const QString &fallback) const;
+    int readInteger(const QString &section, const QString &key, int fallback) const;
+    bool readBool(const QString &section, const QString &key, bool fallback) const;
+    // A decimal in the German form ("19,0"); the fallback when absent or no number.
+    double readFloat(const QString &section, const QString &key, double fallback) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    QStringList sections() const;
+    // The keys of a section in file order.
+    QStringList readSection(const QString &section) const;
+    // The lines of a section as "key=value", in file order.
+    QStringList readSectionValues(const QString &section) const;
+
+    void deleteKey(const QString &section, const QString &key);
+    void eraseSection(const QString &section);
+
+    // The file's text as it would be written (without byte-order mark).
+    QString toText() const;
+    // Writes the whole file atomically. On failure the file on disk is left
+    // as it was and `error` says why.
+    bool updateFile(QString *error = nullptr) const;
+
+private:
+    struct Line final
+    {
+        QString key;
+        QString value;
+    };
+    struct Section final
+    {
+        QString name;
+        QList<Line> lines;
+        // folded key -> index of its first line; rebuilt after deletions
+        QHash<QString, qsizetype> index;
+    };
+
+    static IniFile open(const QString &path, TextEncoding fallback);
+    void parse(const QString &text);
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+    Section &sectionForWrite(const QString &name);
+    static const Line *findLine(const Section &section, const QString &key);
+    static void reindex(Section &section);
+
+    QString m_path;
+    TextEncoding m_encoding = TextEncoding::Utf8Bom;
+    bool m_existed = false;
+    bool m_readFailed = false;
+    QList<Section> m_sections;
+};
+
+} // namespace records

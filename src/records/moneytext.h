@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace records {
+
+struct Money final
+{
+    double number = 1;
+    QString text = QStringLiteral("1,00");
+    // False when the text was no amount (or could not be formatted): the
+    // routine then gives 1 and "1,00", and the caller beeps.
+    bool ok = true;
+};
+
+// Turns a typed amount into its money text: "." every three integer digits
+// and "," before exactly two decimals (1.234,50). Every "." of the input is
+// dropped as a thousands separator first. An empty text takes `number`.
+Money moneytext(const QString &text, double number = 0);
+
+// The money text of a number, or an empty string when it cannot be formatted.
+QString formatmoney(double number);
+
+// The number of a stored amount: dots dropped, read in the German form.
+double readmoney(const QString &text, bool *ok);
+
+} // namespace records

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datafolder.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace records {
+
+// What start-up learns from the project files.
+struct ProjectScan final
+{
+    QStringList items;        // selector items, running ones with the running mark, sorted
+    QString startedProjects;  // names of projects with a running recording, each followed by CR
+    QString lastProject;      // the project marked "last" at the previous exit; empty when none
+    bool autoProjectFound = false;
+    int runningCount = 0;
+};
+
+// The text a project is listed under when its file names no project.
+QString uncheckedprojectitem(const QString &fileName);
+
+// Reads every "*.ini" of the projects folder (in name order): lists it,
+// counts its running recording, takes and deletes its "last" mark, and, when
+// automatic recording is on, starts the recording of the automatic project
+// (exact name) at `now` unless one runs already.
+ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
+                         const QDateTime &now);
+
+} // namespace records

@@ -1,0 +1,97 @@
+#include "stamp.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace records {
+
+namespace {
+
+struct StampFields final
+{
+    QDate date;
+    QTime time;
+};
+
+std::optional<StampFields> cutStamp(const QString &text)
+{
+    if (text.size() != 14)
+        return std::nullopt;
+    for (QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    auto piece = [&](int from, int length) { return text.mid(from, length).toInt(); };
+    const int year = piece(0, 4);
+    const int month = piece(4, 2);
+    const int day = piece(6, 2);
+    const int hour = piece(8, 2);
+    const int minute = piece(10, 2);
+    const int second = piece(12, 2);
+    if (year < 1 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+        return std::nullopt;
+    return StampFields{QDate(year, month, day), QTime(hour, minute, second)};
+}
+
+QString cut(const QString &text, int from, int length)
+{
+    return text.mid(from, length);
+}
+
+// Milliseconds of the wall-clock fields since an arbitrary epoch, ignoring
+// time zones and daylight saving as the stamp texts do.
+qint64 wallClockMsecs(const QDateTime &time)
+{
+    return time.date().toJulianDay() * qint64(86'400'000) + time.time().msecsSinceStartOfDay();
+}
+
+} // namespace
+
+QString nowstamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+int stampcheck(const QString &text)
+{
+    if (text.isEmpty())
+        return StampEmpty;
+    if (text.size() != 14)
+        return StampShort;
+    return cutStamp(text) ? StampValid : StampInvalid;
+}
+
+QDateTime stamptodate(const QString &text, const QDateTime &now)
+{
+    const auto fields = cutStamp(text);
+    if (!fields)
+        return now;
+    return QDateTime(fields->date, fields->time);
+}
+
+QString stamptext(const QString &stamp)
+{
+    return cut(stamp, 6, 2) + QLatin1Char('.') + cut(stamp, 4, 2) + QLatin1Char('.') + cut(stamp, 0, 4)
+        + QLatin1String(", ") + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':')
+        + cut(stamp, 12, 2);
+}
+
+QString stampiso(const QString &stamp)
+{
+    return cut(stamp, 0, 4) + QLatin1Char('-') + cut(stamp, 4, 2) + QLatin1Char('-') + cut(stamp, 6, 2)
+        + QLatin1Char('T') + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':')
+        + cut(stamp, 12, 2);
+}
+
+qint64 stampminutes(const QString &start, const QString &stop, const QDateTime &now)
+{
+    const qint64 diff =
+        std::llabs(wallClockMsecs(stamptodate(start, now)) - wallClockMsecs(stamptodate(stop, now)));
+    qint64 minutes = diff / 60'000;
+    const qint64 rest = diff % 60'000;
+    if (rest * 2 > 60'000 || (rest * 2 == 60'000 && minutes % 2 == 1))
+        ++minutes;
+    return minutes;
+}
+
+} // namespace records
