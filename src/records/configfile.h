@@ -1,0 +1,19 @@
+#pragma once
+
+#include "datafolder.h"
+#include "inifile.h"
+
+namespace records {
+
+// Opens the configuration file "hrconfig.ini" of the data folder (a missing
+// file gives an empty object). Readers open it when they need a setting and
+// read each key with their own fallback; nothing is cached.
+IniFile openconfig(const DataFolder &folder);
+
+// Adds every missing section and key with its default, never changing a key
+// that is present (also when empty). [Kategorien] and [Automatik] are only
+// added when their section is missing, the example product only when the
+// file did not exist on disk when `ini` was opened. Does not write.
+void completeconfig(IniFile &ini);
+
+} // namespace records
