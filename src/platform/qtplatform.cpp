@@ -1,0 +1,177 @@
+#include "qtplatform.h"
+
+#include "qtappearance.h"
+#include "qtmessagedialog.h"
+#include "qttaskbarbadge.h"
+#include "qttexteditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace platform {
+
+QtPlatform::QtPlatform()
+    : m_systemStyle(QApplication::style() ? QApplication::style()->name() : QString())
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::attachWindow(QWidget *window)
+{
+    m_window = window;
+    m_baseIcon = window ? window->windowIcon() : QIcon();
+    updateIcon();
+}
+
+int QtPlatform::mymessagedlg(const QString &message, MsgType type, MsgButtons buttons, const QStringList &captions,
+                             const QString &caption)
+{
+    const QFont buttonFont = m_window ? m_window->font() : QApplication::font();
+    QtMessageDialog dialog(message, type, buttons, captions, caption, buttonFont, m_window);
+    // over the main window when it shows; otherwise where the desktop puts it
+    if (m_window && m_window->isVisible())
+        dialog.move(centredover(m_window->frameGeometry(), dialog.size()));
+    return dialog.exec();
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+Modifiers QtPlatform::heldModifiers()
+{
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier)};
+}
+
+void QtPlatform::openFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::openUrl(const QString &url)
+{
+    // mail links carry their texts as typed, blanks included
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+void QtPlatform::openInTextEditor(const QString &path)
+{
+    openintexteditor(path);
+}
+
+QString QtPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtPlatform::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::setTaskbarProgress(TaskbarState state, int value, int maximum)
+{
+    m_progressState = state;
+    m_progressValue = value;
+    m_progressMaximum = maximum;
+    updateIcon();
+}
+
+void QtPlatform::setRunningIndicator(bool running)
+{
+    m_running = running;
+    updateIcon();
+}
+
+void QtPlatform::updateIcon()
+{
+    if (!m_window)
+        return;
+    if (m_progressState == TaskbarState::None && !m_running) {
+        m_window->setWindowIcon(m_baseIcon);
+        return;
+    }
+    const QPixmap base = m_baseIcon.isNull() ? QPixmap() : m_baseIcon.pixmap(64, 64);
+    m_window->setWindowIcon(QIcon(badgedicon(base, m_progressState, m_progressValue, m_progressMaximum, m_running)));
+}
+
+void QtPlatform::showForbiddenCursor(int milliseconds)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ForbiddenCursor));
+    QTimer::singleShot(milliseconds, &m_timerContext, [] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+void QtPlatform::singleShot(int milliseconds, std::function<void()> action)
+{
+    QTimer::singleShot(milliseconds, &m_timerContext, std::move(action));
+}
+
+QString QtPlatform::tempFolder()
+{
+    return QDir::tempPath();
+}
+
+QRect QtPlatform::desktopRect()
+{
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop = desktop.united(screen->geometry());
+    return desktop;
+}
+
+bool QtPlatform::windowVisible()
+{
+    return m_window && m_window->isVisible();
+}
+
+QRect QtPlatform::windowRect()
+{
+    return m_window ? m_window->geometry() : QRect();
+}
+
+void QtPlatform::placeWindow(const QRect &rect)
+{
+    if (m_window)
+        m_window->setGeometry(rect);
+}
+
+void QtPlatform::centreWindow(const QSize &size)
+{
+    if (!m_window)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QRect rect(QPoint(0, 0), size);
+    if (screen)
+        rect.moveCenter(screen->availableGeometry().center());
+    m_window->setGeometry(rect);
+}
+
+void QtPlatform::applyStyle(const QString &styleName)
+{
+    const std::optional<Appearance> appearance = appearancefor(styleName);
+    if (QStyle *style = QStyleFactory::create(appearance ? appearance->styleKey : m_systemStyle))
+        QApplication::setStyle(style);
+    // an empty palette falls back to the desktop's own colours
+    QApplication::setPalette(appearance ? appearance->palette : QPalette());
+}
+
+} // namespace platform
