@@ -38,11 +38,21 @@ QString cut(const QString &text, int from, int length)
     return text.mid(from, length);
 }
 
-// Milliseconds of the wall-clock fields since an arbitrary epoch, ignoring
-// time zones and daylight saving as the stamp texts do.
-qint64 wallClockMsecs(const QDateTime &time)
+// Milliseconds of wall-clock fields since an arbitrary epoch, ignoring time
+// zones and daylight saving as the stamp texts do.
+qint64 wallclock(QDate date, QTime time)
 {
-    return time.date().toJulianDay() * qint64(86'400'000) + time.time().msecsSinceStartOfDay();
+    return date.toJulianDay() * qint64(86'400'000) + time.msecsSinceStartOfDay();
+}
+
+// The wall-clock milliseconds a stamp names, or those of `now` when it names
+// none. Taken from the stamp's own fields, because a local QDateTime cannot
+// hold a time that a daylight-saving change skips.
+qint64 stampclock(const QString &text, const QDateTime &now)
+{
+    if (const auto fields = cutStamp(text))
+        return wallclock(fields->date, fields->time);
+    return wallclock(now.date(), now.time());
 }
 
 } // namespace
@@ -66,7 +76,15 @@ QDateTime stamptodate(const QString &text, const QDateTime &now)
     const auto fields = cutStamp(text);
     if (!fields)
         return now;
-    return QDateTime(fields->date, fields->time);
+    const QDateTime time(fields->date, fields->time);
+    if (time.isValid())
+        return time;
+    // A local time that the spring change skips (a typed stamp): read it with
+    // the offset in force before the change, which lands after the gap.
+    const int offset = QDateTime(fields->date.addDays(-1), fields->time).offsetFromUtc();
+    const QDateTime shifted = QDateTime::fromMSecsSinceEpoch(
+        QDateTime(fields->date, fields->time, Qt::UTC).toMSecsSinceEpoch() - qint64(offset) * 1000);
+    return shifted.isValid() ? shifted : now;
 }
 
 QString stamptext(const QString &stamp)
@@ -85,8 +103,7 @@ QString stampiso(const QString &stamp)
 
 qint64 stampminutes(const QString &start, const QString &stop, const QDateTime &now)
 {
-    const qint64 diff =
-        std::llabs(wallClockMsecs(stamptodate(start, now)) - wallClockMsecs(stamptodate(stop, now)));
+    const qint64 diff = std::llabs(stampclock(start, now) - stampclock(stop, now));
     qint64 minutes = diff / 60'000;
     const qint64 rest = diff % 60'000;
     if (rest * 2 > 60'000 || (rest * 2 == 60'000 && minutes % 2 == 1))
