@@ -2,8 +2,8 @@
 
 #include "decimal.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace records {
 
@@ -47,9 +47,11 @@ QString formatmoney(double number)
     if (magnitude >= 1e10)
         return exponentForm(number);
 
-    int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
+    const int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
     const int decimals = std::min(2, std::max(0, kSignificantDigits - integerDigits));
     double rounded = roundDecimal(number, decimals);
+    if (std::fabs(rounded) >= 1e10)
+        return exponentForm(rounded); // 9.999.999.999,5 rounds up to eleven digits
     if (rounded == 0)
         rounded = 0; // no "-0,00"
 

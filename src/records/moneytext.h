@@ -18,7 +18,10 @@ struct Money final
 // dropped as a thousands separator first. An empty text takes `number`.
 Money moneytext(const QString &text, double number = 0);
 
-// The money text of a number, or an empty string when it cannot be formatted.
+// The money text of a number: rounded at the second decimal (half away from
+// zero) and to ten significant digits; a number of more than ten integer
+// digits comes out in exponent form ("1,23456789E10"), which moneytext reads
+// back. Empty when the number cannot be formatted.
 QString formatmoney(double number);
 
 // The number of a stored amount: dots dropped, read in the German form.
