@@ -86,7 +86,8 @@ IniFile IniFile::open(const QString &path, TextEncoding fallback)
         return ini;
     ini.m_existed = true;
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    // a folder, a pipe or a device of that name is no file to read or replace
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         ini.m_readFailed = true;
         return ini;
     }
@@ -213,14 +214,18 @@ double IniFile::readFloat(const QString &section, const QString &key, double fal
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Section &s = sectionForWrite(section);
-    const auto it = s.index.constFind(fold(key));
+    // names get the same treatment as values: a line break in a section name
+    // or key would otherwise smuggle extra lines into the file
+    Section &s = sectionForWrite(singleLine(section));
+    const QString name = singleLine(key);
+    const QString folded = fold(name);
+    const auto it = s.index.constFind(folded);
     if (it != s.index.constEnd()) {
         s.lines[*it].value = singleLine(value);
         return;
     }
-    s.index.insert(fold(key), s.lines.size());
-    s.lines.append(Line{key, singleLine(value)});
+    s.index.insert(folded, s.lines.size());
+    s.lines.append(Line{name, singleLine(value)});
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -313,17 +318,19 @@ bool IniFile::updateFile(QString *error) const
     if (m_readFailed)
         return fail(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden und wird daher nicht überschrieben.")
                         .arg(QFileInfo(m_path).fileName()));
-    const QString text = toText();
-    QByteArray bytes;
-    if (!encodetext(text, m_encoding, &bytes)) {
-        // Windows-1252 cannot hold every character: rather than lose one,
-        // the file becomes UTF-8 with a byte-order mark.
-        encodetext(text, TextEncoding::Utf8Bom, &bytes);
-    }
+    const QByteArray bytes = encodeforwrite(toText(), m_encoding);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    file.write(bytes);
+    // Flushed here and not left to commit(): a write that fails half-way
+    // (full disk, size limit) in commit's own flush would still replace the
+    // file with the part that was written.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        file.commit(); // discards the temporary file
+        return fail(why);
+    }
     if (!file.commit())
         return fail(file.errorString());
     return true;

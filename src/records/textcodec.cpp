@@ -123,4 +123,12 @@ bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
     return false;
 }
 
+QByteArray encodeforwrite(const QString &text, TextEncoding encoding)
+{
+    QByteArray bytes;
+    if (!encodetext(text, encoding, &bytes))
+        encodetext(text, TextEncoding::Utf8Bom, &bytes);
+    return bytes;
+}
+
 } // namespace records

@@ -25,6 +25,11 @@ DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback);
 // page cannot represent.
 bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out);
 
+// The bytes a file is written with: `encoding`, except that a Windows-1252
+// text holding a character that code page cannot represent is written as
+// UTF-8 with byte-order mark rather than losing the character.
+QByteArray encodeforwrite(const QString &text, TextEncoding encoding);
+
 QString fromwindows1252(const QByteArray &bytes);
 bool towindows1252(const QString &text, QByteArray *out);
 
