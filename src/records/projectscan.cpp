@@ -21,23 +21,34 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
     const QDir dir(folder.projectsFolder());
     const QStringList files =
         dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QString data = QStringLiteral("Projektdaten");
+    const QString status = QStringLiteral("Status");
+    const QString active = QStringLiteral("Active");
+    auto noteunwritable = [&scan](const QString &path) {
+        if (!scan.unwritableFiles.contains(path))
+            scan.unwritableFiles.append(path);
+    };
     for (const QString &fileName : files) {
-        IniFile ini = IniFile::openProject(dir.filePath(fileName));
-        const QString name = ini.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString());
-        const QString item = ini.valueExists(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"))
-            ? name
-            : uncheckedprojectitem(fileName);
+        const QString path = dir.filePath(fileName);
+        IniFile ini = IniFile::openProject(path);
+        const bool named = ini.valueExists(data, QStringLiteral("Projektname"));
+        const QString name = ini.readString(data, QStringLiteral("Projektname"), QString());
+        const QString item = named ? name : uncheckedprojectitem(fileName);
 
-        if (autoRecording && ini.valueExists(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"))
-            && name == autoProject) {
+        // an empty configured name names no project, not every unnamed file
+        if (autoRecording && named && !autoProject.isEmpty() && name == autoProject) {
             scan.autoProjectFound = true;
-            if (ini.readString(QStringLiteral("Status"), QStringLiteral("Active"), QString()).isEmpty()) {
-                ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), nowstamp(now));
-                ini.updateFile();
+            if (ini.readString(status, active, QString()).isEmpty()) {
+                ini.writeString(status, active, nowstamp(now));
+                if (!ini.updateFile()) {
+                    // a recording that is not stored is not running
+                    ini.deleteKey(status, active);
+                    noteunwritable(path);
+                }
             }
         }
 
-        if (!ini.readString(QStringLiteral("Status"), QStringLiteral("Active"), QString()).isEmpty()) {
+        if (!ini.readString(status, active, QString()).isEmpty()) {
             scan.items.append(runningmark + item);
             scan.startedProjects += name + QLatin1Char('\r');
             ++scan.runningCount;
@@ -45,10 +56,12 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
             scan.items.append(item);
         }
 
-        if (ini.readBool(QStringLiteral("Status"), QStringLiteral("last"), false)) {
+        if (ini.readBool(status, QStringLiteral("last"), false)) {
+            // selected all the same; the mark stays when it cannot be removed
             scan.lastProject = name;
-            ini.deleteKey(QStringLiteral("Status"), QStringLiteral("last"));
-            ini.updateFile();
+            ini.deleteKey(status, QStringLiteral("last"));
+            if (!ini.updateFile())
+                noteunwritable(path);
         }
     }
     sortprojectitems(scan.items);

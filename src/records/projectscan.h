@@ -16,6 +16,9 @@ struct ProjectScan final
     QString lastProject;      // the project marked "last" at the previous exit; empty when none
     bool autoProjectFound = false;
     int runningCount = 0;
+    // project files the scan had to change but could not write (the
+    // automatic recording's start, the removed "last" mark)
+    QStringList unwritableFiles;
 };
 
 // The text a project is listed under when its file names no project.

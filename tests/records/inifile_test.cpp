@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "records/entry.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
@@ -8,43 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
 using namespace records;
 using testfiles::datapath;
 using testfiles::readbytes;
 using testfiles::writebytes;
 
 namespace {
-
-// Lets every file grow to `bytes` at most while it lives, as a full disk
-// would; works for root too, unlike permission bits.
-class FileSizeLimit final
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
