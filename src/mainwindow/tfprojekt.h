@@ -91,11 +91,13 @@ private:
     QString m_version;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
-    std::unique_ptr<Startup> m_startup;
+    // the parts below refer to each other: selection and window position
+    // are made first
     std::unique_ptr<ProjectSelection> m_selection;
-    std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<WindowPosition> m_windowPosition;
     std::unique_ptr<ConfigurationTab> m_configurationTab;
+    std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<Shutdown> m_shutdown;
 };
 
 } // namespace mainwindow

@@ -1,0 +1,32 @@
+#include "configurationtab.h"
+
+#include "appearance.h"
+#include "recording/writeback.h"
+#include "records/configfile.h"
+
+namespace mainwindow {
+
+ConfigurationTab::ConfigurationTab(forms::ProjektContext &context) : m_ctx(context) {}
+
+void ConfigurationTab::btBasisconfigClick()
+{
+    records::IniFile config = records::openconfig(m_ctx.folder);
+    records::completeconfig(config);
+    // an editor over a file that was not written would show the old state
+    if (!recording::writeback(config, m_ctx))
+        return;
+    m_ctx.platform.openInTextEditor(config.path());
+}
+
+void ConfigurationTab::rgAussehenClick()
+{
+    const int mode = m_ctx.form.rgAussehen.itemIndex;
+    if (!isappearance(mode))
+        return;
+    records::IniFile config = records::openconfig(m_ctx.folder);
+    m_ctx.platform.applyStyle(appearancestyle(mode, config));
+    config.writeInteger(QStringLiteral("Aussehen"), QStringLiteral("mode"), mode);
+    recording::writeback(config, m_ctx);
+}
+
+} // namespace mainwindow

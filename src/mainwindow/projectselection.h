@@ -1,0 +1,53 @@
+#pragma once
+
+#include "forms/projektcontext.h"
+#include "records/inifile.h"
+
+#include <QString>
+
+namespace recording {
+class Recording;
+class ProjectData;
+} // namespace recording
+
+namespace mainwindow {
+
+// Choosing a project: loading the selected project into the tabs, with the
+// running recording of the project being left parked in its buffer and the
+// new one's restored from its buffer.
+class ProjectSelection final
+{
+public:
+    ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
+                     recording::ProjectData &projectData);
+
+    // The main window is shown: loads the selected project again.
+    void formshow();
+    // The selection changed (also called by other parts): loads the project.
+    void cbprojektchange();
+    // The selector gets the focus: parks the shown running recording.
+    void cbProjektEnter();
+    // The selector loses the focus: leads to where the work goes on.
+    void cbProjektExit();
+    // The program loses the focus to another program: parks the shown
+    // running recording, so it survives whatever happens meanwhile.
+    void applicationdeactivated();
+
+    // Selects the first item equal to `name` or to the running mark followed
+    // by it; false (selection unchanged) when there is none.
+    bool selectitem(const QString &name);
+    // Selects the project `name` and loads it; false when it is not listed.
+    bool selectproject(const QString &name);
+
+private:
+    void resetcontrols();
+    void loadprojectdata(const records::IniFile &file);
+    void loaddocuments(const records::IniFile &file);
+    void loadrecording(const records::IniFile &file);
+
+    forms::ProjektContext &m_ctx;
+    recording::Recording &m_recording;
+    recording::ProjectData &m_projectData;
+};
+
+} // namespace mainwindow

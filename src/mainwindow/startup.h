@@ -1,0 +1,41 @@
+#pragma once
+
+#include "forms/projektcontext.h"
+#include "records/inifile.h"
+
+#include <QString>
+
+namespace mainwindow {
+
+class ProjectSelection;
+class WindowPosition;
+
+// The start of the main window: the folders (and the greeting on the first
+// start), the settings the window needs at once, the project list with the
+// automatic recording's start, the project of the last exit, and the window
+// position. Also the command line's quieter start.
+class Startup final
+{
+public:
+    Startup(forms::ProjektContext &context, ProjectSelection &selection, WindowPosition &windowPosition);
+
+    void formcreate(const QString &version);
+    // Fills the project and category selectors without creating folders,
+    // starting the automatic recording, taking the "last" marks or showing
+    // anything.
+    void loadheadless();
+
+private:
+    // Creates the projects and output folders when the projects folder is
+    // missing; true when the projects folder was created (a first start).
+    bool createfolders();
+    bool createfolder(const QString &path);
+    void readconfiguration(const records::IniFile &config);
+    void fillcategories(const records::IniFile &config, bool warn);
+
+    forms::ProjektContext &m_ctx;
+    ProjectSelection &m_selection;
+    WindowPosition &m_windowPosition;
+};
+
+} // namespace mainwindow

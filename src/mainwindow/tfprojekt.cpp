@@ -1,0 +1,204 @@
+#include "tfprojekt.h"
+
+#include "configurationtab.h"
+#include "projectselection.h"
+#include "shutdown.h"
+#include "startup.h"
+#include "windowposition.h"
+
+namespace mainwindow {
+
+tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version)
+    : m_ctx(platform, folder)
+    , m_version(version)
+    , m_recording(m_ctx)
+    , m_projectData(m_ctx, m_recording)
+    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData))
+    , m_windowPosition(std::make_unique<WindowPosition>(m_ctx))
+    , m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx))
+    , m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition))
+    , m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
+{
+    m_recording.reloadProject = [this] { cbprojektchange(); };
+}
+
+tfprojekt::~tfprojekt() = default;
+
+void tfprojekt::formcreate()
+{
+    m_startup->formcreate(m_version);
+}
+
+void tfprojekt::formshow()
+{
+    m_selection->formshow();
+}
+
+bool tfprojekt::formclose()
+{
+    return m_shutdown->formclose();
+}
+
+bool tfprojekt::queryendsession()
+{
+    return m_shutdown->queryendsession();
+}
+
+void tfprojekt::endautorecording()
+{
+    m_shutdown->endautorecording();
+}
+
+void tfprojekt::applicationdeactivated()
+{
+    m_selection->applicationdeactivated();
+}
+
+void tfprojekt::cbprojektchange()
+{
+    m_selection->cbprojektchange();
+}
+
+void tfprojekt::cbProjektEnter()
+{
+    m_selection->cbProjektEnter();
+}
+
+void tfprojekt::cbProjektExit()
+{
+    m_selection->cbProjektExit();
+}
+
+void tfprojekt::loadheadless()
+{
+    m_startup->loadheadless();
+}
+
+bool tfprojekt::selectproject(const QString &name)
+{
+    return m_selection->selectproject(name);
+}
+
+void tfprojekt::btgoclick()
+{
+    m_recording.btgoclick();
+}
+
+void tfprojekt::bterfassungspeichernclick()
+{
+    m_recording.bterfassungspeichernclick();
+}
+
+void tfprojekt::keyNeueErfassungExecute()
+{
+    m_recording.keyNeueErfassungExecute();
+}
+
+void tfprojekt::btdatensichernclick()
+{
+    m_projectData.btdatensichernclick();
+}
+
+void tfprojekt::keyNeuesProjektExecute()
+{
+    m_projectData.keyNeuesProjektExecute();
+}
+
+void tfprojekt::cbfestpreisclick()
+{
+    m_projectData.cbfestpreisclick();
+}
+
+void tfprojekt::AmEndeGeld(forms::Edit &field)
+{
+    m_projectData.AmEndeGeld(field);
+}
+
+void tfprojekt::edProjektnameChange()
+{
+    m_projectData.edProjektnameChange();
+}
+
+recording::KeyVerdict tfprojekt::keypress(const QString &control, int key, const QString &text, bool ctrl)
+{
+    struct Filtered
+    {
+        const char16_t *name;
+        forms::Edit forms::ProjektForm::*field;
+        recording::KeyFilter filter;
+    };
+    using recording::KeyFilter;
+    static constexpr Filtered fields[] = {
+        {u"edTelefon", &forms::ProjektForm::edTelefon, KeyFilter::Enter},
+        {u"edEMailAdresse", &forms::ProjektForm::edEMailAdresse, KeyFilter::Enter},
+        {u"edBriefanrede", &forms::ProjektForm::edBriefanrede, KeyFilter::Enter},
+        {u"edAuftrag", &forms::ProjektForm::edAuftrag, KeyFilter::Enter},
+        {u"edProjektname", &forms::ProjektForm::edProjektname, KeyFilter::Name},
+        {u"edSatz", &forms::ProjektForm::edSatz, KeyFilter::Amount},
+        {u"edBudget", &forms::ProjektForm::edBudget, KeyFilter::Amount},
+        {u"edAufwand", &forms::ProjektForm::edAufwand, KeyFilter::Cost},
+        {u"edStk", &forms::ProjektForm::edStk, KeyFilter::Cost},
+    };
+    for (const Filtered &f : fields) {
+        if (control == QStringView(f.name))
+            return recording::filterkey(f.filter, key, text, ctrl, m_ctx.form.*f.field, m_ctx.platform);
+    }
+    return {};
+}
+
+void tfprojekt::btBasisconfigClick()
+{
+    m_configurationTab->btBasisconfigClick();
+}
+
+void tfprojekt::rgAussehenClick()
+{
+    m_configurationTab->rgAussehenClick();
+}
+
+void tfprojekt::keyProjektdatenExecute()
+{
+    m_ctx.form.activeTab = forms::TabProjektdaten;
+}
+
+void tfprojekt::keyErfassungExecute()
+{
+    m_ctx.form.activeTab = forms::TabErfassung;
+}
+
+void tfprojekt::keyStatusExecute()
+{
+    m_ctx.form.activeTab = forms::TabStatus;
+}
+
+void tfprojekt::keyBerichtExecute()
+{
+    m_ctx.form.activeTab = forms::TabBerichte;
+}
+
+void tfprojekt::keyKonfiguratioExecute()
+{
+    m_ctx.form.activeTab = forms::TabKonfiguration;
+}
+
+void tfprojekt::keyAutoExecute()
+{
+    m_ctx.form.activeTab = forms::TabAuto;
+}
+
+void tfprojekt::keyProjektwahlExecute()
+{
+    m_ctx.form.focusControl = QStringLiteral("cbProjekt");
+}
+
+void tfprojekt::keyStartStoppExecute()
+{
+    m_recording.btgoclick();
+}
+
+void tfprojekt::keyWinPosExecute()
+{
+    m_windowPosition->keyWinPosExecute();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "mainwindow/tfprojekt.h"
+#include "records/datafolder.h"
+#include "records/projectpath.h"
+#include "scriptedplatform.h"
+#include "testfiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A data folder of its own, the scripted platform and the main window's
+// logic over them; `start()` runs the program's start as the window does.
+struct WindowFixture final
+{
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    records::DataFolder folder{dir.path()};
+    std::unique_ptr<mainwindow::tfprojekt> window;
+
+    QString projectpath(const QString &name) const { return records::namefilepath(folder, name); }
+    void writeproject(const QString &name, const QString &text) const
+    {
+        testfiles::writeproject(projectpath(name), text);
+    }
+    QString readproject(const QString &name) const { return testfiles::readproject(projectpath(name)); }
+    // the configuration file with byte-order mark, so umlauts need no code page
+    void writeconfig(const QString &text) const { testfiles::writeproject(folder.configPath(), text); }
+    QString readconfig() const { return testfiles::readproject(folder.configPath()); }
+
+    // A new window over the folder, created (formcreate) and shown (formshow).
+    mainwindow::tfprojekt &start()
+    {
+        window.reset();
+        window = std::make_unique<mainwindow::tfprojekt>(platform, folder, QStringLiteral("1.2.3"));
+        window->formcreate();
+        platform.visible = true;
+        window->formshow();
+        return *window;
+    }
+    forms::ProjektForm &form() { return window->form(); }
+
+    // Selects a selector item as the user does and loads it.
+    void choose(const QString &name)
+    {
+        const QStringList &items = form().cbProjekt.items;
+        int index = int(items.indexOf(name));
+        if (index < 0)
+            index = int(items.indexOf(records::runningmark + name));
+        QVERIFY2(index >= 0, qPrintable(name));
+        window->cbProjektEnter();
+        form().cbProjekt.itemIndex = index;
+        window->cbprojektchange();
+        window->cbProjektExit();
+    }
+};
