@@ -42,7 +42,8 @@ struct WindowFixture final
     }
     forms::ProjektForm &form() { return window->form(); }
 
-    // Selects a selector item as the user does and loads it.
+    // Changes the selection to the project `name` (with or without running
+    // mark) and loads it, as a change of the selector does.
     void choose(const QString &name)
     {
         const QStringList &items = form().cbProjekt.items;
@@ -50,9 +51,7 @@ struct WindowFixture final
         if (index < 0)
             index = int(items.indexOf(records::runningmark + name));
         QVERIFY2(index >= 0, qPrintable(name));
-        window->cbProjektEnter();
         form().cbProjekt.itemIndex = index;
         window->cbprojektchange();
-        window->cbProjektExit();
     }
 };

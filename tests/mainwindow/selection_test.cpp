@@ -1,0 +1,396 @@
+// Loading the selected project into the tabs, parking and restoring running
+// recordings, the selector's focus handlers and the command line's start.
+
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+const QString running = records::runningmark;
+const QString categories = QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\nS=Software\n");
+
+QString project(const QString &name, const QString &more = QString())
+{
+    return QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n") + more;
+}
+
+QString runningproject(const QString &name, const QString &start)
+{
+    return project(name, QStringLiteral("[Status]\nActive=") + start + QStringLiteral("\n"));
+}
+
+} // namespace
+
+class SelectionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cbprojektchange_loadsProjectData();
+    void cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert();
+    void cbprojektchange_resetsReportAndStatusControls();
+    void teiler_data();
+    void teiler();
+    void documents_data();
+    void documents();
+    void switchingBetweenRunningProjects_restoresEachTab();
+    void idleProject_showsStartWithEmptyTab();
+    void parkingOnSelectionChange_data();
+    void parkingOnSelectionChange();
+    void focusAndDeactivation_parkTheShownRecording();
+    void deactivationDuringManualEntry_keepsTheParkedRecording();
+    void cbProjektExit_data();
+    void cbProjektExit();
+    void formshow_focusesTheTextOnTheRecordingTab();
+    void headless_listsWithoutChangingFilesAndSelectsByName();
+};
+
+void SelectionTest::cbprojektchange_loadsProjectData()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Kunde Eins"),
+                   project(QStringLiteral("Kunde Eins"),
+                           QStringLiteral("Anschrift=Firma,\"Weg 1\",\"12345 Ort\"\nEMail=a@b.de\nTelefon=0123\n"
+                                          "Anrede=Hallo Frau Muster,\nAuftrag=A-7\nBudget=5.000,00\nNurZeit=1\n"
+                                          "Budgetkontrolle=1\nSatz=85,00\nTeiler=2\nFest=0\n"
+                                          "Kommentar=\"Erste Zeile\",,\"Dritte, mit Komma\"\n")));
+    f.start();
+
+    const forms::ProjektForm &form = f.form();
+    QCOMPARE(form.edProjektname.text, QStringLiteral("Kunde Eins"));
+    QCOMPARE(form.mAnschrift.text, QStringLiteral("Firma\nWeg 1\n12345 Ort"));
+    QCOMPARE(form.mNotizen.text, QStringLiteral("Erste Zeile\n\nDritte, mit Komma"));
+    QCOMPARE(form.edEMailAdresse.text, QStringLiteral("a@b.de"));
+    QCOMPARE(form.edTelefon.text, QStringLiteral("0123"));
+    QCOMPARE(form.edBriefanrede.text, QStringLiteral("Hallo Frau Muster,"));
+    QCOMPARE(form.edAuftrag.text, QStringLiteral("A-7"));
+    QCOMPARE(form.edSatz.text, QStringLiteral("85,00"));
+    QCOMPARE(form.edBudget.text, QStringLiteral("5.000,00"));
+    QCOMPARE(form.cbTeiler.itemIndex, 2);
+    QVERIFY(form.cbBudgetTimeOnly.checked);
+    QVERIFY(form.cbBudgetFloat.checked);
+    QVERIFY(!form.cbFestpreis.checked);
+    QCOMPARE(form.edSatz.caption, QStringLiteral("Stundensat&z"));
+    QVERIFY(form.cbSummiert.enabled);
+}
+
+void SelectionTest::cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Fest"),
+                   project(QStringLiteral("Fest"), QStringLiteral("Satz=5.000,00\nBudget=85,00\nFest=1\n")));
+    f.writeproject(QStringLiteral("Offen"),
+                   project(QStringLiteral("Offen"), QStringLiteral("Satz=85,00\nBudget=5.000,00\n")));
+    f.start();
+    f.choose(QStringLiteral("Fest"));
+
+    QVERIFY(f.form().cbFestpreis.checked);
+    QCOMPARE(f.form().edSatz.caption, QStringLiteral("Festpre&is"));
+    QCOMPARE(f.form().edBudget.caption, QStringLiteral("Interner Sat&z"));
+    QCOMPARE(f.form().edSatz.text, QStringLiteral("5.000,00"));
+    QVERIFY(f.form().cbSummiert.checked);
+    QVERIFY(!f.form().cbSummiert.enabled);
+
+    f.choose(QStringLiteral("Offen"));
+    QVERIFY(!f.form().cbFestpreis.checked);
+    QCOMPARE(f.form().edSatz.caption, QStringLiteral("Stundensat&z"));
+    QVERIFY(!f.form().cbSummiert.checked);
+    QVERIFY(f.form().cbSummiert.enabled);
+}
+
+void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
+{
+    WindowFixture f;
+    f.writeconfig(categories);
+    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.start();
+
+    forms::ProjektForm &form = f.form();
+    form.cbBudgetTimeOnly.checked = true;
+    form.edVerbleibendesBudget.visible = true;
+    form.BudgetMeter.visible = true;
+    form.cbDruckProjektNotizen.enabled = false;
+    form.cbTestrechnung = {form.cbTestrechnung.caption, false, false};
+    form.cbSummiert = {form.cbSummiert.caption, true, false};
+    form.cbAngebot = {form.cbAngebot.caption, true, false};
+    form.cbCategory.itemIndex = 2;
+    f.window->cbprojektchange();
+
+    QVERIFY(!form.cbBudgetTimeOnly.checked);
+    QVERIFY(!form.edVerbleibendesBudget.visible);
+    QVERIFY(!form.BudgetMeter.visible);
+    QVERIFY(form.cbDruckProjektNotizen.enabled);
+    QVERIFY(form.cbTestrechnung.checked && form.cbTestrechnung.enabled);
+    QVERIFY(!form.cbSummiert.checked && form.cbSummiert.enabled);
+    QVERIFY(!form.cbAngebot.checked && form.cbAngebot.enabled);
+    QCOMPARE(form.cbCategory.itemIndex, 0);
+}
+
+void SelectionTest::teiler_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("absent: 1 Minute") << QString() << 0;
+    QTest::newRow("60 Minuten") << QStringLiteral("Teiler=4\n") << 4;
+    QTest::newRow("none chosen") << QStringLiteral("Teiler=-1\n") << -1;
+    QTest::newRow("beyond the list: none") << QStringLiteral("Teiler=9\n") << -1;
+    QTest::newRow("below none: none") << QStringLiteral("Teiler=-5\n") << -1;
+    QTest::newRow("no number: 1 Minute") << QStringLiteral("Teiler=fünf\n") << 0;
+}
+
+void SelectionTest::teiler()
+{
+    QFETCH(QString, line);
+    QFETCH(int, index);
+
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
+    f.start();
+    QCOMPARE(f.form().cbTeiler.itemIndex, index);
+}
+
+void SelectionTest::documents_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("absent: Neue") << QString() << QStringList{QStringLiteral("Neue")} << 0 << false;
+    QTest::newRow("one document") << QStringLiteral("Rechnung=Neue\n") << QStringList{QStringLiteral("Neue")} << 0
+                                  << false;
+    QTest::newRow("two documents: bold")
+        << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
+        << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")} << 0 << true;
+    QTest::newRow("emptied by hand") << QStringLiteral("Rechnung=\n") << QStringList() << -1 << false;
+}
+
+void SelectionTest::documents()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, items);
+    QFETCH(int, index);
+    QFETCH(bool, bold);
+
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
+    f.start();
+    QCOMPARE(f.form().cbAbgerechnet.items, items);
+    QCOMPARE(f.form().cbAbgerechnet.itemIndex, index);
+    QCOMPARE(f.form().lbRechnungen.bold, bold);
+}
+
+void SelectionTest::switchingBetweenRunningProjects_restoresEachTab()
+{
+    WindowFixture f;
+    f.writeconfig(categories);
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeproject(QStringLiteral("Beta"), runningproject(QStringLiteral("Beta"), QStringLiteral("20240311083000")));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+
+    forms::ProjektForm &form = f.form();
+    form.mErfassung.text = QStringLiteral("Alpha arbeitet\n\"zitiert\", mit Komma");
+    form.cbCategory.itemIndex = 2;
+    form.edAufwand.text = QStringLiteral("3,00");
+    form.edStk.text = QStringLiteral("4");
+    form.cbOhneBerechnung.checked = true;
+
+    f.choose(QStringLiteral("Beta"));
+    QCOMPARE(form.edStart.text, QStringLiteral("20240311083000"));
+    QVERIFY(form.mErfassung.text.isEmpty());
+    QCOMPARE(form.cbCategory.itemIndex, 0);
+    QVERIFY(!form.cbOhneBerechnung.checked);
+    form.mErfassung.text = QStringLiteral("Beta");
+    form.cbCategory.itemIndex = 3;
+
+    f.choose(QStringLiteral("Alpha"));
+    QCOMPARE(form.edStart.text, QStringLiteral("20240311080000"));
+    QCOMPARE(form.mErfassung.text, QStringLiteral("Alpha arbeitet\n\"zitiert\", mit Komma"));
+    QCOMPARE(form.cbCategory.selectedText(), QStringLiteral("B: Beratung"));
+    QCOMPARE(form.edAufwand.text, QStringLiteral("3,00"));
+    QCOMPARE(form.edStk.text, QStringLiteral("4"));
+    QVERIFY(form.cbOhneBerechnung.checked);
+    QCOMPARE(form.btGo.caption, QStringLiteral("S&topp"));
+
+    f.choose(QStringLiteral("Beta"));
+    QCOMPARE(form.mErfassung.text, QStringLiteral("Beta"));
+    QCOMPARE(form.cbCategory.selectedText(), QStringLiteral("S: Software"));
+}
+
+void SelectionTest::idleProject_showsStartWithEmptyTab()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    f.form().mErfassung.text = QStringLiteral("läuft");
+    f.form().edAufwand.text = QStringLiteral("1,00");
+    f.choose(QStringLiteral("Beta"));
+
+    const forms::ProjektForm &form = f.form();
+    QCOMPARE(form.btGo.caption, QStringLiteral("S&tart"));
+    QVERIFY(!f.window->state().recordingShown);
+    QVERIFY(form.edStart.text.isEmpty());
+    QVERIFY(form.edStopp.text.isEmpty());
+    QVERIFY(form.mErfassung.text.isEmpty());
+    QVERIFY(form.edAufwand.text.isEmpty());
+    QVERIFY(!form.cbOhneBerechnung.checked);
+    QCOMPARE(f.platform.taskbarState, platform::TaskbarState::None);
+}
+
+void SelectionTest::parkingOnSelectionChange_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("selectorEnabled");
+    QTest::addColumn<bool>("parked");
+
+    QTest::newRow("visible window") << true << true << true;
+    QTest::newRow("hidden window") << false << true << false;
+    QTest::newRow("selector disabled") << true << false << false;
+}
+
+void SelectionTest::parkingOnSelectionChange()
+{
+    QFETCH(bool, visible);
+    QFETCH(bool, selectorEnabled);
+    QFETCH(bool, parked);
+
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    f.form().mErfassung.text = QStringLiteral("geparkt");
+
+    f.platform.visible = visible;
+    f.form().cbProjekt.enabled = selectorEnabled;
+    f.form().cbProjekt.itemIndex = int(f.form().cbProjekt.items.indexOf(QStringLiteral("Beta")));
+    f.window->cbprojektchange();
+
+    QCOMPARE(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
+             parked);
+}
+
+void SelectionTest::focusAndDeactivation_parkTheShownRecording()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.start();
+
+    f.form().mErfassung.text = QStringLiteral("beim Wechsel");
+    f.window->cbProjektEnter();
+    QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Wechsel\"")));
+
+    f.form().mErfassung.text = QStringLiteral("beim Verlassen");
+    f.window->applicationdeactivated();
+    QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Verlassen\"")));
+}
+
+void SelectionTest::deactivationDuringManualEntry_keepsTheParkedRecording()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.start();
+    f.form().mErfassung.text = QStringLiteral("laufende Arbeit");
+    f.window->keyNeueErfassungExecute();
+    f.form().mErfassung.text = QStringLiteral("Nachtrag");
+    f.window->applicationdeactivated();
+
+    const QString file = f.readproject(QStringLiteral("Alpha"));
+    QVERIFY2(file.contains(QStringLiteral(",\"laufende Arbeit\"")), qPrintable(file));
+    QVERIFY(!file.contains(QStringLiteral("Nachtrag")));
+}
+
+void SelectionTest::cbProjektExit_data()
+{
+    QTest::addColumn<QString>("selected"); // null: no project exists
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("empty list: project data") << QString() << int(forms::TabProjektdaten)
+                                              << QStringLiteral("edProjektname");
+    QTest::newRow("running project: recording")
+        << QStringLiteral("Alpha") << int(forms::TabErfassung) << QStringLiteral("mErfassung");
+    QTest::newRow("idle project: stays") << QStringLiteral("Beta") << int(forms::TabBerichte) << QString();
+}
+
+void SelectionTest::cbProjektExit()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, tab);
+    QFETCH(QString, focus);
+
+    WindowFixture f;
+    QDir().mkpath(f.folder.projectsFolder());
+    if (!selected.isNull()) {
+        f.writeproject(QStringLiteral("Alpha"),
+                       runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+        f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    }
+    f.start();
+    if (!selected.isNull())
+        f.choose(selected);
+    f.form().activeTab = forms::TabBerichte;
+    f.form().focusControl.clear();
+    f.form().caretAtEnd = false;
+    f.window->cbProjektExit();
+
+    QCOMPARE(f.form().activeTab, tab);
+    QCOMPARE(f.form().focusControl, focus);
+    QCOMPARE(f.form().caretAtEnd, tab == forms::TabErfassung);
+}
+
+void SelectionTest::formshow_focusesTheTextOnTheRecordingTab()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.start();
+    QVERIFY(f.form().focusControl != QStringLiteral("mErfassung"));
+
+    f.form().activeTab = forms::TabErfassung;
+    f.form().mErfassung.text = QStringLiteral("ungeparkt");
+    f.window->formshow();
+    QCOMPARE(f.form().focusControl, QStringLiteral("mErfassung"));
+    // shown again, the project is loaded again (after parking its tab)
+    QCOMPARE(f.form().mErfassung.text, QStringLiteral("ungeparkt"));
+    QCOMPARE(f.form().edStart.text, QStringLiteral("20240311080000"));
+}
+
+void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
+{
+    WindowFixture f;
+    f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
+    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000"))
+        + QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
+    f.writeproject(QStringLiteral("Alpha"), alpha);
+    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+
+    mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"));
+    window.loadheadless();
+
+    QCOMPARE(window.form().cbProjekt.items, (QStringList{running + QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    QCOMPARE(window.state().runningCount, 1);
+    QCOMPARE(window.form().cbCategory.items,
+             (QStringList{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("A: Anderes")}));
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.platform.beeps, 0);
+    QVERIFY(!QDir(f.folder.outputFolder()).exists());
+    // the "last" mark is left for the window, the automatic project is not started
+    QCOMPARE(f.readproject(QStringLiteral("Alpha")), alpha);
+    QCOMPARE(f.readproject(QStringLiteral("Beta")), project(QStringLiteral("Beta")));
+
+    QVERIFY(!window.selectproject(QStringLiteral("alpha")));
+    QVERIFY(!window.selectproject(QStringLiteral("Gamma")));
+    QVERIFY(window.selectproject(QStringLiteral("Alpha")));
+    QCOMPARE(window.form().cbProjekt.selectedText(), running + QStringLiteral("Alpha"));
+    QCOMPARE(window.form().mErfassung.text, QStringLiteral("Puffer"));
+    QVERIFY(window.state().recordingShown);
+}
+
+QTEST_GUILESS_MAIN(SelectionTest)
+#include "selection_test.moc"
