@@ -1,8 +1,10 @@
 #pragma once
 
 #include "forms/projektcontext.h"
+#include "platform/platform.h"
 #include "records/inifile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ public:
     // Reloads the selected project into the tabs (the main window's
     // selection change); set by the main window.
     std::function<void()> reloadProject;
+    // The save of a corrected entry while the entry review runs; receives
+    // the entry field list. Set by the review.
+    std::function<void(const QStringList &)> saveInReview;
 
     // button btGo and Ctrl+T: start or stop
     void btgoclick();
@@ -42,18 +47,60 @@ public:
     // selects the item of the name field (with or without running mark).
     void reselectproject();
     // Parks the recording tab in the recording buffer of the project `name`
-    // when that project has a running recording.
-    void bufferrecording(const QString &name);
+    // when that project has a running recording. While a manual entry is in
+    // progress the tab does not hold the running recording, so nothing is
+    // parked. False when the buffer could not be written (the user has been
+    // told) or the running project's file could not be read.
+    bool bufferrecording(const QString &name);
 
     // The selected selector item without running mark; empty when none.
     QString selectedname() const;
+    // The letter of the chosen category; empty for the empty item or none.
+    QString categoryletter() const;
     // The recording tab as an entry field list with the given stop.
     QStringList recordingfields(const QString &stop) const;
     // Shows or removes the running indicator according to the running count.
     void updaterunningindicator();
+    // Sets the taskbar progress (maximum 10). The value of the last "normal"
+    // state is kept, so that "error" after a stop shows the same bar.
+    void showprogress(platform::TaskbarState state, int value = 0);
 
 private:
+    struct Snapshot final
+    {
+        forms::ProjektForm form;
+        forms::ProjektState state;
+        platform::TaskbarState progressState;
+        int progressValue;
+    };
+
+    // btgoclick without a running recording; false when nothing started
+    bool startrecording();
+    // btgoclick with a running recording: Stopp := now
+    void stoprecording();
+    // the answers "&Fortsetzen" and "Ä&ndern" of the start question
+    void continuerecording(records::IniFile &file);
+    void shiftrecording(records::IniFile &file, const QDateTime &now);
+    // a note or cost without time, placed first in "Erfasst"
+    void savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+                         const QString &noteStopp, bool noteNotBilled);
+    // the tab after an entry ended the project's recording (or replaced a
+    // stored entry): btGo, selector item, progress, running count, empty tab
+    void endrecording(bool runningEnded, bool stillRunning);
+    void markselected(bool running);
+    void focustext();
+    void selectcategory(int index);
+
+    Snapshot snapshot() const;
+    // back to the state before a handler whose file could not be written
+    void rollback(const Snapshot &before);
+    // a save that stored nothing leaves a manual entry in progress
+    void keepmanualentry(const Snapshot &before);
+
     forms::ProjektContext &m_ctx;
+    platform::TaskbarState m_progressState = platform::TaskbarState::None;
+    // a running recording loaded from its file shows 7
+    int m_progressValue = 7;
 };
 
 } // namespace recording

@@ -1,0 +1,633 @@
+#include "recording.h"
+
+#include "records/entry.h"
+#include "records/listtext.h"
+#include "records/memotext.h"
+#include "records/projectitems.h"
+#include "records/projectpath.h"
+#include "records/stamp.h"
+#include "writeback.h"
+
+#include <QSet>
+
+#include <utility>
+
+namespace recording {
+
+namespace {
+
+const QString kStatus = QStringLiteral("Status");
+const QString kActive = QStringLiteral("Active");
+const QString kErfasst = QStringLiteral("Erfasst");
+const QString kTextField = QStringLiteral("mErfassung");
+const QString kCaptionStart = QStringLiteral("S&tart");
+const QString kCaptionStopp = QStringLiteral("S&topp");
+const QString kProblem = QStringLiteral("Generelles Problem");
+const QString kUnderstood = QStringLiteral("&Verstanden");
+
+// Stamps are wall-clock texts: differences and sums are taken on the date
+// and time fields, free of time zones and daylight saving.
+QDateTime wallclock(const QDateTime &time)
+{
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
+
+// Nothing left after removing U+0000..U+0020 at both ends.
+bool blanktext(const QString &text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() > 0x20)
+            return false;
+    }
+    return true;
+}
+
+bool asciiletter(QChar ch)
+{
+    return (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'));
+}
+
+} // namespace
+
+Recording::Recording(forms::ProjektContext &context)
+    : m_ctx(context)
+{
+}
+
+QString Recording::selectedname() const
+{
+    return records::withoutrunningmark(m_ctx.form.cbProjekt.selectedText());
+}
+
+QString Recording::categoryletter() const
+{
+    const forms::ComboBox &box = m_ctx.form.cbCategory;
+    if (box.itemIndex <= 0)
+        return QString();
+    return box.selectedText().left(1);
+}
+
+QStringList Recording::recordingfields(const QString &stop) const
+{
+    const forms::ProjektForm &form = m_ctx.form;
+    return records::makeentry(stop, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
+                              form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
+}
+
+void Recording::updaterunningindicator()
+{
+    m_ctx.platform.setRunningIndicator(m_ctx.state.runningCount > 0);
+}
+
+void Recording::showprogress(platform::TaskbarState state, int value)
+{
+    if (state == platform::TaskbarState::Normal && value > 0)
+        m_progressValue = value;
+    if (state == platform::TaskbarState::Normal || state == platform::TaskbarState::Error)
+        value = m_progressValue;
+    m_progressState = state;
+    m_ctx.platform.setTaskbarProgress(state, value, 10);
+}
+
+void Recording::focustext()
+{
+    m_ctx.form.focusControl = kTextField;
+}
+
+void Recording::selectcategory(int index)
+{
+    forms::ComboBox &box = m_ctx.form.cbCategory;
+    box.itemIndex = index < box.items.size() ? index : -1;
+}
+
+Recording::Snapshot Recording::snapshot() const
+{
+    return Snapshot{m_ctx.form, m_ctx.state, m_progressState, m_progressValue};
+}
+
+void Recording::rollback(const Snapshot &before)
+{
+    // the tab the user looks at stays in front
+    const int tab = m_ctx.form.activeTab;
+    m_ctx.form = before.form;
+    m_ctx.form.activeTab = tab;
+    m_ctx.state = before.state;
+    m_progressValue = before.progressValue;
+    showprogress(before.progressState, before.progressValue);
+}
+
+void Recording::keepmanualentry(const Snapshot &before)
+{
+    m_ctx.state.manualEntry = before.state.manualEntry;
+    m_ctx.form.cbProjekt.enabled = before.form.cbProjekt.enabled;
+}
+
+// ---------------------------------------------------------------- tab fill
+
+void Recording::clearrecording()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    form.edStart.text.clear();
+    form.edStopp.text.clear();
+    form.mErfassung.text.clear();
+    form.edAufwand.text.clear();
+    form.edStk.text.clear();
+    selectcategory(0);
+    form.cbOhneBerechnung.checked = false;
+    m_ctx.state.loadedEntryKey.clear();
+}
+
+void Recording::fillrecording(const QStringList &fields)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (fields.isEmpty()) {
+        form.mErfassung.text.clear();
+        selectcategory(0);
+        form.cbOhneBerechnung.checked = false;
+        form.edAufwand.text.clear();
+        form.edStk.text.clear();
+        form.edStart.text.clear();
+        form.edStopp.text.clear();
+        return;
+    }
+    form.edStopp.text = records::entryfield(fields, records::FieldStop);
+
+    selectcategory(0);
+    const QString category = records::entryfield(fields, records::FieldCategory);
+    if (!category.isEmpty() && asciiletter(category.at(0))) {
+        const QStringList &items = form.cbCategory.items;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (!items.at(i).isEmpty() && items.at(i).at(0).toUpper() == category.at(0)) {
+                form.cbCategory.itemIndex = int(i);
+                break;
+            }
+        }
+    }
+
+    form.cbOhneBerechnung.checked = records::entryflagset(records::entryfield(fields, records::FieldFlag));
+    form.edAufwand.text = records::entryfield(fields, records::FieldCost);
+    form.edStk.text = records::entryfield(fields, records::FieldCount);
+    form.mErfassung.text = records::memotext(records::entryparagraphs(fields));
+}
+
+void Recording::restorebuffer(const records::IniFile &file)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    const QString active = file.readString(kStatus, kActive, QString());
+    if (active.isEmpty())
+        return;
+    form.edStart.text = active;
+    const QStringList fields = records::decodelisttext(file.readString(kErfasst, active, QString()));
+    if (fields.isEmpty())
+        return;
+
+    const QString category = records::entryfield(fields, records::FieldCategory);
+    if (category.isEmpty()) {
+        // a buffer without category: the running recording has none, whatever
+        // a discarded manual entry had chosen
+        selectcategory(0);
+    } else if (category.size() == 1 && asciiletter(category.at(0))) {
+        const QStringList &items = form.cbCategory.items;
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            if (items.at(i).startsWith(category.at(0))) {
+                form.cbCategory.itemIndex = int(i);
+                break;
+            }
+        }
+    }
+    form.cbOhneBerechnung.checked = records::entryflagset(records::entryfield(fields, records::FieldFlag));
+    form.edAufwand.text = records::entryfield(fields, records::FieldCost);
+    form.edStk.text = records::entryfield(fields, records::FieldCount);
+    form.mErfassung.text = records::memotext(records::entryparagraphs(fields));
+}
+
+bool Recording::bufferrecording(const QString &name)
+{
+    // during a manual entry the buffer already holds the running recording,
+    // and the tab holds something else
+    if (m_ctx.state.manualEntry)
+        return true;
+    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, name));
+    if (file.readFailed()) {
+        // the running recording shown cannot be parked: say so
+        if (m_ctx.state.recordingShown && name == m_ctx.form.edProjektname.text)
+            return writeback(file, m_ctx);
+        return false;
+    }
+    const QString active = file.readString(kStatus, kActive, QString());
+    if (active.isEmpty())
+        return true;
+    file.writeString(kErfasst, active, records::encodelisttext(recordingfields(m_ctx.form.edStart.text)));
+    return writeback(file, m_ctx);
+}
+
+// ---------------------------------------------------------------- selector
+
+void Recording::reselectproject()
+{
+    forms::ComboBox &box = m_ctx.form.cbProjekt;
+    const QString previous = box.selectedText();
+    records::sortprojectitems(box.items);
+    const QString name = m_ctx.form.edProjektname.text;
+    const QString marked = records::runningmark + name;
+    for (qsizetype i = 0; i < box.items.size(); ++i) {
+        if (box.items.at(i) == name || box.items.at(i) == marked) {
+            box.itemIndex = int(i);
+            return;
+        }
+    }
+    box.itemIndex = previous.isEmpty() ? -1 : int(box.items.indexOf(previous));
+}
+
+void Recording::markselected(bool running)
+{
+    forms::ComboBox &box = m_ctx.form.cbProjekt;
+    if (box.itemIndex < 0 || box.itemIndex >= box.items.size())
+        return;
+    const QString name = records::withoutrunningmark(box.items.at(box.itemIndex));
+    box.items[box.itemIndex] = running ? records::runningmark + name : name;
+}
+
+// ---------------------------------------------------------------- start, stop
+
+void Recording::btgoclick()
+{
+    if (m_ctx.form.cbProjekt.selectedText().isEmpty()) {
+        m_ctx.platform.beep();
+        return;
+    }
+    if (m_ctx.state.recordingShown) {
+        stoprecording();
+    } else if (!startrecording()) {
+        return;
+    }
+    updaterunningindicator();
+}
+
+void Recording::stoprecording()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (records::stampcheck(form.edStart.text) == records::StampValid) {
+        form.activeTab = forms::TabErfassung;
+        form.edStopp.text = records::nowstamp(m_ctx.platform.now());
+        focustext();
+    } else {
+        // The reload brings the running recording back from its buffer, so
+        // a manual entry in progress is dropped with it.
+        if (m_ctx.state.manualEntry) {
+            m_ctx.state.manualEntry = false;
+            form.cbProjekt.enabled = true;
+        }
+        if (reloadProject)
+            reloadProject();
+    }
+    showprogress(platform::TaskbarState::Error);
+}
+
+bool Recording::startrecording()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    forms::ProjektState &state = m_ctx.state;
+    if (form.cbProjekt.selectedText().isEmpty()) {
+        m_ctx.platform.beep();
+        return false;
+    }
+    records::IniFile file =
+        records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+    const QDateTime now = m_ctx.platform.now();
+    const Snapshot before = snapshot();
+
+    if (form.edStart.text.isEmpty()) {
+        form.edStart.text = records::nowstamp(now);
+    } else {
+        form.activeTab = forms::TabErfassung;
+        const int answer = m_ctx.platform.mymessagedlg(
+            QStringLiteral("Aktuelle Erfassung\r\r• unterbrechungsfrei »fortsetzen«,\r• Startzeit »ändern« und Pause "
+                           "abziehen\r• oder einen »Neueintrag« anlegen ?"),
+            platform::MsgType::Confirmation,
+            platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::OK | platform::MsgButton::Cancel,
+            {QStringLiteral("&Fortsetzen"), QStringLiteral("Ä&ndern"), QStringLiteral("Neu&eintrag"),
+             QStringLiteral("&Abbruch!")},
+            QStringLiteral("Entscheidung erforderlich"));
+        switch (answer) {
+        case platform::mrOk:
+            // a new entry: the stored one stays as it is
+            form.edStart.text = records::nowstamp(now);
+            form.edStopp.text.clear();
+            form.edAufwand.text.clear();
+            form.mErfassung.text.clear();
+            form.cbOhneBerechnung.checked = false;
+            state.loadedEntryKey.clear();
+            break;
+        case platform::mrCancel:
+            return false;
+        case platform::mrYes:
+            continuerecording(file);
+            break;
+        case platform::mrNo:
+            shiftrecording(file, now);
+            break;
+        default:
+            break;
+        }
+    }
+
+    const bool wasRunning = !file.readString(kStatus, kActive, QString()).isEmpty();
+    file.writeString(kStatus, kActive, form.edStart.text);
+    if (!writeback(file, m_ctx)) {
+        rollback(before);
+        return false;
+    }
+    form.btGo.caption = kCaptionStopp;
+    state.recordingShown = true;
+    showprogress(platform::TaskbarState::Normal, 5);
+    // a project counts once, even when its file already had a start
+    if (!wasRunning)
+        ++state.runningCount;
+    markselected(true);
+    reselectproject();
+    return true;
+}
+
+void Recording::continuerecording(records::IniFile &file)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    form.edStopp.text.clear();
+    const QString key = m_ctx.state.loadedEntryKey;
+    if (key.isEmpty() || key == form.edStart.text)
+        return; // a stored entry under Start serves as the buffer
+    // the loaded entry moves to the changed start and becomes the buffer
+    file.deleteKey(kErfasst, key);
+    m_ctx.state.loadedEntryKey.clear();
+    file.writeString(kErfasst, form.edStart.text, records::encodelisttext(recordingfields(QString())));
+}
+
+void Recording::shiftrecording(records::IniFile &file, const QDateTime &now)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    // The pause since the stop moves the start, so the recording keeps its
+    // duration so far; an empty or invalid Stopp counts as now.
+    const QDateTime wallNow = wallclock(now);
+    const qint64 pause = qAbs(wallclock(records::stamptodate(form.edStopp.text, now)).msecsTo(wallNow)) / 1000;
+    const QDateTime newStart = wallclock(records::stamptodate(form.edStart.text, now)).addSecs(pause);
+    file.deleteKey(kErfasst, form.edStart.text);
+    form.edStart.text = records::nowstamp(newStart);
+    form.edStopp.text.clear();
+    file.writeString(kErfasst, form.edStart.text, records::encodelisttext(recordingfields(QString())));
+}
+
+// ---------------------------------------------------------------- save
+
+void Recording::bterfassungspeichernclick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    forms::ProjektState &state = m_ctx.state;
+    const bool notBilled = form.cbOhneBerechnung.checked;
+    const platform::Modifiers held = m_ctx.platform.heldModifiers();
+
+    // the project data tab holds an unsaved name: the file is unknown
+    if (selectedname() != form.edProjektname.text) {
+        updaterunningindicator();
+        return;
+    }
+    if (blanktext(form.mErfassung.text)) {
+        m_ctx.platform.mymessagedlg(QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\r\rBitte "
+                                                   "Eintrag ergänzen und nochmal versuchen."),
+                                    platform::MsgType::Warning, platform::MsgButton::OK, {kUnderstood}, kProblem);
+        return;
+    }
+
+    const Snapshot before = snapshot();
+    if (state.manualEntry && state.recordingShown)
+        form.cbProjekt.enabled = true;
+    state.manualEntry = false;
+    records::IniFile file =
+        records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text));
+
+    // a running recording without stop: a note, or stop now
+    bool note = false;
+    QString noteStart;
+    QString noteStopp;
+    if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid
+        && form.edStopp.text.isEmpty()) {
+        if (held.shift) {
+            stoprecording();
+        } else {
+            const int answer = m_ctx.platform.mymessagedlg(
+                QStringLiteral("Als Notiz speichern?\r(Zeit fehlt)"), platform::MsgType::Confirmation,
+                platform::MsgButton::Yes | platform::MsgButton::No, {QStringLiteral("&Ja"), QStringLiteral("&Nein")},
+                QStringLiteral("Wie ablegen"));
+            if (answer == platform::mrNo) {
+                stoprecording();
+            } else {
+                note = true;
+                noteStart = form.edStart.text;
+                noteStopp = form.edStopp.text;
+                form.cbOhneBerechnung.checked = true;
+            }
+        }
+    }
+
+    if (records::stampcheck(form.edStart.text) == records::StampEmpty
+        || records::stampcheck(form.edStopp.text) == records::StampEmpty) {
+        savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
+        return;
+    }
+
+    if (records::stampcheck(form.edStart.text) < records::StampValid
+        || records::stampcheck(form.edStopp.text) < records::StampValid) {
+        m_ctx.platform.mymessagedlg(QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."),
+                                    platform::MsgType::Warning, platform::MsgButton::OK, {kUnderstood}, kProblem);
+        keepmanualentry(before);
+        return;
+    }
+    const QStringList fields = records::makeentry(
+        form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked), form.edAufwand.text,
+        form.edStk.text, records::memolines(form.mErfassung.text));
+    if (state.reviewMode) {
+        if (saveInReview)
+            saveInReview(fields);
+        return;
+    }
+
+    const QString start = form.edStart.text;
+    const QString value = records::encodelisttext(fields);
+    // an entry loaded under another start moves; the key is forgotten with
+    // the emptied tab once the file is written
+    const QString key = state.loadedEntryKey;
+    if (!key.isEmpty() && key != start)
+        file.deleteKey(kErfasst, key);
+    const QString active = file.readString(kStatus, kActive, QString());
+    bool saved = false;
+
+    if (start == active || (!state.recordingShown && file.valueExists(kErfasst, start))) {
+        // the running recording, or a stored entry saved again in place;
+        // another project start in the file is no part of this entry
+        const bool ending = !active.isEmpty() && start == active;
+        if (ending)
+            file.deleteKey(kStatus, kActive);
+        file.writeString(kErfasst, start, value);
+        if (!writeback(file, m_ctx)) {
+            rollback(before);
+            return;
+        }
+        endrecording(ending, !active.isEmpty() && !ending);
+        saved = true;
+    } else {
+        const int answer = m_ctx.platform.mymessagedlg(
+            QStringLiteral("Die laufende Erfassung hat eine abweichende Startzeit.\r\rSollen Daten *zusätzlich manuell* "
+                           "erfasst,\roder der geänderte Wert übernommen werden?"),
+            platform::MsgType::Confirmation,
+            platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
+            {QStringLiteral("Über&nehmen"), QStringLiteral("Manuelle &Erfassung"), QStringLiteral("&Abbruch!")},
+            QStringLiteral("Zeitstempel geändert"));
+        switch (answer) {
+        case platform::mrAbort:
+            if (form.activeTab == forms::TabErfassung)
+                focustext();
+            keepmanualentry(before);
+            return;
+        case platform::mrYes:
+            // the running recording takes the changed start; its buffer goes
+            file.deleteKey(kStatus, kActive);
+            if (!active.isEmpty() && active != start)
+                file.deleteKey(kErfasst, active);
+            file.writeString(kErfasst, start, value);
+            if (!writeback(file, m_ctx)) {
+                rollback(before);
+                return;
+            }
+            endrecording(!active.isEmpty(), false);
+            saved = true;
+            break;
+        case platform::mrNo:
+            // an additional entry; the running recording comes back
+            file.writeString(kErfasst, start, value);
+            if (!writeback(file, m_ctx)) {
+                rollback(before);
+                return;
+            }
+            clearrecording();
+            if (!active.isEmpty()) {
+                fillrecording(records::decodelisttext(file.readString(kErfasst, active, QString())));
+                // after the fill, which empties Start when there is no buffer
+                form.edStart.text = active;
+                form.edStopp.text = records::nowstamp(m_ctx.platform.now());
+                form.btGo.caption = kCaptionStopp;
+                showprogress(platform::TaskbarState::Normal);
+                state.recordingShown = true;
+                if (form.activeTab == forms::TabErfassung)
+                    focustext();
+            }
+            saved = true;
+            break;
+        default:
+            keepmanualentry(before);
+            break;
+        }
+    }
+
+    // the next recording of the automatic project starts at once
+    if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked
+        && form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text
+        && !state.recordingShown && !held.ctrl) {
+        if (startrecording())
+            form.btGo.caption += QStringLiteral(" (Autolog-Start)");
+    }
+    updaterunningindicator();
+}
+
+void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+                                const QString &noteStopp, bool noteNotBilled)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    const QString stamp = records::nowstamp(m_ctx.platform.now());
+    form.edStart.text = stamp;
+    form.edStopp.text = stamp;
+    form.cbOhneBerechnung.checked = true;
+    const QString value = records::encodelisttext(records::makeentry(
+        stamp, categoryletter(), records::entryflag(true), form.edAufwand.text, form.edStk.text,
+        records::memolines(form.mErfassung.text)));
+
+    // The entry goes first: the section is emptied and the former entries
+    // follow in their order. A former entry of the same start is replaced,
+    // not written back over the new one.
+    QList<std::pair<QString, QString>> former;
+    QSet<QString> seen{stamp.toCaseFolded()};
+    for (const QString &key : file.readSection(kErfasst)) {
+        if (seen.contains(key.toCaseFolded()))
+            continue;
+        seen.insert(key.toCaseFolded());
+        former.append({key, file.readString(kErfasst, key, QString())});
+    }
+    for (const QString &key : file.readSection(kErfasst))
+        file.deleteKey(kErfasst, key);
+    file.writeString(kErfasst, stamp, value);
+    for (const auto &[key, formerValue] : std::as_const(former))
+        file.writeString(kErfasst, key, formerValue);
+    if (!writeback(file, m_ctx)) {
+        rollback(before);
+        return;
+    }
+
+    if (!file.readString(kStatus, kActive, QString()).isEmpty())
+        restorebuffer(file);
+    focustext();
+    if (note) {
+        form.edStart.text = noteStart;
+        form.edStopp.text = noteStopp;
+        form.cbOhneBerechnung.checked = noteNotBilled;
+    }
+}
+
+void Recording::endrecording(bool runningEnded, bool stillRunning)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    forms::ProjektState &state = m_ctx.state;
+    form.btGo.caption = kCaptionStart;
+    markselected(stillRunning);
+    reselectproject();
+    showprogress(platform::TaskbarState::None);
+    if (runningEnded && state.runningCount > 0)
+        --state.runningCount;
+    state.recordingShown = false;
+    clearrecording();
+}
+
+// ---------------------------------------------------------------- manual entry
+
+void Recording::keyNeueErfassungExecute()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    forms::ProjektState &state = m_ctx.state;
+    if (state.reviewMode) {
+        m_ctx.platform.beep();
+        m_ctx.platform.showForbiddenCursor(1000);
+        return;
+    }
+    form.activeTab = forms::TabErfassung;
+
+    if (state.manualEntry) {
+        // a second Ctrl+N discards the manual entry
+        form.mErfassung.text.clear();
+        state.manualEntry = false;
+        form.cbProjekt.enabled = true;
+        restorebuffer(
+            records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
+        focustext();
+        return;
+    }
+
+    if (state.recordingShown) {
+        // the running recording's data wait in its buffer; without it the
+        // tab is not emptied
+        if (!bufferrecording(form.edProjektname.text))
+            return;
+        form.cbProjekt.enabled = false;
+    }
+    state.manualEntry = true;
+    clearrecording();
+    focustext();
+}
+
+} // namespace recording
