@@ -10,8 +10,10 @@ namespace records {
 // read each key with their own fallback; nothing is cached.
 IniFile openconfig(const DataFolder &folder);
 
-// Adds every missing section and key with its default, never changing a key
-// that is present (also when empty). [Kategorien] and [Automatik] are only
+// Adds every missing section and key with its default (configdefaults.h),
+// never changing a key that is present (also when empty; names compared
+// without regard to case). Added keys go to the end of their section, new
+// sections to the end of the file. [Kategorien] and [Automatik] are only
 // added when their section is missing, the example product only when the
 // file did not exist on disk when `ini` was opened. Does not write.
 void completeconfig(IniFile &ini);

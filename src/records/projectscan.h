@@ -25,9 +25,10 @@ struct ProjectScan final
 QString uncheckedprojectitem(const QString &fileName);
 
 // Reads every "*.ini" of the projects folder (in name order): lists it,
-// counts its running recording, takes and deletes its "last" mark, and, when
-// automatic recording is on, starts the recording of the automatic project
-// (exact name) at `now` unless one runs already.
+// counts its running recording, takes and deletes its "last" mark (the last
+// file carrying one wins), and, when automatic recording is on, starts the
+// recording of the automatic project (exact, non-empty name) at `now` unless
+// one runs already. A start that cannot be written is not counted.
 ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
                          const QDateTime &now);
 
