@@ -4,7 +4,6 @@
 #include "records/configfile.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace mainwindow {
 
@@ -30,10 +29,12 @@ qint64 ceildiv(qint64 a, qint64 b)
     return (a % b != 0 && (a < 0) == (b < 0)) ? q + 1 : q;
 }
 
-// A hand-edited value may be far beyond any screen; keep it a pixel count.
+// A hand-edited value may be far beyond any screen; capping it keeps the
+// window rectangle's arithmetic within int.
 int pixels(qint64 value)
 {
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    constexpr qint64 limit = qint64(1) << 24;
+    return int(std::clamp(value, -limit, limit));
 }
 
 // ⌈stored × desktop size / 10000⌉
