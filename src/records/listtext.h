@@ -7,8 +7,12 @@ namespace records {
 
 // The comma list encoding of every multi-item value in the INI files: items
 // joined with ","; an item holding a double quote, a comma or a character
-// U+0001..U+0020 is put in double quotes with inner quotes doubled; a list of
-// one empty item is written as "" and an empty list as nothing.
+// U+0000..U+0020 is put in double quotes with inner quotes doubled (NUL too,
+// since the reader would split an unquoted item there); a list of one empty
+// item is written as "" and an empty list as nothing. The reader skips
+// blanks and control characters around items, lets an unquoted blank split
+// an item, runs an unterminated quote to the end and adds a final empty item
+// for a "," that ends the text.
 QString encodelisttext(const QStringList &items);
 QStringList decodelisttext(const QString &text);
 
