@@ -33,6 +33,8 @@ private Q_SLOTS:
         QTest::newRow("quote without blank") << QStringList{QStringLiteral("5\"")} << QStringLiteral("\"5\"\"\"");
         QTest::newRow("comma") << QStringList{QStringLiteral("1,00")} << QStringLiteral("\"1,00\"");
         QTest::newRow("tab") << QStringList{QStringLiteral("a\tb")} << QStringLiteral("\"a\tb\"");
+        QTest::newRow("NUL") << QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b")}
+                             << QStringLiteral("\"a") + QChar(0) + QStringLiteral("b\"");
         QTest::newRow("leading blank kept") << QStringList{QStringLiteral(" a")} << QStringLiteral("\" a\"");
         QTest::newRow("no-break space and umlauts unquoted")
             << QStringList{QStringLiteral("Grüße\u00A0€")} << QStringLiteral("Grüße\u00A0€");
