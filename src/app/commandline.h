@@ -2,14 +2,27 @@
 
 #include "records/datafolder.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTextStream>
 
 namespace app {
+
+// Where a command writes and the moment it runs at. The moment is taken from
+// the platform's clock when it is not set (`--at` overrides both); the tests
+// set it to get stamps they can check.
+struct Console final
+{
+    QTextStream &out;
+    QTextStream &err;
+    QDateTime now;
+};
 
 // Runs one action of the command line headless through the window's
 // handlers: `args` is what follows the optional "--data DIR" (command first).
 // Messages the window would show go to stderr; returns the exit status
 // (0 done, 1 the action ended at a message, 2 wrong usage).
 int runcommandline(const records::DataFolder &folder, const QStringList &args);
+int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console);
 
 } // namespace app

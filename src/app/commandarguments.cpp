@@ -1,0 +1,235 @@
+#include "commandarguments.h"
+
+#include "records/stamp.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace app {
+
+namespace {
+
+using Command = CommandArguments::Command;
+
+enum class Kind { Flag, Value, Repeated };
+
+struct Option final
+{
+    const char16_t *name;
+    Kind kind;
+    QList<Command> commands;
+};
+
+const QList<Option> &options()
+{
+    static const QList<Option> list = {
+        {u"--at", Kind::Value, {Command::Start, Command::Stop}},
+        {u"--text", Kind::Repeated, {Command::Stop, Command::Note}},
+        {u"--category", Kind::Value, {Command::Stop, Command::Note}},
+        {u"--cost", Kind::Value, {Command::Stop, Command::Note}},
+        {u"--count", Kind::Value, {Command::Stop, Command::Note}},
+        {u"--unbilled", Kind::Flag, {Command::Stop}},
+        {u"--rename", Kind::Value, {Command::Project}},
+        {u"--address", Kind::Repeated, {Command::Project}},
+        {u"--email", Kind::Value, {Command::Project}},
+        {u"--phone", Kind::Value, {Command::Project}},
+        {u"--salutation", Kind::Value, {Command::Project}},
+        {u"--order", Kind::Value, {Command::Project}},
+        {u"--rate", Kind::Value, {Command::Project}},
+        {u"--budget", Kind::Value, {Command::Project}},
+        {u"--unit", Kind::Value, {Command::Project}},
+        {u"--fixed", Kind::Flag, {Command::Project}},
+        {u"--no-fixed", Kind::Flag, {Command::Project}},
+        {u"--time-only", Kind::Flag, {Command::Project}},
+        {u"--no-time-only", Kind::Flag, {Command::Project}},
+        {u"--recorded-only", Kind::Flag, {Command::Project}},
+        {u"--no-recorded-only", Kind::Flag, {Command::Project}},
+        {u"--description", Kind::Repeated, {Command::Project}},
+    };
+    return list;
+}
+
+const Option *findoption(const QString &name)
+{
+    for (const Option &option : options()) {
+        if (name == QStringView(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+std::optional<Command> findcommand(const QString &word)
+{
+    static const QHash<QString, Command> commands = {
+        {QStringLiteral("projects"), Command::Projects}, {QStringLiteral("start"), Command::Start},
+        {QStringLiteral("stop"), Command::Stop},         {QStringLiteral("note"), Command::Note},
+        {QStringLiteral("config"), Command::Config},     {QStringLiteral("project"), Command::Project},
+        {QStringLiteral("help"), Command::Help},         {QStringLiteral("--help"), Command::Help},
+        {QStringLiteral("-h"), Command::Help},
+    };
+    const auto it = commands.constFind(word);
+    if (it == commands.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool takesname(Command command)
+{
+    return command == Command::Start || command == Command::Stop || command == Command::Note
+        || command == Command::Project;
+}
+
+ParsedArguments failure(const QString &error)
+{
+    return {std::nullopt, error};
+}
+
+// --fixed / --no-fixed and the like: one of the pair at most.
+std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, const QString &off, QString *error)
+{
+    const bool hasOn = flags.contains(on);
+    const bool hasOff = flags.contains(off);
+    if (hasOn && hasOff) {
+        *error = on + QStringLiteral(" und ") + off + QStringLiteral(" schließen einander aus.");
+        return std::nullopt;
+    }
+    if (!hasOn && !hasOff)
+        return std::nullopt;
+    return hasOn;
+}
+
+} // namespace
+
+ParsedArguments parsearguments(const QStringList &args)
+{
+    if (args.isEmpty())
+        return failure(QStringLiteral("Es fehlt der Befehl."));
+    const std::optional<Command> command = findcommand(args.first());
+    if (!command)
+        return failure(QStringLiteral("Unbekannter Befehl: ") + args.first());
+
+    CommandArguments result;
+    result.command = *command;
+    if (*command == Command::Help)
+        return {result, {}};
+
+    QHash<QString, QStringList> values;
+    QSet<QString> flags;
+    QStringList positional;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &word = args.at(i);
+        if (!word.startsWith(QLatin1String("--"))) {
+            positional.append(word);
+            continue;
+        }
+        const Option *option = findoption(word);
+        if (!option || !option->commands.contains(*command))
+            return failure(QStringLiteral("Unbekannte Option für ") + args.first() + QStringLiteral(": ") + word);
+        if (option->kind == Kind::Flag) {
+            flags.insert(word);
+            continue;
+        }
+        // the next word is the value, even when it begins with "-"
+        if (i + 1 >= args.size())
+            return failure(QStringLiteral("Nach ") + word + QStringLiteral(" fehlt der Wert."));
+        if (option->kind == Kind::Value && values.contains(word))
+            return failure(word + QStringLiteral(" ist mehrfach angegeben."));
+        values[word].append(args.at(++i));
+    }
+
+    if (takesname(*command)) {
+        if (positional.isEmpty() || positional.first().isEmpty())
+            return failure(QStringLiteral("Es fehlt der Projektname."));
+        result.name = positional.takeFirst();
+    }
+    if (!positional.isEmpty())
+        return failure(QStringLiteral("Überzähliges Argument: ") + positional.first());
+
+    const auto single = [&values](const QString &option) -> std::optional<QString> {
+        const auto it = values.constFind(option);
+        if (it == values.constEnd())
+            return std::nullopt;
+        return it->first();
+    };
+    const auto repeated = [&values](const QString &option) -> std::optional<QStringList> {
+        const auto it = values.constFind(option);
+        if (it == values.constEnd())
+            return std::nullopt;
+        return *it;
+    };
+
+    result.at = single(QStringLiteral("--at"));
+    if (result.at && records::stampcheck(*result.at) != records::StampValid)
+        return failure(QStringLiteral("Ungültiger Zeitstempel: ") + *result.at
+                       + QStringLiteral(" (erwartet: JJJJMMTThhmmss, z. B. 20240311091500)"));
+
+    result.texts = values.value(QStringLiteral("--text"));
+    if ((*command == Command::Stop || *command == Command::Note) && result.texts.isEmpty())
+        return failure(QStringLiteral("Es fehlt --text."));
+
+    result.category = single(QStringLiteral("--category"));
+    if (result.category) {
+        const QString &letter = *result.category;
+        if (letter.size() != 1 || !((letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z'))
+                                    || (letter.at(0) >= QLatin1Char('a') && letter.at(0) <= QLatin1Char('z'))))
+            return failure(QStringLiteral("Die Kategorie ist ein Buchstabe A–Z: ") + letter);
+    }
+    result.cost = single(QStringLiteral("--cost"));
+    result.count = single(QStringLiteral("--count"));
+    result.unbilled = flags.contains(QStringLiteral("--unbilled"));
+
+    result.rename = single(QStringLiteral("--rename"));
+    if (result.rename && result.rename->isEmpty())
+        return failure(QStringLiteral("Nach --rename fehlt der neue Projektname."));
+    result.address = repeated(QStringLiteral("--address"));
+    result.email = single(QStringLiteral("--email"));
+    result.phone = single(QStringLiteral("--phone"));
+    result.salutation = single(QStringLiteral("--salutation"));
+    result.order = single(QStringLiteral("--order"));
+    result.rate = single(QStringLiteral("--rate"));
+    result.budget = single(QStringLiteral("--budget"));
+    result.description = repeated(QStringLiteral("--description"));
+
+    if (const std::optional<QString> unit = single(QStringLiteral("--unit"))) {
+        static const QStringList units = {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("15"),
+                                          QStringLiteral("30"), QStringLiteral("60")};
+        const qsizetype index = units.indexOf(*unit);
+        if (index < 0)
+            return failure(QStringLiteral("--unit ist 1, 5, 15, 30 oder 60: ") + *unit);
+        result.unitIndex = int(index);
+    }
+
+    QString error;
+    result.fixed = switchvalue(flags, QStringLiteral("--fixed"), QStringLiteral("--no-fixed"), &error);
+    if (error.isEmpty())
+        result.timeOnly = switchvalue(flags, QStringLiteral("--time-only"), QStringLiteral("--no-time-only"), &error);
+    if (error.isEmpty())
+        result.recordedOnly =
+            switchvalue(flags, QStringLiteral("--recorded-only"), QStringLiteral("--no-recorded-only"), &error);
+    if (!error.isEmpty())
+        return failure(error);
+
+    return {result, {}};
+}
+
+QString usagetext()
+{
+    return QStringLiteral(
+        "Aufruf: horalis [--data ORDNER] [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n"
+        "  projects                 die Projekte auflisten, laufende mit „#“\n"
+        "  start NAME [--at ZEIT]   eine Erfassung starten\n"
+        "  stop NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
+        "       [--count ANZAHL] [--unbilled] [--at ZEIT]\n"
+        "                           die laufende Erfassung beenden und speichern\n"
+        "  note NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
+        "       [--count ANZAHL]    einen Eintrag ohne Zeit speichern (Notiz, Kosten)\n"
+        "  config                   die Konfigurationsdatei ergänzen und ihren Pfad ausgeben\n"
+        "  project NAME [--rename NEU] [--address ZEILE …] [--email TEXT] [--phone TEXT]\n"
+        "       [--salutation TEXT] [--order TEXT] [--rate BETRAG] [--budget BETRAG]\n"
+        "       [--unit 1|5|15|30|60] [--fixed|--no-fixed] [--time-only|--no-time-only]\n"
+        "       [--recorded-only|--no-recorded-only] [--description ZEILE …]\n"
+        "                           ein Projekt anlegen, ändern oder umbenennen\n"
+        "ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n");
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+
+// One command of the command line with its options, as typed. Values are
+// checked for their form here (stamp, unit, single letter); whether the
+// window's fields accept them is decided when they are typed in.
+struct CommandArguments final
+{
+    enum class Command { Help, Projects, Start, Stop, Note, Config, Project };
+
+    Command command = Command::Help;
+    QString name;
+
+    // start, stop, note
+    std::optional<QString> at;
+    QStringList texts;
+    std::optional<QString> category;
+    std::optional<QString> cost;
+    std::optional<QString> count;
+    bool unbilled = false;
+
+    // project
+    std::optional<QString> rename;
+    std::optional<QStringList> address;
+    std::optional<QString> email;
+    std::optional<QString> phone;
+    std::optional<QString> salutation;
+    std::optional<QString> order;
+    std::optional<QString> rate;
+    std::optional<QString> budget;
+    std::optional<int> unitIndex; // item of cbTeiler
+    std::optional<bool> fixed;
+    std::optional<bool> timeOnly;
+    std::optional<bool> recordedOnly;
+    std::optional<QStringList> description;
+};
+
+struct ParsedArguments final
+{
+    std::optional<CommandArguments> arguments;
+    QString error; // German, when `arguments` is empty
+};
+
+ParsedArguments parsearguments(const QStringList &args);
+
+// The short German usage text, ending with a line break.
+QString usagetext();
+
+} // namespace app

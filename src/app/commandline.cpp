@@ -1,0 +1,88 @@
+#include "commandline.h"
+
+#include "commandarguments.h"
+#include "commandsession.h"
+#include "projectcommand.h"
+#include "recordingcommands.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// `projects`: the selector's items in its order, running ones with their mark.
+int runprojects(CommandSession &session)
+{
+    session.window().loadheadless();
+    if (session.ended())
+        return ExitFailed;
+    for (const QString &item : std::as_const(session.form().cbProjekt.items))
+        session.out() << item << '\n';
+    session.out().flush();
+    return ExitDone;
+}
+
+// `config`: completes the configuration file as the button
+// "Basis-&Konfigruation öffnen" does and prints its path instead of opening
+// the editor.
+int runconfig(CommandSession &session)
+{
+    session.window().btBasisconfigClick();
+    if (session.ended())
+        return ExitFailed;
+    const QStringList opened = session.platform().editorFiles();
+    if (opened.isEmpty())
+        return session.refuse(QStringLiteral("Die Konfigurationsdatei wurde nicht geschrieben."));
+    session.out() << QDir::toNativeSeparators(opened.last()) << '\n';
+    session.out().flush();
+    return ExitDone;
+}
+
+} // namespace
+
+int runcommandline(const records::DataFolder &folder, const QStringList &args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runcommandline(folder, args, Console{out, err, QDateTime()});
+}
+
+int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console)
+{
+    const ParsedArguments parsed = parsearguments(args);
+    if (!parsed.arguments) {
+        console.err << parsed.error << '\n' << usagetext();
+        console.err.flush();
+        return ExitUsage;
+    }
+    const CommandArguments &arguments = *parsed.arguments;
+    if (arguments.command == CommandArguments::Command::Help) {
+        console.out << usagetext();
+        console.out.flush();
+        return ExitDone;
+    }
+
+    CommandSession session(folder, console, arguments);
+    switch (arguments.command) {
+    case CommandArguments::Command::Projects:
+        return runprojects(session);
+    case CommandArguments::Command::Start:
+        return runstart(session);
+    case CommandArguments::Command::Stop:
+        return runstop(session);
+    case CommandArguments::Command::Note:
+        return runnote(session);
+    case CommandArguments::Command::Config:
+        return runconfig(session);
+    case CommandArguments::Command::Project:
+        return runproject(session);
+    case CommandArguments::Command::Help:
+        break;
+    }
+    return ExitUsage;
+}
+
+} // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "commandarguments.h"
+#include "commandline.h"
+#include "mainwindow/tfprojekt.h"
+#include "platform/consoleplatform.h"
+#include "records/datafolder.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace app {
+
+// Exit statuses of the command line.
+enum ExitStatus : int { ExitDone = 0, ExitFailed = 1, ExitUsage = 2 };
+
+// What one command works with: the window's logic on the console platform,
+// pinned to the command's moment, and the terminal's streams.
+class CommandSession final
+{
+public:
+    CommandSession(const records::DataFolder &folder, const Console &console, const CommandArguments &arguments);
+    Q_DISABLE_COPY_MOVE(CommandSession)
+
+    const CommandArguments &arguments() const { return m_arguments; }
+    const records::DataFolder &folder() const { return m_folder; }
+    QTextStream &out() { return m_console.out; }
+    platform::ConsolePlatform &platform() { return m_platform; }
+    mainwindow::tfprojekt &window() { return m_window; }
+    forms::ProjektForm &form() { return m_window.form(); }
+    // The moment the command acts at: --at, or the time it was started.
+    QDateTime now() const { return m_now; }
+    QString nowstamp() const;
+
+    // A message of the command line itself; returns ExitFailed.
+    int refuse(const QString &message);
+    // A value or an argument the command cannot take, with the usage text;
+    // returns ExitUsage.
+    int usage(const QString &message);
+    // True when the action ended at a message the window would have shown.
+    bool ended() const { return m_platform.failed(); }
+
+    // The listed project called `name`: the exact name, else the first one
+    // that differs only in case. Empty when none is listed.
+    QString listedname(const QString &name);
+    // Selects and loads the listed project `name`; refuses when it is not
+    // listed or loading it ended at a message.
+    std::optional<int> selectlisted(const QString &name);
+
+    // Types an option's value into a field through its key filter; amounts
+    // then leave the field as in the window (money text). Refuses as wrong
+    // usage what the field does not take.
+    std::optional<int> typevalue(const QString &option, const QString &control, forms::Edit &field,
+                                 const QString &value, bool amount);
+
+private:
+    const CommandArguments &m_arguments;
+    records::DataFolder m_folder;
+    const Console &m_console;
+    platform::ConsolePlatform m_platform;
+    QDateTime m_now;
+    mainwindow::tfprojekt m_window;
+};
+
+} // namespace app

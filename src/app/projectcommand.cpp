@@ -1,0 +1,145 @@
+#include "projectcommand.h"
+
+#include "recording/keyfilters.h"
+#include "records/inifile.h"
+#include "records/memotext.h"
+#include "records/projectpath.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+const QString kUnknownName = QStringLiteral("Der Projektname ist unbekannt.\r\rSoll ein neues Projekt  angelegt\r"
+                                            "oder der Projektname geändert werden?");
+
+// Lines given one per option; a line break inside a value starts a new line.
+QString memofromlines(const QStringList &values)
+{
+    QStringList lines;
+    for (const QString &value : values) {
+        const QStringList split = records::memolines(value);
+        lines += split.isEmpty() ? QStringList{QString()} : split;
+    }
+    return records::memotext(lines);
+}
+
+// A name typed into edProjektname: the field takes only the characters its
+// key filter lets through.
+std::optional<int> checkname(CommandSession &session, const QString &option, const QString &name)
+{
+    bool removed = false;
+    recording::filterprojectname(name, &removed);
+    if (removed || records::namefilepath(session.folder(), name).isEmpty())
+        return session.usage(QStringLiteral("Der Projektname von ") + option
+                             + QStringLiteral(" darf nur Buchstaben, Ziffern, Leerzeichen und „-“ enthalten: ")
+                             + name);
+    return std::nullopt;
+}
+
+std::optional<int> filltab(CommandSession &session)
+{
+    const CommandArguments &args = session.arguments();
+    forms::ProjektForm &form = session.form();
+
+    // the switch first, as a user clicks it before typing the amounts: it
+    // may swap the two amount fields
+    if (args.fixed)
+        session.window().projectDataPart().setFestpreis(*args.fixed);
+    if (args.timeOnly)
+        form.cbBudgetTimeOnly.checked = *args.timeOnly;
+    if (args.recordedOnly)
+        form.cbBudgetFloat.checked = *args.recordedOnly;
+    if (args.unitIndex)
+        form.cbTeiler.itemIndex = *args.unitIndex;
+    if (args.address)
+        form.mAnschrift.text = memofromlines(*args.address);
+    if (args.description)
+        form.mNotizen.text = memofromlines(*args.description);
+
+    struct Typed final
+    {
+        const std::optional<QString> &value;
+        const char16_t *option;
+        const char16_t *control;
+        forms::Edit &field;
+        bool amount;
+    };
+    const Typed typed[] = {
+        {args.email, u"--email", u"edEMailAdresse", form.edEMailAdresse, false},
+        {args.phone, u"--phone", u"edTelefon", form.edTelefon, false},
+        {args.salutation, u"--salutation", u"edBriefanrede", form.edBriefanrede, false},
+        {args.order, u"--order", u"edAuftrag", form.edAuftrag, false},
+        {args.rate, u"--rate", u"edSatz", form.edSatz, true},
+        {args.budget, u"--budget", u"edBudget", form.edBudget, true},
+    };
+    for (const Typed &t : typed) {
+        if (!t.value)
+            continue;
+        if (const std::optional<int> status = session.typevalue(QString::fromUtf16(t.option),
+                                                                QString::fromUtf16(t.control), t.field, *t.value,
+                                                                t.amount))
+            return status;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runproject(CommandSession &session)
+{
+    const CommandArguments &args = session.arguments();
+    mainwindow::tfprojekt &window = session.window();
+    forms::ProjektForm &form = session.form();
+    window.loadheadless();
+
+    const QString listed = session.listedname(args.name);
+    QString finalName;
+    if (args.rename) {
+        if (listed.isEmpty())
+            return session.refuse(QStringLiteral("Das Projekt „") + args.name + QStringLiteral("“ gibt es nicht."));
+        if (const std::optional<int> status = checkname(session, QStringLiteral("--rename"), *args.rename))
+            return *status;
+        if (const std::optional<int> status = session.selectlisted(listed))
+            return *status;
+        if (const std::optional<int> status = filltab(session))
+            return *status;
+        form.edProjektname.text = *args.rename;
+        session.platform().answer(kUnknownName, platform::mrNo); // "Nur &Projektname"
+        // the save drops blanks at either end, as the file's reader would
+        finalName = args.rename->trimmed();
+    } else if (!listed.isEmpty()) {
+        if (const std::optional<int> status = session.selectlisted(listed))
+            return *status;
+        if (const std::optional<int> status = filltab(session))
+            return *status;
+        finalName = form.edProjektname.text;
+    } else {
+        if (const std::optional<int> status = checkname(session, QStringLiteral("NAME"), args.name))
+            return *status;
+        window.keyNeuesProjektExecute();
+        // the window keeps the description shown for the next project; here
+        // nobody sees it, so a new project starts without one
+        form.mNotizen.text.clear();
+        if (const std::optional<int> status = filltab(session))
+            return *status;
+        form.edProjektname.text = args.name;
+        session.platform().answer(kUnknownName, platform::mrYes); // "&Neues Projekt"
+        finalName = args.name.trimmed();
+    }
+
+    window.btdatensichernclick();
+    if (session.ended())
+        return ExitFailed;
+
+    const QString path = records::namefilepath(session.folder(), finalName);
+    const records::IniFile file = records::IniFile::openProject(path);
+    if (!QFileInfo::exists(path)
+        || file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()) != finalName)
+        return session.refuse(QStringLiteral("Die Projektdaten von „") + finalName
+                              + QStringLiteral("“ wurden nicht gespeichert."));
+    return ExitDone;
+}
+
+} // namespace app

@@ -1,0 +1,230 @@
+#include "recordingcommands.h"
+
+#include "records/entry.h"
+#include "records/inifile.h"
+#include "records/listtext.h"
+#include "records/memotext.h"
+#include "records/projectpath.h"
+#include "records/stamp.h"
+
+namespace app {
+
+namespace {
+
+const QString kErfasst = QStringLiteral("Erfasst");
+const QString kStatus = QStringLiteral("Status");
+const QString kActive = QStringLiteral("Active");
+
+records::IniFile projectfile(CommandSession &session)
+{
+    return records::IniFile::openProject(records::namefilepath(session.folder(), session.form().edProjektname.text));
+}
+
+// The entry stored under `stamp`, or nothing.
+std::optional<QStringList> storedentry(const records::IniFile &file, const QString &stamp)
+{
+    if (!file.valueExists(kErfasst, stamp))
+        return std::nullopt;
+    return records::decodelisttext(file.readString(kErfasst, stamp, QString()));
+}
+
+// An entry is keyed by its start stamp: a second one in the same second
+// would overwrite the first, or the running recording's buffer.
+std::optional<int> refusetakenstamp(CommandSession &session, const QString &stamp, const QString &hint)
+{
+    const records::IniFile file = projectfile(session);
+    if (!file.valueExists(kErfasst, stamp) && file.readString(kStatus, kActive, QString()) != stamp)
+        return std::nullopt;
+    return session.refuse(QStringLiteral("Unter dem Zeitstempel ") + records::stamptext(stamp)
+                          + QStringLiteral(" ist schon ein Eintrag gespeichert.\n") + hint);
+}
+
+// What the options put into the recording tab, checked before any handler
+// writes, so that a value the window would refuse leaves the file alone.
+struct RecordingInput final
+{
+    QString text;
+    std::optional<int> categoryIndex;
+    std::optional<QString> cost;
+    std::optional<QString> count;
+    bool unbilled = false;
+};
+
+// The category item whose letter matches, ignoring case; the empty first
+// item is no category.
+std::optional<int> findcategory(CommandSession &session, const QString &letter, RecordingInput *input)
+{
+    const forms::ComboBox &box = session.form().cbCategory;
+    QStringList known;
+    for (qsizetype i = 1; i < box.items.size(); ++i) {
+        const QString &item = box.items.at(i);
+        if (item.isEmpty())
+            continue;
+        if (item.at(0).toUpper() == letter.at(0).toUpper()) {
+            input->categoryIndex = int(i);
+            return std::nullopt;
+        }
+        known.append(item);
+    }
+    if (known.isEmpty())
+        return session.refuse(QStringLiteral("Die Kategorie „") + letter
+                              + QStringLiteral("“ gibt es nicht: Es sind keine Kategorien eingerichtet."));
+    return session.refuse(QStringLiteral("Die Kategorie „") + letter + QStringLiteral("“ gibt es nicht.\nVorhanden: ")
+                          + known.join(QStringLiteral(", ")));
+}
+
+std::optional<int> prepareinput(CommandSession &session, RecordingInput *input)
+{
+    const CommandArguments &args = session.arguments();
+
+    QStringList paragraphs;
+    for (const QString &text : args.texts) {
+        const QStringList lines = records::memolines(text);
+        paragraphs += lines.isEmpty() ? QStringList{QString()} : lines;
+    }
+    input->text = records::memotext(paragraphs);
+
+    if (args.category) {
+        if (const std::optional<int> status = findcategory(session, *args.category, input))
+            return status;
+    }
+    if (args.cost) {
+        forms::Edit typed;
+        if (const std::optional<int> status =
+                session.typevalue(QStringLiteral("--cost"), QStringLiteral("edAufwand"), typed, *args.cost, true))
+            return status;
+        input->cost = typed.text;
+    }
+    if (args.count) {
+        forms::Edit typed;
+        if (const std::optional<int> status =
+                session.typevalue(QStringLiteral("--count"), QStringLiteral("edStk"), typed, *args.count, false))
+            return status;
+        input->count = typed.text;
+    }
+    input->unbilled = args.unbilled;
+    return std::nullopt;
+}
+
+// Options not given keep what the tab holds.
+void fillrecordingtab(forms::ProjektForm &form, const RecordingInput &input)
+{
+    form.mErfassung.text = input.text;
+    if (input.categoryIndex)
+        form.cbCategory.itemIndex = *input.categoryIndex;
+    if (input.cost)
+        form.edAufwand.text = *input.cost;
+    if (input.count)
+        form.edStk.text = *input.count;
+    if (input.unbilled)
+        form.cbOhneBerechnung.checked = true;
+}
+
+} // namespace
+
+int runstart(CommandSession &session)
+{
+    const CommandArguments &args = session.arguments();
+    mainwindow::tfprojekt &window = session.window();
+    window.loadheadless();
+    if (const std::optional<int> status = session.selectlisted(args.name))
+        return *status;
+
+    const forms::ProjektForm &form = session.form();
+    // the window's button would stop a running recording
+    if (window.state().recordingShown)
+        return session.refuse(QStringLiteral("Auf dem Projekt „") + form.edProjektname.text
+                              + QStringLiteral("“ läuft bereits eine Erfassung (Start ")
+                              + records::stamptext(form.edStart.text) + QStringLiteral(").\nSie läuft weiter."));
+    const QString start = session.nowstamp();
+    if (const std::optional<int> status = refusetakenstamp(
+            session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
+        return *status;
+
+    window.btgoclick();
+    if (session.ended())
+        return ExitFailed;
+    if (projectfile(session).readString(kStatus, kActive, QString()) != start)
+        return session.refuse(QStringLiteral("Die Erfassung wurde nicht gestartet."));
+    return ExitDone;
+}
+
+int runstop(CommandSession &session)
+{
+    const CommandArguments &args = session.arguments();
+    mainwindow::tfprojekt &window = session.window();
+    window.loadheadless();
+    if (const std::optional<int> status = session.selectlisted(args.name))
+        return *status;
+
+    const forms::ProjektForm &form = session.form();
+    const QString project = form.edProjektname.text;
+    if (!window.state().recordingShown)
+        return session.refuse(QStringLiteral("Auf dem Projekt „") + project + QStringLiteral("“ läuft keine Erfassung."));
+    const QString start = form.edStart.text;
+    // without a valid start the save would keep the text as a note and
+    // leave the recording running
+    if (records::stampcheck(start) != records::StampValid)
+        return session.refuse(QStringLiteral("Die laufende Erfassung auf „") + project
+                              + QStringLiteral("“ hat keinen gültigen Start („") + start
+                              + QStringLiteral("“).\nBitte im Fenster prüfen."));
+    const QString stop = session.nowstamp();
+    // an entry is never stored with its stop before its start
+    if (stop < start)
+        return session.refuse(QStringLiteral("Der Stopp ") + records::stamptext(stop)
+                              + QStringLiteral(" liegt vor dem Start der Erfassung ") + records::stamptext(start)
+                              + QStringLiteral("."));
+
+    RecordingInput input;
+    if (const std::optional<int> status = prepareinput(session, &input))
+        return *status;
+    fillrecordingtab(session.form(), input);
+    window.btgoclick();
+    if (session.ended())
+        return ExitFailed;
+    window.bterfassungspeichernclick();
+    if (session.ended())
+        return ExitFailed;
+
+    const records::IniFile file = projectfile(session);
+    const std::optional<QStringList> saved = storedentry(file, start);
+    if (!saved || records::entryfield(*saved, records::FieldStop) != stop
+        || file.readString(kStatus, kActive, QString()) == start)
+        return session.refuse(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
+    return ExitDone;
+}
+
+int runnote(CommandSession &session)
+{
+    const CommandArguments &args = session.arguments();
+    mainwindow::tfprojekt &window = session.window();
+    window.loadheadless();
+    if (const std::optional<int> status = session.selectlisted(args.name))
+        return *status;
+
+    const QString stamp = session.nowstamp();
+    if (const std::optional<int> status =
+            refusetakenstamp(session, stamp, QStringLiteral("Bitte eine Sekunde später nochmal versuchen.")))
+        return *status;
+    RecordingInput input;
+    if (const std::optional<int> status = prepareinput(session, &input))
+        return *status;
+
+    // beside a running recording: the manual extra entry (Ctrl+N), which
+    // parks the recording's data and empties the tab
+    if (window.state().recordingShown) {
+        window.keyNeueErfassungExecute();
+        if (session.ended())
+            return ExitFailed;
+    }
+    fillrecordingtab(session.form(), input);
+
+    window.bterfassungspeichernclick();
+    if (session.ended())
+        return ExitFailed;
+    if (!storedentry(projectfile(session), stamp))
+        return session.refuse(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
+    return ExitDone;
+}
+
+} // namespace app
