@@ -1,0 +1,91 @@
+// The horalis program started as a process: main() hands the command line
+// over, the exit status arrives, and stdout carries UTF-8.
+
+#include "records/datafolder.h"
+#include "testfiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class HoralisBinaryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Result final
+    {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    static Result run(const QStringList &args)
+    {
+        Result result;
+#ifdef HORALIS_BINARY
+        QProcess process;
+        process.start(QStringLiteral(HORALIS_BINARY), args);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.status = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+#else
+        Q_UNUSED(args)
+#endif
+        return result;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+#ifndef HORALIS_BINARY
+        QSKIP("the program is not built in this configuration");
+#endif
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("errStart");
+        QTest::newRow("listing in UTF-8")
+            << QStringList{QStringLiteral("projects")} << 0 << QByteArray("#\xC2\xA0M\xC3\xBCller Bau\n") << QByteArray();
+        QTest::newRow("unknown project")
+            << QStringList{QStringLiteral("start"), QStringLiteral("Gamma")} << 1 << QByteArray()
+            << QByteArray("Das Projekt \xE2\x80\x9EGamma\xE2\x80\x9C gibt es nicht.\n");
+        QTest::newRow("wrong usage") << QStringList{QStringLiteral("frobnicate")} << 2 << QByteArray()
+                                     << QByteArray("Unbekannter Befehl: frobnicate\nAufruf: horalis");
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, errStart);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const records::DataFolder folder(dir.path());
+        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Müller_Bau.ini"),
+                                QStringLiteral("[Projektdaten]\nProjektname=Müller Bau\n\n[Status]\n"
+                                               "Active=20240311091500\n"));
+
+        const Result result = run(QStringList{QStringLiteral("--data"), dir.path()} + command);
+
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.out, out);
+        QVERIFY2(result.err.startsWith(errStart), result.err.constData());
+    }
+
+    void dataWithoutFolder_isWrongUsage()
+    {
+        const Result result = run({QStringLiteral("--data")});
+        QCOMPARE(result.status, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(HoralisBinaryTest)
+#include "horalisbinary_test.moc"
