@@ -871,6 +871,7 @@ private Q_SLOTS:
         QTest::newRow("start, project file is a directory") << QStringLiteral("start") << true;
         QTest::newRow("save of the running recording, disk full") << QStringLiteral("save") << false;
         QTest::newRow("manual entry saved without time, disk full") << QStringLiteral("note") << false;
+        QTest::newRow("manual entry begun, running project's file unreadable") << QStringLiteral("manual") << true;
     }
     void writeFailure_reportsAndKeepsState()
     {
@@ -878,9 +879,7 @@ private Q_SLOTS:
         QFETCH(bool, directory);
         Env env;
         forms::ProjektForm &form = env.ctx.form;
-        if (directory) {
-            QVERIFY(QDir().mkpath(env.path()));
-        } else if (action == QLatin1String("start")) {
+        if (action == QLatin1String("start")) {
             env.write(QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n"));
         } else {
             env.write(kRunningProject);
@@ -889,6 +888,10 @@ private Q_SLOTS:
                 env.rec.keyNeueErfassungExecute();
             form.mErfassung.text = QStringLiteral("Nicht verlieren");
             form.edAufwand.text = QStringLiteral("7,00");
+        }
+        if (directory) {
+            QVERIFY(QFile::remove(env.path()));
+            QVERIFY(QDir().mkpath(env.path()));
         }
         const QByteArray before = env.bytes();
         const forms::ProjektForm formBefore = form;
@@ -899,6 +902,8 @@ private Q_SLOTS:
             const FileSizeLimit limit(directory ? RLIM_INFINITY : 16);
             if (action == QLatin1String("start"))
                 env.rec.btgoclick();
+            else if (action == QLatin1String("manual"))
+                env.rec.keyNeueErfassungExecute();
             else
                 env.save(action == QLatin1String("save"));
         }
