@@ -183,10 +183,11 @@ void StartupTest::categories_data()
         << QStringList{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Beratung"),
                        QStringLiteral("S: Software")}
         << true << false;
+    // apart in the file, neighbours once sorted; S and s make a second pair
     QTest::newRow("A and a: one warning, both upper case")
-        << QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\nb=Büro\na=Anderes\n")
+        << QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\nS=Software\na=Anderes\ns=Service\n")
         << QStringList{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("A: Anderes"),
-                       QStringLiteral("B: Beratung"), QStringLiteral("B: Büro")}
+                       QStringLiteral("B: Beratung"), QStringLiteral("S: Service"), QStringLiteral("S: Software")}
         << true << true;
     QTest::newRow("empty section: disabled")
         << QStringLiteral("[Kategorien]\n[Rechnung]\nersatztitel=ReNr. @\n") << QStringList() << false << false;
