@@ -3,6 +3,9 @@
 #include "forms/projektcontext.h"
 #include "recording.h"
 
+#include <functional>
+#include <QString>
+
 namespace recording {
 
 // The tab "Projektdaten": saving, creating and renaming a project, preparing
@@ -11,6 +14,11 @@ class ProjectData final
 {
 public:
     ProjectData(forms::ProjektContext &context, Recording &recording);
+
+    // The click handlers of the report tab's cbSummiert and cbTestrechnung,
+    // run when this part changes those boxes; set by the main window.
+    std::function<void()> summiertClick;
+    std::function<void()> testrechnungClick;
 
     // button btDatenSichern: save, create or rename
     void btdatensichernclick();
@@ -28,6 +36,19 @@ public:
     void edProjektnameChange();
 
 private:
+    void notice(const QString &message);
+    QString configvalue(const QString &key, const QString &fallback) const;
+    void setSummiert(bool checked);
+    void setTestrechnung(bool checked);
+    // the selector item of the selected project now shows `name`
+    void renameselecteditem(const QString &name);
+
+    bool createproject(const QString &selected, const QString &name);
+    bool renameproject(const QString &selected, const QString &name);
+    bool changenamecase(const QString &selected, const QString &name);
+    // Writes the tab into the section "Projektdaten" of the file at `path`.
+    bool writeprojectdata(const QString &path, const QString &name);
+
     forms::ProjektContext &m_ctx;
     Recording &m_recording;
 };

@@ -108,7 +108,8 @@ void KeyFiltersTest::typedKey()
     QFETCH(int, beeps);
 
     ScriptedPlatform platform;
-    forms::Edit field{QStringLiteral("12"), {}};
+    forms::Edit field;
+    field.text = QStringLiteral("12");
     const KeyVerdict verdict = recording::filterkey(filter, key, text, ctrl, field, platform);
 
     QCOMPARE(verdict.action, action);
@@ -139,7 +140,8 @@ void KeyFiltersTest::costPaste()
 
     ScriptedPlatform platform;
     platform.clipboard = clipboard;
-    forms::Edit field{QStringLiteral("3,00"), {}};
+    forms::Edit field;
+    field.text = QStringLiteral("3,00");
     const KeyVerdict verdict =
         recording::filterkey(KeyFilter::Cost, Qt::Key_V, QStringLiteral("\x16"), true, field, platform);
 
@@ -154,7 +156,8 @@ void KeyFiltersTest::costCopy_putsFieldOnClipboard()
 {
     ScriptedPlatform platform;
     platform.clipboard = QStringLiteral("alt");
-    forms::Edit field{QStringLiteral("1.234,50"), {}};
+    forms::Edit field;
+    field.text = QStringLiteral("1.234,50");
     const KeyVerdict verdict =
         recording::filterkey(KeyFilter::Cost, Qt::Key_C, QStringLiteral("\x03"), true, field, platform);
 

@@ -1,0 +1,335 @@
+#include "projectdata.h"
+
+#include "keyfilters.h"
+#include "records/configdefaults.h"
+#include "records/configfile.h"
+#include "records/inifile.h"
+#include "records/listtext.h"
+#include "records/memotext.h"
+#include "records/moneytext.h"
+#include "records/projectpath.h"
+#include "writeback.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+namespace recording {
+
+namespace {
+
+const QString kSection = QStringLiteral("Projektdaten");
+
+// The file's reader drops blanks at both ends of a value, so a name stored
+// with them would no longer lead to its own file.
+QString withoutouterblanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// Moves a project file without ever replacing another one. A change of case
+// alone goes through a temporary name, so it works on file systems with and
+// without regard to case.
+bool moveprojectfile(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    if (from.compare(to, Qt::CaseInsensitive) != 0)
+        return QFile::rename(from, to);
+    QString temp = from + QStringLiteral(".umbenennen");
+    for (int n = 1; QFileInfo::exists(temp); ++n)
+        temp = from + QStringLiteral(".umbenennen") + QString::number(n);
+    if (!QFile::rename(from, temp))
+        return false;
+    if (QFile::rename(temp, to))
+        return true;
+    QFile::rename(temp, from);
+    return false;
+}
+
+} // namespace
+
+ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording) : m_ctx(context), m_recording(recording)
+{
+}
+
+void ProjectData::notice(const QString &message)
+{
+    m_ctx.platform.mymessagedlg(message, platform::MsgType::Warning, platform::MsgButton::OK,
+                                {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
+}
+
+QString ProjectData::configvalue(const QString &key, const QString &fallback) const
+{
+    return records::openconfig(m_ctx.folder).readString(QStringLiteral("Allgemein"), key, fallback);
+}
+
+void ProjectData::setSummiert(bool checked)
+{
+    if (m_ctx.form.cbSummiert.checked == checked)
+        return;
+    m_ctx.form.cbSummiert.checked = checked;
+    if (summiertClick)
+        summiertClick();
+}
+
+void ProjectData::setTestrechnung(bool checked)
+{
+    if (m_ctx.form.cbTestrechnung.checked == checked)
+        return;
+    m_ctx.form.cbTestrechnung.checked = checked;
+    if (testrechnungClick)
+        testrechnungClick();
+}
+
+void ProjectData::renameselecteditem(const QString &name)
+{
+    forms::ComboBox &selector = m_ctx.form.cbProjekt;
+    if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size())
+        return;
+    QString &item = selector.items[selector.itemIndex];
+    item = (item.startsWith(records::runningmark) ? records::runningmark : QString()) + name;
+}
+
+void ProjectData::btdatensichernclick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    form.edProjektname.text = withoutouterblanks(form.edProjektname.text);
+    const QString name = form.edProjektname.text;
+    const QString selected = m_recording.selectedname();
+
+    if (selected.isEmpty() && name.isEmpty()) {
+        notice(QStringLiteral("Es ist kein Projekt ausgewählt!"));
+        return;
+    }
+    const QString path = records::namefilepath(m_ctx.folder, name);
+    if (path.isEmpty()) {
+        notice(QStringLiteral("Der Projektname fehlt oder kann nicht als Dateiname dienen.\r\r"
+                              "Erlaubt sind Buchstaben, Ziffern, Leerzeichen und „-“.\r"
+                              "Es wurde nichts gespeichert."));
+        return;
+    }
+
+    if (name.compare(selected, Qt::CaseInsensitive) != 0) {
+        for (const QString &item : std::as_const(form.cbProjekt.items)) {
+            if (records::withoutrunningmark(item).compare(name, Qt::CaseInsensitive) == 0) {
+                notice(QStringLiteral("Dieser Projektname ist bereits vergeben.\rBitte einen anderen wählen."));
+                return;
+            }
+        }
+        const int answer = m_ctx.platform.mymessagedlg(
+            QStringLiteral("Der Projektname ist unbekannt.\r\rSoll ein neues Projekt  angelegt\r"
+                           "oder der Projektname geändert werden?"),
+            platform::MsgType::Confirmation,
+            platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
+            {QStringLiteral("&Neues Projekt"), QStringLiteral("Nur &Projektname"), QStringLiteral("&Abbruch!")},
+            QStringLiteral("Entscheidung erforderlich"));
+        if (answer == platform::mrYes) {
+            if (!createproject(selected, name))
+                return;
+        } else if (answer == platform::mrNo) {
+            if (!renameproject(selected, name))
+                return;
+        } else {
+            // "&Abbruch!", and the window closed without a button
+            form.edProjektname.text = selected;
+            return;
+        }
+    } else if (name != selected) {
+        if (!changenamecase(selected, name))
+            return;
+    } else if (!writeprojectdata(path, name)) {
+        return;
+    }
+    m_recording.reselectproject();
+}
+
+bool ProjectData::createproject(const QString &selected, const QString &name)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    forms::ProjektState &state = m_ctx.state;
+
+    // park the running recording of the project being left; the tab is
+    // emptied below, so a recording that could not be parked stops here
+    if (state.recordingShown && !m_recording.bufferrecording(selected))
+        return false;
+
+    if (!writeprojectdata(records::namefilepath(m_ctx.folder, name), name))
+        return false;
+
+    // a manual entry's draft is dropped with the tab; its recording stays parked
+    if (state.manualEntry) {
+        state.manualEntry = false;
+        form.cbProjekt.enabled = true;
+    }
+    state.recordingShown = false;
+    form.btGo.caption = QStringLiteral("S&tart");
+    m_recording.clearrecording();
+    form.edVerbleibendesBudget.visible = false;
+    form.BudgetMeter.visible = false;
+    form.cbDruckProjektNotizen.enabled = true;
+    form.cbTestrechnung.enabled = true;
+    setTestrechnung(true);
+    form.cbProjekt.items.append(name);
+    return true;
+}
+
+bool ProjectData::renameproject(const QString &selected, const QString &name)
+{
+    const QString from = records::namefilepath(m_ctx.folder, selected);
+    const QString to = records::namefilepath(m_ctx.folder, name);
+    if (!moveprojectfile(from, to)) {
+        m_ctx.form.edProjektname.text = selected;
+        notice(QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
+        return false;
+    }
+    if (!writeprojectdata(to, name)) {
+        // the stored name would no longer match the file's name
+        moveprojectfile(to, from);
+        return false;
+    }
+    renameselecteditem(name);
+    return true;
+}
+
+bool ProjectData::changenamecase(const QString &selected, const QString &name)
+{
+    const QString from = records::namefilepath(m_ctx.folder, selected);
+    const QString to = records::namefilepath(m_ctx.folder, name);
+    // where file names keep their case, the file follows the name's new case
+    const bool move = from != to && QFileInfo::exists(from);
+    if (move && !moveprojectfile(from, to)) {
+        m_ctx.form.edProjektname.text = selected;
+        notice(QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
+        return false;
+    }
+    if (!writeprojectdata(to, name)) {
+        if (move)
+            moveprojectfile(to, from);
+        return false;
+    }
+    renameselecteditem(name);
+    return true;
+}
+
+bool ProjectData::writeprojectdata(const QString &path, const QString &name)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    records::IniFile file = records::IniFile::openProject(path);
+    file.writeString(kSection, QStringLiteral("Anschrift"),
+                     records::encodelisttext(records::memolines(form.mAnschrift.text)));
+    file.writeString(kSection, QStringLiteral("EMail"), form.edEMailAdresse.text);
+    file.writeString(kSection, QStringLiteral("Telefon"), form.edTelefon.text);
+    file.writeString(kSection, QStringLiteral("Anrede"), form.edBriefanrede.text);
+    file.writeString(kSection, QStringLiteral("Auftrag"), form.edAuftrag.text);
+    file.writeString(kSection, QStringLiteral("Budget"), form.edBudget.text);
+    file.writeBool(kSection, QStringLiteral("NurZeit"), form.cbBudgetTimeOnly.checked);
+    file.writeBool(kSection, QStringLiteral("Budgetkontrolle"), form.cbBudgetFloat.checked);
+    // a project without rate becomes a fixed-price project
+    if (form.edSatz.text.isEmpty()) {
+        form.edSatz.text = QStringLiteral("1,00");
+        setFestpreis(true);
+    }
+    file.writeString(kSection, QStringLiteral("Satz"), form.edSatz.text);
+    file.writeInteger(kSection, QStringLiteral("Teiler"), form.cbTeiler.itemIndex);
+    file.writeBool(kSection, QStringLiteral("Fest"), form.cbFestpreis.checked);
+    file.writeString(kSection, QStringLiteral("Projektname"), name);
+    file.writeString(kSection, QStringLiteral("Kommentar"),
+                     records::encodelisttext(records::memolines(form.mNotizen.text)));
+    return writeback(file, m_ctx);
+}
+
+void ProjectData::keyNeuesProjektExecute()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    form.activeTab = forms::TabProjektdaten;
+    form.mAnschrift.text.clear();
+    form.edEMailAdresse.text.clear();
+    form.edTelefon.text.clear();
+    form.edSatz.text.clear();
+    form.edProjektname.text.clear();
+    form.edBriefanrede.text.clear();
+    form.edAuftrag.text.clear();
+    form.edBudget.text.clear();
+    setFestpreis(false);
+    form.cbBudgetTimeOnly.checked = false;
+    form.cbBudgetFloat.checked = false;
+    form.cbTeiler.itemIndex = 0;
+
+    const records::IniFile config = records::openconfig(m_ctx.folder);
+    form.edSatz.text =
+        config.readString(QStringLiteral("Allgemein"), QStringLiteral("internersatz"), records::defaults::internersatz);
+    form.edBudget.text = config.readString(QStringLiteral("Allgemein"), QStringLiteral("mindestbudget"),
+                                           records::defaults::mindestbudget);
+    form.focusControl = QStringLiteral("mAnschrift");
+}
+
+void ProjectData::cbfestpreisclick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (form.edSatz.text.isEmpty())
+        form.edSatz.text = configvalue(QStringLiteral("internersatz"), records::defaults::internersatz);
+    if (form.edBudget.text.isEmpty())
+        form.edBudget.text = configvalue(QStringLiteral("mindestbudget"), records::defaults::mindestbudget);
+
+    const records::Money rate = records::moneytext(form.edSatz.text);
+    form.edSatz.text = rate.text;
+    if (!rate.ok)
+        m_ctx.platform.beep();
+    const records::Money budget = records::moneytext(form.edBudget.text);
+    form.edBudget.text = budget.text;
+    if (!budget.ok)
+        m_ctx.platform.beep();
+
+    if (form.cbFestpreis.checked) {
+        form.edSatz.caption = QStringLiteral("Festpre&is");
+        form.edBudget.caption = QStringLiteral("Interner Sat&z");
+        // the fixed price is never below the internal rate
+        if (rate.number < budget.number)
+            std::swap(form.edSatz.text, form.edBudget.text);
+        setSummiert(true);
+        form.cbSummiert.enabled = false;
+    } else {
+        form.edSatz.caption = QStringLiteral("Stundensat&z");
+        form.edBudget.caption = QStringLiteral("Projektb&udget");
+        // the budget is never below the rate
+        if (budget.number < rate.number)
+            std::swap(form.edSatz.text, form.edBudget.text);
+        setSummiert(false);
+        form.cbSummiert.enabled = true;
+    }
+}
+
+void ProjectData::setFestpreis(bool checked)
+{
+    if (m_ctx.form.cbFestpreis.checked == checked)
+        return;
+    m_ctx.form.cbFestpreis.checked = checked;
+    cbfestpreisclick();
+}
+
+void ProjectData::AmEndeGeld(forms::Edit &field)
+{
+    const records::Money money = records::moneytext(field.text);
+    field.text = money.text;
+    if (!money.ok)
+        m_ctx.platform.beep();
+}
+
+void ProjectData::edProjektnameChange()
+{
+    bool removed = false;
+    const QString kept = filterprojectname(m_ctx.form.edProjektname.text, &removed);
+    if (!removed)
+        return;
+    m_ctx.form.edProjektname.text = kept;
+    m_ctx.platform.beep();
+}
+
+} // namespace recording
