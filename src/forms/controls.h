@@ -9,9 +9,9 @@ namespace forms {
 
 struct Edit final
 {
-    QString text;
-    QString caption; // the label's caption, "&" marks its Alt key
-    QString hint;
+    QString text{};
+    QString caption{}; // the label's caption, "&" marks its Alt key
+    QString hint{};
     bool enabled = true;
     bool visible = true;
 };
@@ -19,13 +19,13 @@ struct Edit final
 // A multi-line text field; paragraphs are separated by "\n".
 struct Memo final
 {
-    QString text;
+    QString text{};
     bool enabled = true;
 };
 
 struct CheckBox final
 {
-    QString caption;
+    QString caption{};
     bool checked = false;
     bool enabled = true;
     bool visible = true;
@@ -33,9 +33,9 @@ struct CheckBox final
 
 struct ComboBox final
 {
-    QStringList items;
+    QStringList items{};
     int itemIndex = -1;
-    QString caption; // the label's caption
+    QString caption{}; // the label's caption
     bool enabled = true;
     bool labelEnabled = true;
     bool visible = true;
@@ -45,14 +45,14 @@ struct ComboBox final
 
 struct Button final
 {
-    QString caption;
+    QString caption{};
     bool enabled = true;
     bool visible = true;
 };
 
 struct Label final
 {
-    QString caption;
+    QString caption{};
     bool bold = false;
     bool enabled = true;
     bool visible = true;
@@ -60,8 +60,8 @@ struct Label final
 
 struct RadioGroup final
 {
-    QString caption;
-    QStringList items;
+    QString caption{};
+    QStringList items{};
     int itemIndex = 0;
 };
 
