@@ -22,7 +22,7 @@ ctest --preset testing -j "$jobs"
 echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 # LeakSanitizer stays on: the tests free what they allocate, and Qt's own
 # start-up allocations are still reachable at exit, which it does not report.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -52,7 +52,7 @@ int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButto
 
 QDateTime ConsolePlatform::now()
 {
-    // the clock of the command line is the platform's by design
+    // the one place where the command line reads the real clock
     return m_fixedNow ? *m_fixedNow : QDateTime::currentDateTime();
 }
 
