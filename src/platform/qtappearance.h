@@ -1,9 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QPalette>
 #include <QString>
-
-#include <optional>
 
 namespace platform {
 

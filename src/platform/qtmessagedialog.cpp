@@ -1,5 +1,6 @@
 #include "qtmessagedialog.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -9,8 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace platform {
 
@@ -139,12 +138,9 @@ QFont messagefont()
     return font;
 }
 
-QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButtons buttons,
-                                 const QStringList &captions, const QString &caption, const QFont &buttonFont,
-                                 QWidget *parent)
-    : QDialog(parent)
-    , m_kinds(orderedbuttons(buttons))
-    , m_escape(escapebutton(buttons))
+QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButtons buttons, const QStringList &captions,
+                                 const QString &caption, const QFont &buttonFont, QWidget *parent)
+    : QDialog(parent), m_kinds(orderedbuttons(buttons)), m_escape(escapebutton(buttons))
 {
     setWindowTitle(caption);
 

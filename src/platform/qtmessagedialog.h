@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <optional>
 #include <QDialog>
 #include <QFont>
 #include <QList>
@@ -10,8 +11,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class QKeyEvent;
 class QLabel;

@@ -16,15 +16,11 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
-
 #include <utility>
 
 namespace platform {
 
-QtPlatform::QtPlatform()
-    : m_systemStyle(QApplication::style() ? QApplication::style()->name() : QString())
-{
-}
+QtPlatform::QtPlatform() : m_systemStyle(QApplication::style() ? QApplication::style()->name() : QString()) {}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -1,9 +1,8 @@
 #include "qttaskbarbadge.h"
 
+#include <algorithm>
 #include <QColor>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace platform {
 

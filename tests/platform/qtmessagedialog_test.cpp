@@ -1,16 +1,15 @@
 #include "platform/qtmessagedialog.h"
 #include "platform/qtplatform.h"
 
+#include <algorithm>
+#include <functional>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QWidget>
 #include <QtTest>
-
-#include <algorithm>
-#include <functional>
+#include <QWidget>
 
 using platform::MsgButton;
 using platform::MsgButtons;
@@ -36,7 +35,13 @@ QStringList captionsLeftToRight(const QtMessageDialog &dialog)
     return captions;
 }
 
-enum class Act { Click, Escape, Enter, CloseWindow };
+enum class Act
+{
+    Click,
+    Escape,
+    Enter,
+    CloseWindow
+};
 
 } // namespace
 
@@ -83,9 +88,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("set built backwards: Abort, No, Yes") << MsgButtons(MsgButton::Abort | MsgButton::No | MsgButton::Yes)
-                                                              << QStringList{u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s}
-                                                              << QStringList{u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s};
+        QTest::newRow("set built backwards: Abort, No, Yes")
+            << MsgButtons(MsgButton::Abort | MsgButton::No | MsgButton::Yes)
+            << QStringList{u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s}
+            << QStringList{u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s};
         QTest::newRow("OK and Cancel after Yes and No")
             << MsgButtons(MsgButton::Cancel | MsgButton::OK | MsgButton::No | MsgButton::Yes)
             << QStringList{u"&Fortsetzen"_s, u"Ä&ndern"_s, u"Neu&eintrag"_s, u"&Abbruch!"_s}
@@ -98,12 +104,12 @@ private Q_SLOTS:
             << QStringList{u"Stopp=Start"_s, u"&Nein"_s, u"&Ignorieren"_s};
         QTest::newRow("all twelve buttons, no captions")
             << MsgButtons(MsgButton::Close | MsgButton::Help | MsgButton::YesToAll | MsgButton::NoToAll |
-                          MsgButton::All | MsgButton::Ignore | MsgButton::Retry | MsgButton::Abort |
-                          MsgButton::Cancel | MsgButton::OK | MsgButton::No | MsgButton::Yes)
+                          MsgButton::All | MsgButton::Ignore | MsgButton::Retry | MsgButton::Abort | MsgButton::Cancel |
+                          MsgButton::OK | MsgButton::No | MsgButton::Yes)
             << QStringList{}
-            << QStringList{u"&Ja"_s,          u"&Nein"_s,         u"OK"_s,        u"Abbrechen"_s,
-                           u"Ab&brechen"_s,   u"&Wiederholen"_s,  u"&Ignorieren"_s, u"&Alle"_s,
-                           u"N&ein für alle"_s, u"J&a für alle"_s, u"&Hilfe"_s,    u"&Schließen"_s};
+            << QStringList{u"&Ja"_s,          u"&Nein"_s,       u"OK"_s,    u"Abbrechen"_s,      u"Ab&brechen"_s,
+                           u"&Wiederholen"_s, u"&Ignorieren"_s, u"&Alle"_s, u"N&ein für alle"_s, u"J&a für alle"_s,
+                           u"&Hilfe"_s,       u"&Schließen"_s};
     }
 
     void buttons_fixedOrderWithCaptionsLaidOn()
@@ -130,20 +136,19 @@ private Q_SLOTS:
         QTest::newRow("click Yes gives 6") << yesNoAbort << Act::Click << MsgButton::Yes << 6 << false;
         QTest::newRow("click No gives 7") << yesNoAbort << Act::Click << MsgButton::No << 7 << false;
         QTest::newRow("click Abort gives 3") << yesNoAbort << Act::Click << MsgButton::Abort << 3 << false;
-        QTest::newRow("click OK gives 1") << MsgButtons(MsgButton::OK | MsgButton::Cancel) << Act::Click
-                                          << MsgButton::OK << 1 << false;
+        QTest::newRow("click OK gives 1")
+            << MsgButtons(MsgButton::OK | MsgButton::Cancel) << Act::Click << MsgButton::OK << 1 << false;
         QTest::newRow("click Ignore gives 5") << MsgButtons(MsgButton::Yes | MsgButton::No | MsgButton::Ignore)
                                               << Act::Click << MsgButton::Ignore << 5 << false;
-        QTest::newRow("click Close gives 8") << MsgButtons(MsgButton::Close) << Act::Click << MsgButton::Close << 8
-                                             << false;
-        QTest::newRow("click Yes to all gives 14") << MsgButtons(MsgButton::YesToAll | MsgButton::NoToAll)
-                                                   << Act::Click << MsgButton::YesToAll << 14 << false;
+        QTest::newRow("click Close gives 8")
+            << MsgButtons(MsgButton::Close) << Act::Click << MsgButton::Close << 8 << false;
+        QTest::newRow("click Yes to all gives 14")
+            << MsgButtons(MsgButton::YesToAll | MsgButton::NoToAll) << Act::Click << MsgButton::YesToAll << 14 << false;
         QTest::newRow("Esc in Yes/No/Abort presses No") << yesNoAbort << Act::Escape << MsgButton::Yes << 7 << false;
-        QTest::newRow("Esc presses Cancel before No")
-            << MsgButtons(MsgButton::Yes | MsgButton::No | MsgButton::Cancel) << Act::Escape << MsgButton::Yes << 2
-            << false;
-        QTest::newRow("Esc presses OK when alone") << MsgButtons(MsgButton::OK) << Act::Escape << MsgButton::Yes << 1
-                                                   << false;
+        QTest::newRow("Esc presses Cancel before No") << MsgButtons(MsgButton::Yes | MsgButton::No | MsgButton::Cancel)
+                                                      << Act::Escape << MsgButton::Yes << 2 << false;
+        QTest::newRow("Esc presses OK when alone")
+            << MsgButtons(MsgButton::OK) << Act::Escape << MsgButton::Yes << 1 << false;
         QTest::newRow("Esc without cancel button does nothing")
             << MsgButtons(MsgButton::Yes | MsgButton::Abort) << Act::Escape << MsgButton::Yes << 2 << true;
         QTest::newRow("Enter presses OK before Yes")
@@ -151,10 +156,10 @@ private Q_SLOTS:
             << MsgButton::Yes << 1 << false;
         QTest::newRow("Enter presses Yes without OK") << yesNoAbort << Act::Enter << MsgButton::Yes << 6 << false;
         QTest::newRow("Enter presses Retry without OK and Yes")
-            << MsgButtons(MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore) << Act::Enter << MsgButton::Yes
-            << 4 << false;
-        QTest::newRow("closing the window gives 2") << MsgButtons(MsgButton::Yes | MsgButton::No) << Act::CloseWindow
-                                                    << MsgButton::Yes << 2 << false;
+            << MsgButtons(MsgButton::Abort | MsgButton::Retry | MsgButton::Ignore) << Act::Enter << MsgButton::Yes << 4
+            << false;
+        QTest::newRow("closing the window gives 2")
+            << MsgButtons(MsgButton::Yes | MsgButton::No) << Act::CloseWindow << MsgButton::Yes << 2 << false;
     }
 
     void result_ofThePressedButton()
@@ -199,16 +204,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("finalWidth");
 
         // row: 20 + 70 + 20 + 90 + 20 = 220, centred in 300 by (300 - 220) / 2 = 40
-        QTest::newRow("row centred in a wider box") << QList<int>{40, 60} << 300 << QList<int>{60, 150}
-                                                    << QList<int>{70, 90} << 300;
+        QTest::newRow("row centred in a wider box")
+            << QList<int>{40, 60} << 300 << QList<int>{60, 150} << QList<int>{70, 90} << 300;
         // row: 20 + 130 + 20 + 180 + 20 + 90 + 20 = 480
-        QTest::newRow("box widened to a wider row") << QList<int>{100, 150, 60} << 200 << QList<int>{20, 170, 370}
-                                                    << QList<int>{130, 180, 90} << 480;
-        QTest::newRow("row exactly as wide as the box") << QList<int>{40} << 110 << QList<int>{20} << QList<int>{70}
-                                                        << 110;
+        QTest::newRow("box widened to a wider row")
+            << QList<int>{100, 150, 60} << 200 << QList<int>{20, 170, 370} << QList<int>{130, 180, 90} << 480;
+        QTest::newRow("row exactly as wide as the box")
+            << QList<int>{40} << 110 << QList<int>{20} << QList<int>{70} << 110;
         // row 80 in 101: the odd pixel of the difference is dropped
-        QTest::newRow("half the difference rounds down") << QList<int>{10} << 101 << QList<int>{30} << QList<int>{40}
-                                                         << 101;
+        QTest::newRow("half the difference rounds down")
+            << QList<int>{10} << 101 << QList<int>{30} << QList<int>{40} << 101;
     }
 
     void layoutbuttonrow_placesAndSizesButtons()
@@ -242,10 +247,9 @@ private Q_SLOTS:
     void dialog_longCaptionWidensTheBox()
     {
         const QFont font = QApplication::font();
-        const QtMessageDialog dialog(QStringLiteral("?"), MsgType::Confirmation,
-                                     MsgButton::Yes | MsgButton::No | MsgButton::Abort,
-                                     {u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s},
-                                     QStringLiteral("Zeitstempel geändert"), font);
+        const QtMessageDialog dialog(
+            QStringLiteral("?"), MsgType::Confirmation, MsgButton::Yes | MsgButton::No | MsgButton::Abort,
+            {u"Über&nehmen"_s, u"Manuelle &Erfassung"_s, u"&Abbruch!"_s}, QStringLiteral("Zeitstempel geändert"), font);
         const QFontMetrics metrics(font);
         const QList<QPushButton *> buttons = dialog.buttons();
         QCOMPARE(buttons.size(), 3);
@@ -260,9 +264,9 @@ private Q_SLOTS:
 
     void dialog_shortRowIsCentredUnderALongMessage()
     {
-        const QtMessageDialog dialog(QStringLiteral("Eine Nachricht, die deutlich breiter ist als ein einzelner Knopf."),
-                                     MsgType::Information, MsgButton::OK, {u"&Verstanden"_s}, QStringLiteral("Info"),
-                                     QApplication::font());
+        const QtMessageDialog dialog(
+            QStringLiteral("Eine Nachricht, die deutlich breiter ist als ein einzelner Knopf."), MsgType::Information,
+            MsgButton::OK, {u"&Verstanden"_s}, QStringLiteral("Info"), QApplication::font());
         const QPushButton *button = dialog.buttons().constFirst();
         const int rowWidth = 20 + button->width() + 20;
         QVERIFY(dialog.width() > rowWidth);
@@ -271,8 +275,8 @@ private Q_SLOTS:
 
     void dialog_messageLinesInAFontOnePointLarger()
     {
-        const QtMessageDialog dialog(QStringLiteral("Erste Zeile\r\rDritte Zeile"), MsgType::Warning, MsgButton::OK,
-                                     {}, QStringLiteral("Uups…"), QApplication::font());
+        const QtMessageDialog dialog(QStringLiteral("Erste Zeile\r\rDritte Zeile"), MsgType::Warning, MsgButton::OK, {},
+                                     QStringLiteral("Uups…"), QApplication::font());
         QCOMPARE(dialog.messageLabel()->text(), QStringLiteral("Erste Zeile\n\nDritte Zeile"));
         QCOMPARE(dialog.messageLabel()->textFormat(), Qt::PlainText);
         QCOMPARE(dialog.messageLabel()->font().pointSizeF(), QApplication::font("QMessageBox").pointSizeF() + 1);

@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QWidget>
 #include <QtTest>
+#include <QWidget>
 
 using platform::TaskbarState;
 
