@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace forms {
+struct ProjektForm;
+}
+namespace mainwindow {
+class tfprojekt;
+}
+
+namespace ui {
+
+class FormBinder;
+
+// Tab "Auto": the settings of the automatic recording.
+class AutoTab final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AutoTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(AutoTab)
+
+    void render(const forms::ProjektForm &form);
+
+private:
+    QCheckBox *m_autolog = nullptr;
+    QCheckBox *m_autologToggle = nullptr;
+    QLabel *m_autoProjektLabel = nullptr;
+    QLineEdit *m_autoProjekt = nullptr;
+    QLabel *m_autoMinEintragLabel = nullptr;
+    QLineEdit *m_autoMinEintrag = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,115 @@
+#include "erfassungtab.h"
+
+#include "formbinder.h"
+#include "formrender.h"
+#include "mainwindow/tfprojekt.h"
+#include "widgetfactory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *parent) : QWidget(parent)
+{
+    forms::ProjektForm &form = logic.form();
+
+    m_start = makeEdit(QStringLiteral("edStart"), this);
+    m_stopp = makeEdit(QStringLiteral("edStopp"), this);
+    m_go = makeButton(QStringLiteral("btGo"), this);
+    m_erfassung = makeMemo(QStringLiteral("mErfassung"), this);
+    m_category = makeCombo(QStringLiteral("cbCategory"), this);
+    m_aufwand = makeEdit(QStringLiteral("edAufwand"), this);
+    m_stk = makeEdit(QStringLiteral("edStk"), this);
+    m_ohneBerechnung = makeCheck(QStringLiteral("cbOhneBerechnung"), this);
+    m_speichern = makeButton(QStringLiteral("btErfassungSpeichern"), this);
+    m_sumTime = new QLabel(this);
+    m_sumTime->setObjectName(QStringLiteral("lbSumTime"));
+
+    m_startLabel = makeLabel({}, m_start, this);
+    m_stoppLabel = makeLabel({}, m_stopp, this);
+    m_categoryLabel = makeLabel({}, m_category, this);
+    m_aufwandLabel = makeLabel({}, m_aufwand, this);
+    m_stkLabel = makeLabel({}, m_stk, this);
+
+    // the stamps change only through the program
+    const int stampWidth = m_start->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000")) + 16;
+    for (QLineEdit *stamp : {m_start, m_stopp}) {
+        stamp->setReadOnly(true);
+        stamp->setFixedWidth(stampWidth);
+    }
+    m_go->setMinimumWidth(110);
+    m_aufwand->setFixedWidth(m_aufwand->fontMetrics().horizontalAdvance(QStringLiteral("00.000,00")) + 16);
+    m_stk->setFixedWidth(m_stk->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    m_category->setMinimumContentsLength(18);
+    m_category->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto *times = new QHBoxLayout;
+    times->addWidget(m_startLabel);
+    times->addWidget(m_start);
+    times->addSpacing(12);
+    times->addWidget(m_stoppLabel);
+    times->addWidget(m_stopp);
+    times->addSpacing(12);
+    times->addWidget(m_go);
+    times->addStretch(1);
+    times->addWidget(m_sumTime);
+
+    auto *details = new QHBoxLayout;
+    details->addWidget(m_categoryLabel);
+    details->addWidget(m_category);
+    details->addSpacing(12);
+    details->addWidget(m_aufwandLabel);
+    details->addWidget(m_aufwand);
+    details->addSpacing(12);
+    details->addWidget(m_stkLabel);
+    details->addWidget(m_stk);
+    details->addSpacing(12);
+    details->addWidget(m_ohneBerechnung);
+    details->addStretch(1);
+    details->addWidget(m_speichern);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(times);
+    layout->addSpacing(4);
+    layout->addWidget(makeLabel(QStringLiteral("Tätigkeit, Aufwände, &Notizen"), m_erfassung, this));
+    layout->addWidget(m_erfassung, 1);
+    layout->addLayout(details);
+
+    // binding
+    binder.bindButton(m_go, [&logic] { logic.btgoclick(); });
+    binder.bindButton(m_speichern, [&logic] { logic.bterfassungspeichernclick(); });
+    binder.bindMemo(m_erfassung, form.mErfassung);
+    binder.bindCombo(m_category, form.cbCategory);
+    binder.bindEdit(m_aufwand, form.edAufwand);
+    binder.bindEdit(m_stk, form.edStk);
+    binder.bindCheck(m_ohneBerechnung, form.cbOhneBerechnung);
+    binder.onFocusOut(m_aufwand, [&logic, &form] { logic.AmEndeGeld(form.edAufwand); });
+    for (QLineEdit *edit : {m_aufwand, m_stk}) {
+        binder.filterKeys(edit, [&logic](const QString &control, int key, const QString &text, bool ctrl) {
+            return logic.keypress(control, key, text, ctrl);
+        });
+    }
+}
+
+void ErfassungTab::render(const forms::ProjektForm &form)
+{
+    renderEdit(m_startLabel, m_start, form.edStart);
+    renderEdit(m_stoppLabel, m_stopp, form.edStopp);
+    renderButton(m_go, form.btGo);
+    renderLabel(m_sumTime, form.lbSumTime);
+    renderMemo(m_erfassung, form.mErfassung);
+    renderCombo(m_categoryLabel, m_category, form.cbCategory);
+    renderEdit(m_aufwandLabel, m_aufwand, form.edAufwand);
+    renderEdit(m_stkLabel, m_stk, form.edStk);
+    renderCheck(m_ohneBerechnung, form.cbOhneBerechnung);
+    renderButton(m_speichern, form.btErfassungSpeichern);
+}
+
+} // namespace ui
