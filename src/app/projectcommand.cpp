@@ -5,6 +5,7 @@
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace app {
@@ -85,6 +86,21 @@ std::optional<int> filltab(CommandSession &session)
     return std::nullopt;
 }
 
+// The first project of a new data folder: the folders the window's first
+// start would have made.
+std::optional<int> makefolders(CommandSession &session)
+{
+    const records::DataFolder &folder = session.folder();
+    if (QFileInfo::exists(folder.projectsFolder()))
+        return std::nullopt;
+    for (const QString &path : {folder.projectsFolder(), folder.outputFolder()}) {
+        if (!QDir().mkpath(path))
+            return session.refuse(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(path)
+                                  + QStringLiteral(" konnte nicht angelegt werden."));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int runproject(CommandSession &session)
@@ -117,6 +133,8 @@ int runproject(CommandSession &session)
         finalName = form.edProjektname.text;
     } else {
         if (const std::optional<int> status = checkname(session, QStringLiteral("NAME"), args.name))
+            return *status;
+        if (const std::optional<int> status = makefolders(session))
             return *status;
         window.keyNeuesProjektExecute();
         // the window keeps the description shown for the next project; here

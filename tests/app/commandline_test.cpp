@@ -515,6 +515,20 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("projects")}).out, QStringLiteral("Alpha\nNeues Projekt\n"));
     }
 
+    void project_firstInNewDataFolder_makesFolders()
+    {
+        QVERIFY(QDir(folder().projectsFolder()).removeRecursively());
+
+        const Result result = run({QStringLiteral("project"), QStringLiteral("Erstes")});
+
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QVERIFY(QFileInfo(folder().outputFolder()).isDir());
+        QCOMPARE(project(QStringLiteral("Erstes.ini"))
+                     .readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()),
+                 QStringLiteral("Erstes"));
+    }
+
     void project_change_keepsKeysNotGiven()
     {
         writeproject(QStringLiteral("Alpha.ini"), kAlpha);
