@@ -163,6 +163,20 @@ private Q_SLOTS:
         QCOMPARE(widget<QLineEdit>(u"edSatz"_s)->text(), u"60,00"_s);
     }
 
+    void leavingTheSelector_onARunningProject_showsItsRecording()
+    {
+        QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        m_logic->form().activeTab = forms::TabBerichte;
+        m_logic->form().focusControl = u"cbProjekt"_s;
+        m_view->render();
+        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"cbProjekt"_s));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QCOMPARE(widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), int(forms::TabErfassung));
+        QCOMPARE(QApplication::focusWidget(), widget<QWidget>(u"mErfassung"_s));
+    }
+
     void rateField_keyFilter_data()
     {
         QTest::addColumn<QString>("typed");
