@@ -587,17 +587,31 @@ private Q_SLOTS:
         QCOMPARE(snapshot(), before);
     }
 
+    void project_createOverFileOfAnotherProject_refused()
+    {
+        // the file a new project "Alpha" would use names the project "Bar"
+        writeproject(QStringLiteral("Alpha.ini"), QString(kAlpha).replace(QStringLiteral("Projektname=Alpha"),
+                                                                          QStringLiteral("Projektname=Bar")));
+        const auto before = snapshot();
+
+        const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha")});
+
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("gibt es schon")), qPrintable(result.err));
+        QCOMPARE(snapshot(), before);
+    }
+
     void project_fileCannotBeWritten_fails()
     {
-        // a folder where the new project's file would go
-        QVERIFY(QDir().mkpath(projectpath(QStringLiteral("Kaputt.ini"))));
+        // longer than a file name may be
+        const QString name(300, QLatin1Char('x'));
 
-        const Result result = run({QStringLiteral("project"), QStringLiteral("Kaputt")});
+        const Result result = run({QStringLiteral("project"), name});
 
         QCOMPARE(result.status, 1);
         QVERIFY2(result.err.startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden:")),
                  qPrintable(result.err));
-        QVERIFY(QFileInfo(projectpath(QStringLiteral("Kaputt.ini"))).isDir());
+        QCOMPARE(QDir(folder().projectsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(run({QStringLiteral("projects")}).out, QString());
     }
 };
