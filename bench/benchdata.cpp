@@ -8,9 +8,11 @@ namespace benchdata {
 
 QStringList entryfields(int n)
 {
-    QStringList fields{entrystamp(n + 1), n % 3 == 0 ? QString() : QString(QChar(u'A' + n % 7)),
+    QStringList fields{entrystamp(n + 1),
+                       n % 3 == 0 ? QString() : QString(QChar(u'A' + n % 7)),
                        n % 5 == 0 ? QStringLiteral("-1") : QStringLiteral("0"),
-                       n % 4 == 0 ? QStringLiteral("12,50") : QString(), n % 4 == 0 ? QStringLiteral("3") : QString(),
+                       n % 4 == 0 ? QStringLiteral("12,50") : QString(),
+                       n % 4 == 0 ? QStringLiteral("3") : QString(),
                        QStringLiteral("Besprechung mit dem Kunden, Punkt ") + QString::number(n),
                        QStringLiteral("Änderungen am Entwurf \"Variante B\" eingearbeitet")};
     if (n % 2 == 0)
@@ -28,7 +30,8 @@ QString projecttext(const QString &name, int entries)
 {
     QString text;
     text += QStringLiteral("[Projektdaten]\r\n");
-    text += QStringLiteral("Anschrift=\"Firma Muster GmbH\",\"Herrn Max Muster\",\"Musterweg 1\",\"12345 Musterstadt\"\r\n");
+    text += QStringLiteral(
+        "Anschrift=\"Firma Muster GmbH\",\"Herrn Max Muster\",\"Musterweg 1\",\"12345 Musterstadt\"\r\n");
     text += QStringLiteral("EMail=max@muster.example\r\nTelefon=0123 456789\r\nAnrede=Sehr geehrter Herr Muster,\r\n");
     text += QStringLiteral("Auftrag=A-2024-17\r\nBudget=5.000,00\r\nNurZeit=0\r\nBudgetkontrolle=0\r\n");
     text += QStringLiteral("Satz=85,00\r\nTeiler=2\r\nFest=0\r\nProjektname=") + name + QStringLiteral("\r\n");

@@ -5,10 +5,9 @@
 #include "records/inifile.h"
 #include "records/textcodec.h"
 
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

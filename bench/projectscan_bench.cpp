@@ -6,12 +6,11 @@
 #include "records/projectscan.h"
 #include "records/textcodec.h"
 
+#include <benchmark/benchmark.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -26,7 +25,8 @@ bool writeprojects(const records::DataFolder &folder)
         const QString name = QStringLiteral("Projekt ") + QString::number(p);
         QString text = benchdata::projecttext(name, kEntriesEach);
         if (p % 10 == 0)
-            text += QStringLiteral("[Status]\r\nActive=") + benchdata::entrystamp(kEntriesEach) + QStringLiteral("\r\n");
+            text +=
+                QStringLiteral("[Status]\r\nActive=") + benchdata::entrystamp(kEntriesEach) + QStringLiteral("\r\n");
         QByteArray bytes;
         records::encodetext(text, records::TextEncoding::Utf8Bom, &bytes);
         QFile file(folder.projectsFolder() + QStringLiteral("Projekt_") + QString::number(p) + QStringLiteral(".ini"));

@@ -11,7 +11,12 @@ namespace {
 
 using Command = CommandArguments::Command;
 
-enum class Kind { Flag, Value, Repeated };
+enum class Kind
+{
+    Flag,
+    Value,
+    Repeated
+};
 
 struct Option final
 {
@@ -75,8 +80,8 @@ std::optional<Command> findcommand(const QString &word)
 
 bool takesname(Command command)
 {
-    return command == Command::Start || command == Command::Stop || command == Command::Note
-        || command == Command::Project;
+    return command == Command::Start || command == Command::Stop || command == Command::Note ||
+           command == Command::Project;
 }
 
 ParsedArguments failure(const QString &error)
@@ -160,8 +165,8 @@ ParsedArguments parsearguments(const QStringList &args)
 
     result.at = single(QStringLiteral("--at"));
     if (result.at && records::stampcheck(*result.at) != records::StampValid)
-        return failure(QStringLiteral("Ungültiger Zeitstempel: ") + *result.at
-                       + QStringLiteral(" (erwartet: JJJJMMTThhmmss, z. B. 20240311091500)"));
+        return failure(QStringLiteral("Ungültiger Zeitstempel: ") + *result.at +
+                       QStringLiteral(" (erwartet: JJJJMMTThhmmss, z. B. 20240311091500)"));
 
     result.texts = values.value(QStringLiteral("--text"));
     if ((*command == Command::Stop || *command == Command::Note) && result.texts.isEmpty())
@@ -170,8 +175,8 @@ ParsedArguments parsearguments(const QStringList &args)
     result.category = single(QStringLiteral("--category"));
     if (result.category) {
         const QString &letter = *result.category;
-        if (letter.size() != 1 || !((letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z'))
-                                    || (letter.at(0) >= QLatin1Char('a') && letter.at(0) <= QLatin1Char('z'))))
+        if (letter.size() != 1 || !((letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z')) ||
+                                    (letter.at(0) >= QLatin1Char('a') && letter.at(0) <= QLatin1Char('z'))))
             return failure(QStringLiteral("Die Kategorie ist ein Buchstabe A–Z: ") + letter);
     }
     result.cost = single(QStringLiteral("--cost"));
@@ -214,22 +219,21 @@ ParsedArguments parsearguments(const QStringList &args)
 
 QString usagetext()
 {
-    return QStringLiteral(
-        "Aufruf: horalis [--data ORDNER] [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n"
-        "  projects                 die Projekte auflisten, laufende mit „#“\n"
-        "  start NAME [--at ZEIT]   eine Erfassung starten\n"
-        "  stop NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
-        "       [--count ANZAHL] [--unbilled] [--at ZEIT]\n"
-        "                           die laufende Erfassung beenden und speichern\n"
-        "  note NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
-        "       [--count ANZAHL]    einen Eintrag ohne Zeit speichern (Notiz, Kosten)\n"
-        "  config                   die Konfigurationsdatei ergänzen und ihren Pfad ausgeben\n"
-        "  project NAME [--rename NEU] [--address ZEILE …] [--email TEXT] [--phone TEXT]\n"
-        "       [--salutation TEXT] [--order TEXT] [--rate BETRAG] [--budget BETRAG]\n"
-        "       [--unit 1|5|15|30|60] [--fixed|--no-fixed] [--time-only|--no-time-only]\n"
-        "       [--recorded-only|--no-recorded-only] [--description ZEILE …]\n"
-        "                           ein Projekt anlegen, ändern oder umbenennen\n"
-        "ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n");
+    return QStringLiteral("Aufruf: horalis [--data ORDNER] [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n"
+                          "  projects                 die Projekte auflisten, laufende mit „#“\n"
+                          "  start NAME [--at ZEIT]   eine Erfassung starten\n"
+                          "  stop NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
+                          "       [--count ANZAHL] [--unbilled] [--at ZEIT]\n"
+                          "                           die laufende Erfassung beenden und speichern\n"
+                          "  note NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
+                          "       [--count ANZAHL]    einen Eintrag ohne Zeit speichern (Notiz, Kosten)\n"
+                          "  config                   die Konfigurationsdatei ergänzen und ihren Pfad ausgeben\n"
+                          "  project NAME [--rename NEU] [--address ZEILE …] [--email TEXT] [--phone TEXT]\n"
+                          "       [--salutation TEXT] [--order TEXT] [--rate BETRAG] [--budget BETRAG]\n"
+                          "       [--unit 1|5|15|30|60] [--fixed|--no-fixed] [--time-only|--no-time-only]\n"
+                          "       [--recorded-only|--no-recorded-only] [--description ZEILE …]\n"
+                          "                           ein Projekt anlegen, ändern oder umbenennen\n"
+                          "ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n");
 }
 
 } // namespace app

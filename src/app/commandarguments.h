@@ -1,9 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace app {
 
@@ -12,7 +11,16 @@ namespace app {
 // window's fields accept them is decided when they are typed in.
 struct CommandArguments final
 {
-    enum class Command { Help, Projects, Start, Stop, Note, Config, Project };
+    enum class Command
+    {
+        Help,
+        Projects,
+        Start,
+        Stop,
+        Note,
+        Config,
+        Project
+    };
 
     Command command = Command::Help;
     QString name;

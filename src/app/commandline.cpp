@@ -5,9 +5,8 @@
 #include "projectcommand.h"
 #include "recordingcommands.h"
 
-#include <QDir>
-
 #include <cstdio>
+#include <QDir>
 
 namespace app {
 

@@ -10,13 +10,11 @@ namespace app {
 
 CommandSession::CommandSession(const records::DataFolder &folder, const Console &console,
                                const CommandArguments &arguments)
-    : m_arguments(arguments)
-    , m_folder(folder)
-    , m_console(console)
-    , m_platform(console.err)
-    , m_now(arguments.at ? records::stamptodate(*arguments.at, QDateTime())
-                         : console.now.isValid() ? console.now : m_platform.now())
-    , m_window(m_platform, m_folder, QCoreApplication::applicationVersion())
+    : m_arguments(arguments), m_folder(folder), m_console(console), m_platform(console.err),
+      m_now(arguments.at            ? records::stamptodate(*arguments.at, QDateTime())
+            : console.now.isValid() ? console.now
+                                    : m_platform.now()),
+      m_window(m_platform, m_folder, QCoreApplication::applicationVersion())
 {
     // One command is one moment: every stamp it makes is the same, and the
     // checks made before a handler runs see the time the handler will use.
@@ -74,8 +72,8 @@ std::optional<int> CommandSession::typevalue(const QString &option, const QStrin
         const int beeps = m_platform.beeps();
         m_window.AmEndeGeld(field);
         if (m_platform.beeps() != beeps)
-            return usage(QStringLiteral("Kein gültiger Betrag für ") + option + QStringLiteral(": ") + value
-                         + QStringLiteral(" (z. B. 1.234,50)"));
+            return usage(QStringLiteral("Kein gültiger Betrag für ") + option + QStringLiteral(": ") + value +
+                         QStringLiteral(" (z. B. 1.234,50)"));
     }
     return std::nullopt;
 }

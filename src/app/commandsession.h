@@ -12,7 +12,12 @@
 namespace app {
 
 // Exit statuses of the command line.
-enum ExitStatus : int { ExitDone = 0, ExitFailed = 1, ExitUsage = 2 };
+enum ExitStatus : int
+{
+    ExitDone = 0,
+    ExitFailed = 1,
+    ExitUsage = 2
+};
 
 // What one command works with: the window's logic on the console platform,
 // pinned to the command's moment, and the terminal's streams.

@@ -33,9 +33,8 @@ std::optional<int> checkname(CommandSession &session, const QString &option, con
     bool removed = false;
     recording::filterprojectname(name, &removed);
     if (removed || records::namefilepath(session.folder(), name).isEmpty())
-        return session.usage(QStringLiteral("Der Projektname von ") + option
-                             + QStringLiteral(" darf nur Buchstaben, Ziffern, Leerzeichen und „-“ enthalten: ")
-                             + name);
+        return session.usage(QStringLiteral("Der Projektname von ") + option +
+                             QStringLiteral(" darf nur Buchstaben, Ziffern, Leerzeichen und „-“ enthalten: ") + name);
     return std::nullopt;
 }
 
@@ -78,9 +77,8 @@ std::optional<int> filltab(CommandSession &session)
     for (const Typed &t : typed) {
         if (!t.value)
             continue;
-        if (const std::optional<int> status = session.typevalue(QString::fromUtf16(t.option),
-                                                                QString::fromUtf16(t.control), t.field, *t.value,
-                                                                t.amount))
+        if (const std::optional<int> status = session.typevalue(
+                QString::fromUtf16(t.option), QString::fromUtf16(t.control), t.field, *t.value, t.amount))
             return status;
     }
     return std::nullopt;
@@ -95,8 +93,8 @@ std::optional<int> makefolders(CommandSession &session)
         return std::nullopt;
     for (const QString &path : {folder.projectsFolder(), folder.outputFolder()}) {
         if (!QDir().mkpath(path))
-            return session.refuse(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(path)
-                                  + QStringLiteral(" konnte nicht angelegt werden."));
+            return session.refuse(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(path) +
+                                  QStringLiteral(" konnte nicht angelegt werden."));
     }
     return std::nullopt;
 }
@@ -141,9 +139,9 @@ int runproject(CommandSession &session)
         // own
         const QString path = records::namefilepath(session.folder(), args.name.trimmed());
         if (QFileInfo::exists(path))
-            return session.refuse(QStringLiteral("Die Projektdatei ") + QDir::toNativeSeparators(path)
-                                  + QStringLiteral(" gibt es schon; sie gehört nicht zum Projekt „")
-                                  + args.name.trimmed() + QStringLiteral("“.\nBitte die Datei prüfen."));
+            return session.refuse(QStringLiteral("Die Projektdatei ") + QDir::toNativeSeparators(path) +
+                                  QStringLiteral(" gibt es schon; sie gehört nicht zum Projekt „") +
+                                  args.name.trimmed() + QStringLiteral("“.\nBitte die Datei prüfen."));
         window.keyNeuesProjektExecute();
         // the window keeps the description shown for the next project; here
         // nobody sees it, so a new project starts without one
@@ -161,10 +159,10 @@ int runproject(CommandSession &session)
 
     const QString path = records::namefilepath(session.folder(), finalName);
     const records::IniFile file = records::IniFile::openProject(path);
-    if (!QFileInfo::exists(path)
-        || file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()) != finalName)
-        return session.refuse(QStringLiteral("Die Projektdaten von „") + finalName
-                              + QStringLiteral("“ wurden nicht gespeichert."));
+    if (!QFileInfo::exists(path) ||
+        file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()) != finalName)
+        return session.refuse(QStringLiteral("Die Projektdaten von „") + finalName +
+                              QStringLiteral("“ wurden nicht gespeichert."));
     return ExitDone;
 }
 

@@ -35,8 +35,8 @@ std::optional<int> refusetakenstamp(CommandSession &session, const QString &stam
     const records::IniFile file = projectfile(session);
     if (!file.valueExists(kErfasst, stamp) && file.readString(kStatus, kActive, QString()) != stamp)
         return std::nullopt;
-    return session.refuse(QStringLiteral("Unter dem Zeitstempel ") + records::stamptext(stamp)
-                          + QStringLiteral(" ist schon ein Eintrag gespeichert.\n") + hint);
+    return session.refuse(QStringLiteral("Unter dem Zeitstempel ") + records::stamptext(stamp) +
+                          QStringLiteral(" ist schon ein Eintrag gespeichert.\n") + hint);
 }
 
 // What the options put into the recording tab, checked before any handler
@@ -67,10 +67,10 @@ std::optional<int> findcategory(CommandSession &session, const QString &letter, 
         known.append(item);
     }
     if (known.isEmpty())
-        return session.refuse(QStringLiteral("Die Kategorie „") + letter
-                              + QStringLiteral("“ gibt es nicht: Es sind keine Kategorien eingerichtet."));
-    return session.refuse(QStringLiteral("Die Kategorie „") + letter + QStringLiteral("“ gibt es nicht.\nVorhanden: ")
-                          + known.join(QStringLiteral(", ")));
+        return session.refuse(QStringLiteral("Die Kategorie „") + letter +
+                              QStringLiteral("“ gibt es nicht: Es sind keine Kategorien eingerichtet."));
+    return session.refuse(QStringLiteral("Die Kategorie „") + letter + QStringLiteral("“ gibt es nicht.\nVorhanden: ") +
+                          known.join(QStringLiteral(", ")));
 }
 
 std::optional<int> prepareinput(CommandSession &session, RecordingInput *input)
@@ -133,12 +133,12 @@ int runstart(CommandSession &session)
     const forms::ProjektForm &form = session.form();
     // the window's button would stop a running recording
     if (window.state().recordingShown)
-        return session.refuse(QStringLiteral("Auf dem Projekt „") + form.edProjektname.text
-                              + QStringLiteral("“ läuft bereits eine Erfassung (Start ")
-                              + records::stamptext(form.edStart.text) + QStringLiteral(").\nSie läuft weiter."));
+        return session.refuse(QStringLiteral("Auf dem Projekt „") + form.edProjektname.text +
+                              QStringLiteral("“ läuft bereits eine Erfassung (Start ") +
+                              records::stamptext(form.edStart.text) + QStringLiteral(").\nSie läuft weiter."));
     const QString start = session.nowstamp();
-    if (const std::optional<int> status = refusetakenstamp(
-            session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
+    if (const std::optional<int> status =
+            refusetakenstamp(session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
         return *status;
 
     window.btgoclick();
@@ -160,20 +160,21 @@ int runstop(CommandSession &session)
     const forms::ProjektForm &form = session.form();
     const QString project = form.edProjektname.text;
     if (!window.state().recordingShown)
-        return session.refuse(QStringLiteral("Auf dem Projekt „") + project + QStringLiteral("“ läuft keine Erfassung."));
+        return session.refuse(QStringLiteral("Auf dem Projekt „") + project +
+                              QStringLiteral("“ läuft keine Erfassung."));
     const QString start = form.edStart.text;
     // without a valid start the save would keep the text as a note and
     // leave the recording running
     if (records::stampcheck(start) != records::StampValid)
-        return session.refuse(QStringLiteral("Die laufende Erfassung auf „") + project
-                              + QStringLiteral("“ hat keinen gültigen Start („") + start
-                              + QStringLiteral("“).\nBitte im Fenster prüfen."));
+        return session.refuse(QStringLiteral("Die laufende Erfassung auf „") + project +
+                              QStringLiteral("“ hat keinen gültigen Start („") + start +
+                              QStringLiteral("“).\nBitte im Fenster prüfen."));
     const QString stop = session.nowstamp();
     // an entry is never stored with its stop before its start
     if (stop < start)
-        return session.refuse(QStringLiteral("Der Stopp ") + records::stamptext(stop)
-                              + QStringLiteral(" liegt vor dem Start der Erfassung ") + records::stamptext(start)
-                              + QStringLiteral("."));
+        return session.refuse(QStringLiteral("Der Stopp ") + records::stamptext(stop) +
+                              QStringLiteral(" liegt vor dem Start der Erfassung ") + records::stamptext(start) +
+                              QStringLiteral("."));
 
     RecordingInput input;
     if (const std::optional<int> status = prepareinput(session, &input))
@@ -188,8 +189,8 @@ int runstop(CommandSession &session)
 
     const records::IniFile file = projectfile(session);
     const std::optional<QStringList> saved = storedentry(file, start);
-    if (!saved || records::entryfield(*saved, records::FieldStop) != stop
-        || file.readString(kStatus, kActive, QString()) == start)
+    if (!saved || records::entryfield(*saved, records::FieldStop) != stop ||
+        file.readString(kStatus, kActive, QString()) == start)
         return session.refuse(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
     return ExitDone;
 }

@@ -20,8 +20,8 @@ bool ConsolePlatform::failed() const
     return false;
 }
 
-int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButtons buttons,
-                                  const QStringList &captions, const QString &caption)
+int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButtons buttons, const QStringList &captions,
+                                  const QString &caption)
 {
     Q_UNUSED(captions)
     Shown shown{message, type, caption, mrCancel, false, false};

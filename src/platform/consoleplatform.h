@@ -2,13 +2,12 @@
 
 #include "platform.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-#include <optional>
 
 namespace platform {
 

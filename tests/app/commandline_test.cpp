@@ -6,12 +6,11 @@
 #include "records/inifile.h"
 #include "testfiles.h"
 
+#include <memory>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -66,10 +65,7 @@ private:
     QString projectpath(const QString &file) const { return folder().projectsFolder() + file; }
     void writeproject(const QString &file, const QString &text) { testfiles::writeproject(projectpath(file), text); }
     void writeconfig(const QByteArray &text) { testfiles::writebytes(folder().configPath(), text); }
-    void writecategories()
-    {
-        writeconfig("[Kategorien]\r\nA=Allgemeines\r\nB=Beratung\r\nM=Material\r\n");
-    }
+    void writecategories() { writeconfig("[Kategorien]\r\nA=Allgemeines\r\nB=Beratung\r\nM=Material\r\n"); }
     records::IniFile project(const QString &file) const { return records::IniFile::openProject(projectpath(file)); }
 
     // Every file of the data folder with its bytes, to show that a refused
@@ -115,20 +111,20 @@ private Q_SLOTS:
         row("value missing at the end", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text")});
         row("name missing", {QStringLiteral("start")});
         row("extra argument", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("beta")});
-        row("stamp of 13 digits",
-            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"), QStringLiteral("2024031109150")});
-        row("stamp of an impossible date",
-            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"), QStringLiteral("20240230120000")});
-        row("stamp given twice", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
-                                  QStringLiteral("20240311091500"), QStringLiteral("--at"),
-                                  QStringLiteral("20240311091600")});
+        row("stamp of 13 digits", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
+                                   QStringLiteral("2024031109150")});
+        row("stamp of an impossible date", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
+                                            QStringLiteral("20240230120000")});
+        row("stamp given twice",
+            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"), QStringLiteral("20240311091500"),
+             QStringLiteral("--at"), QStringLiteral("20240311091600")});
         row("stop without text", {QStringLiteral("stop"), QStringLiteral("Alpha")});
         row("category that is no letter", {QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"),
                                            QStringLiteral("x"), QStringLiteral("--category"), QStringLiteral("1")});
         row("unit not offered",
             {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--unit"), QStringLiteral("10")});
-        row("fixed and not fixed",
-            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--fixed"), QStringLiteral("--no-fixed")});
+        row("fixed and not fixed", {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--fixed"),
+                                    QStringLiteral("--no-fixed")});
         row("cost that the field refuses", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
                                             QStringLiteral("x"), QStringLiteral("--cost"), QStringLiteral("abc")});
         row("cost that is no amount", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
@@ -265,15 +261,16 @@ private Q_SLOTS:
         QTest::newRow("text only") << QStringList{QStringLiteral("--text"), QStringLiteral("Konzept")}
                                    << QStringLiteral("20240311101500,,0,,,Konzept");
         QTest::newRow("every field")
-            << QStringList{QStringLiteral("--text"), QStringLiteral("Konzept besprochen"), QStringLiteral("--text"),
-                           QStringLiteral("Angebot, Entwurf"), QStringLiteral("--category"), QStringLiteral("b"),
-                           QStringLiteral("--cost"), QStringLiteral("12,5"), QStringLiteral("--count"),
-                           QStringLiteral("3"), QStringLiteral("--unbilled")}
+            << QStringList{QStringLiteral("--text"),     QStringLiteral("Konzept besprochen"),
+                           QStringLiteral("--text"),     QStringLiteral("Angebot, Entwurf"),
+                           QStringLiteral("--category"), QStringLiteral("b"),
+                           QStringLiteral("--cost"),     QStringLiteral("12,5"),
+                           QStringLiteral("--count"),    QStringLiteral("3"),
+                           QStringLiteral("--unbilled")}
             << QStringLiteral("20240311101500,B,-1,\"12,50\",3,\"Konzept besprochen\",\"Angebot, Entwurf\"");
-        QTest::newRow("cost with thousands")
-            << QStringList{QStringLiteral("--text"), QStringLiteral("Reise"), QStringLiteral("--cost"),
-                           QStringLiteral("1.234,5")}
-            << QStringLiteral("20240311101500,,0,\"1.234,50\",,Reise");
+        QTest::newRow("cost with thousands") << QStringList{QStringLiteral("--text"), QStringLiteral("Reise"),
+                                                            QStringLiteral("--cost"), QStringLiteral("1.234,5")}
+                                             << QStringLiteral("20240311101500,,0,\"1.234,50\",,Reise");
         QTest::newRow("line break in a text")
             << QStringList{QStringLiteral("--text"), QStringLiteral("Zeile 1\nZeile 2")}
             << QStringLiteral("20240311101500,,0,,,\"Zeile 1\",\"Zeile 2\"");
@@ -286,10 +283,9 @@ private Q_SLOTS:
         writecategories();
         writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
 
-        const Result result =
-            run(QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--at"),
-                            QStringLiteral("20240311101500")}
-                + extra);
+        const Result result = run(QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--at"),
+                                              QStringLiteral("20240311101500")} +
+                                  extra);
 
         QCOMPARE(result.status, 0);
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
@@ -305,8 +301,8 @@ private Q_SLOTS:
     {
         writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
 
-        const Result result = run({QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                   QStringLiteral("Mittag")});
+        const Result result =
+            run({QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("Mittag")});
 
         QCOMPARE(result.status, 0);
         QCOMPARE(project(QStringLiteral("Alpha.ini"))
@@ -323,18 +319,19 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("stop"), QStringLiteral("beta"), text, QStringLiteral("x")}
             << QStringLiteral("Auf dem Projekt „beta“ läuft keine Erfassung.\n");
         QTest::newRow("stop before the start")
-            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), text, QStringLiteral("x"),
-                           QStringLiteral("--at"), QStringLiteral("20240311091459")}
+            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), text,
+                           QStringLiteral("x"),    QStringLiteral("--at"),  QStringLiteral("20240311091459")}
             << QStringLiteral(
                    "Der Stopp 11.03.2024, 09:14:59 liegt vor dem Start der Erfassung 11.03.2024, 09:15:00.\n");
         QTest::newRow("unknown category")
-            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), text, QStringLiteral("x"),
-                           QStringLiteral("--category"), QStringLiteral("q")}
-            << QStringLiteral("Die Kategorie „q“ gibt es nicht.\nVorhanden: A: Allgemeines, B: Beratung, M: Material\n");
-        QTest::newRow("blank text")
-            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), text, QStringLiteral("  ")}
-            << QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\n\n"
-                              "Bitte Eintrag ergänzen und nochmal versuchen.\n");
+            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"),      text,
+                           QStringLiteral("x"),    QStringLiteral("--category"), QStringLiteral("q")}
+            << QStringLiteral(
+                   "Die Kategorie „q“ gibt es nicht.\nVorhanden: A: Allgemeines, B: Beratung, M: Material\n");
+        QTest::newRow("blank text") << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), text,
+                                                   QStringLiteral("  ")}
+                                    << QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\n\n"
+                                                      "Bitte Eintrag ergänzen und nochmal versuchen.\n");
     }
 
     void stop_refused()
@@ -358,8 +355,8 @@ private Q_SLOTS:
         writeproject(QStringLiteral("Alpha.ini"), kAlpha + QStringLiteral("[Status]\nActive=heute früh\n"));
         const auto before = snapshot();
 
-        const Result result = run({QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                   QStringLiteral("x")});
+        const Result result =
+            run({QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x")});
 
         QCOMPARE(result.status, 1);
         QVERIFY2(result.err.contains(QStringLiteral("keinen gültigen Start")), qPrintable(result.err));
@@ -371,10 +368,10 @@ private Q_SLOTS:
         writecategories();
         writeproject(QStringLiteral("beta.ini"), kBeta);
 
-        const Result result = run({QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"),
-                                   QStringLiteral("Porto"), QStringLiteral("--cost"), QStringLiteral("1,45"),
-                                   QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--category"),
-                                   QStringLiteral("m")});
+        const Result result =
+            run({QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"), QStringLiteral("Porto"),
+                 QStringLiteral("--cost"), QStringLiteral("1,45"), QStringLiteral("--count"), QStringLiteral("2"),
+                 QStringLiteral("--category"), QStringLiteral("m")});
 
         QCOMPARE(result.status, 0);
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
@@ -390,8 +387,8 @@ private Q_SLOTS:
     {
         writecategories();
         const QString buffer = QStringLiteral("20240311091500,A,0,\"5,00\",1,\"laufende Arbeit\"");
-        writeproject(QStringLiteral("Alpha.ini"),
-                     kAlpha.chopped(1) + QStringLiteral("20240311091500=") + buffer + QStringLiteral("\n\n") + kRunning);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha.chopped(1) + QStringLiteral("20240311091500=") + buffer +
+                                                      QStringLiteral("\n\n") + kRunning);
 
         const Result result = run({QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"),
                                    QStringLiteral("Material"), QStringLiteral("--cost"), QStringLiteral("30")});
@@ -472,23 +469,34 @@ private Q_SLOTS:
         QTest::newRow("defaults of a new project")
             << QStringList{}
             << QStringList{QStringLiteral("Satz=1,00"), QStringLiteral("Budget=10,00"), QStringLiteral("Fest=0"),
-                           QStringLiteral("Teiler=0"), QStringLiteral("Kommentar="), QStringLiteral("Anschrift=")};
+                           QStringLiteral("Teiler=0"),  QStringLiteral("Kommentar="),   QStringLiteral("Anschrift=")};
         QTest::newRow("every master data option")
-            << QStringList{QStringLiteral("--address"), QStringLiteral("Firma Neu"), QStringLiteral("--address"),
-                           QStringLiteral("Weg 1"), QStringLiteral("--email"), QStringLiteral("neu@example.org"),
-                           QStringLiteral("--phone"), QStringLiteral("0711 42"), QStringLiteral("--salutation"),
-                           QStringLiteral("Hallo Team,"), QStringLiteral("--order"), QStringLiteral("B-1"),
-                           QStringLiteral("--rate"), QStringLiteral("85"), QStringLiteral("--budget"),
-                           QStringLiteral("5000"), QStringLiteral("--unit"), QStringLiteral("15"),
-                           QStringLiteral("--time-only"), QStringLiteral("--recorded-only"),
+            << QStringList{QStringLiteral("--address"),     QStringLiteral("Firma Neu"),
+                           QStringLiteral("--address"),     QStringLiteral("Weg 1"),
+                           QStringLiteral("--email"),       QStringLiteral("neu@example.org"),
+                           QStringLiteral("--phone"),       QStringLiteral("0711 42"),
+                           QStringLiteral("--salutation"),  QStringLiteral("Hallo Team,"),
+                           QStringLiteral("--order"),       QStringLiteral("B-1"),
+                           QStringLiteral("--rate"),        QStringLiteral("85"),
+                           QStringLiteral("--budget"),      QStringLiteral("5000"),
+                           QStringLiteral("--unit"),        QStringLiteral("15"),
+                           QStringLiteral("--time-only"),   QStringLiteral("--recorded-only"),
                            QStringLiteral("--description"), QStringLiteral("Erste Zeile")}
-            << QStringList{QStringLiteral("Anschrift=\"Firma Neu\",\"Weg 1\""), QStringLiteral("EMail=neu@example.org"),
-                           QStringLiteral("Telefon=0711 42"), QStringLiteral("Anrede=Hallo Team,"),
-                           QStringLiteral("Auftrag=B-1"), QStringLiteral("Satz=85,00"), QStringLiteral("Budget=5.000,00"),
-                           QStringLiteral("Teiler=2"), QStringLiteral("NurZeit=1"), QStringLiteral("Budgetkontrolle=1"),
-                           QStringLiteral("Fest=0"), QStringLiteral("Kommentar=\"Erste Zeile\"")};
+            << QStringList{QStringLiteral("Anschrift=\"Firma Neu\",\"Weg 1\""),
+                           QStringLiteral("EMail=neu@example.org"),
+                           QStringLiteral("Telefon=0711 42"),
+                           QStringLiteral("Anrede=Hallo Team,"),
+                           QStringLiteral("Auftrag=B-1"),
+                           QStringLiteral("Satz=85,00"),
+                           QStringLiteral("Budget=5.000,00"),
+                           QStringLiteral("Teiler=2"),
+                           QStringLiteral("NurZeit=1"),
+                           QStringLiteral("Budgetkontrolle=1"),
+                           QStringLiteral("Fest=0"),
+                           QStringLiteral("Kommentar=\"Erste Zeile\"")};
         QTest::newRow("point in a rate is the decimal comma")
-            << QStringList{QStringLiteral("--rate"), QStringLiteral("12.5")} << QStringList{QStringLiteral("Satz=12,50")};
+            << QStringList{QStringLiteral("--rate"), QStringLiteral("12.5")}
+            << QStringList{QStringLiteral("Satz=12,50")};
         QTest::newRow("fixed price typed after the switch")
             << QStringList{QStringLiteral("--fixed"), QStringLiteral("--rate"), QStringLiteral("5000"),
                            QStringLiteral("--budget"), QStringLiteral("85")}
@@ -548,9 +556,11 @@ private Q_SLOTS:
         for (const QString &key : before.readSection(section)) {
             if (key == QLatin1String("Telefon") || key == QLatin1String("Satz"))
                 continue;
-            QCOMPARE(after.readString(section, key, QStringLiteral("(fehlt)")), before.readString(section, key, QString()));
+            QCOMPARE(after.readString(section, key, QStringLiteral("(fehlt)")),
+                     before.readString(section, key, QString()));
         }
-        QCOMPARE(after.readSectionValues(QStringLiteral("Erfasst")), before.readSectionValues(QStringLiteral("Erfasst")));
+        QCOMPARE(after.readSectionValues(QStringLiteral("Erfasst")),
+                 before.readSectionValues(QStringLiteral("Erfasst")));
     }
 
     void project_rename_movesFile()
@@ -569,7 +579,8 @@ private Q_SLOTS:
                  QStringLiteral("Alpha Neu"));
         QCOMPARE(after.readString(QStringLiteral("Status"), QStringLiteral("Active"), QString()),
                  QStringLiteral("20240311091500"));
-        QCOMPARE(after.readSectionValues(QStringLiteral("Erfasst")), before.readSectionValues(QStringLiteral("Erfasst")));
+        QCOMPARE(after.readSectionValues(QStringLiteral("Erfasst")),
+                 before.readSectionValues(QStringLiteral("Erfasst")));
         QCOMPARE(run({QStringLiteral("projects")}).out, QStringLiteral("#\u00A0Alpha Neu\n"));
     }
 
@@ -579,8 +590,8 @@ private Q_SLOTS:
         writeproject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
-        const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rename"),
-                                   QStringLiteral("BETA")});
+        const Result result = run(
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rename"), QStringLiteral("BETA")});
 
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, QStringLiteral("Dieser Projektname ist bereits vergeben.\nBitte einen anderen wählen.\n"));
@@ -590,8 +601,8 @@ private Q_SLOTS:
     void project_createOverFileOfAnotherProject_refused()
     {
         // the file a new project "Alpha" would use names the project "Bar"
-        writeproject(QStringLiteral("Alpha.ini"), QString(kAlpha).replace(QStringLiteral("Projektname=Alpha"),
-                                                                          QStringLiteral("Projektname=Bar")));
+        writeproject(QStringLiteral("Alpha.ini"),
+                     QString(kAlpha).replace(QStringLiteral("Projektname=Alpha"), QStringLiteral("Projektname=Bar")));
         const auto before = snapshot();
 
         const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha")});

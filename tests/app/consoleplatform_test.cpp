@@ -32,9 +32,8 @@ private Q_SLOTS:
         QTextStream stream(&printed);
         ConsolePlatform console(stream);
 
-        const int result = console.mymessagedlg(QStringLiteral("Erste Zeile\r\rDritte\r\nVierte"), type,
-                                                MsgButton::Yes, {QStringLiteral("&Verstanden")},
-                                                QStringLiteral("Generelles Problem"));
+        const int result = console.mymessagedlg(QStringLiteral("Erste Zeile\r\rDritte\r\nVierte"), type, MsgButton::Yes,
+                                                {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
 
         QCOMPARE(result, int(platform::mrYes));
         QCOMPARE(printed, QStringLiteral("Erste Zeile\n\nDritte\nVierte\n"));
@@ -64,9 +63,9 @@ private Q_SLOTS:
         ConsolePlatform console(stream);
         console.answer(QStringLiteral("Eine andere Frage?"), platform::mrYes);
 
-        const int result = console.mymessagedlg(QStringLiteral("Als Notiz speichern?\r(Zeit fehlt)"),
-                                                MsgType::Confirmation, MsgButton::Yes | MsgButton::No, {},
-                                                QStringLiteral("Wie ablegen"));
+        const int result =
+            console.mymessagedlg(QStringLiteral("Als Notiz speichern?\r(Zeit fehlt)"), MsgType::Confirmation,
+                                 MsgButton::Yes | MsgButton::No, {}, QStringLiteral("Wie ablegen"));
 
         QCOMPARE(result, int(platform::mrCancel));
         QCOMPARE(printed, QStringLiteral("Unerwartete Rückfrage, abgebrochen:\nAls Notiz speichern?\n(Zeit fehlt)\n"));

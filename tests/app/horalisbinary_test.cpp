@@ -51,11 +51,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("errStart");
-        QTest::newRow("listing in UTF-8")
-            << QStringList{QStringLiteral("projects")} << 0 << QByteArray("#\xC2\xA0M\xC3\xBCller Bau\n") << QByteArray();
-        QTest::newRow("unknown project")
-            << QStringList{QStringLiteral("start"), QStringLiteral("Gamma")} << 1 << QByteArray()
-            << QByteArray("Das Projekt \xE2\x80\x9EGamma\xE2\x80\x9C gibt es nicht.\n");
+        QTest::newRow("listing in UTF-8") << QStringList{QStringLiteral("projects")} << 0
+                                          << QByteArray("#\xC2\xA0M\xC3\xBCller Bau\n") << QByteArray();
+        QTest::newRow("unknown project") << QStringList{QStringLiteral("start"), QStringLiteral("Gamma")} << 1
+                                         << QByteArray()
+                                         << QByteArray("Das Projekt \xE2\x80\x9EGamma\xE2\x80\x9C gibt es nicht.\n");
         QTest::newRow("wrong usage") << QStringList{QStringLiteral("frobnicate")} << 2 << QByteArray()
                                      << QByteArray("Unbekannter Befehl: frobnicate\nAufruf: horalis");
     }
