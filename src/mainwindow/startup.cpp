@@ -153,7 +153,7 @@ void Startup::formcreate(const QString &version)
         platform.setRunningIndicator(true);
 
     form.copyURL.caption = QStringLiteral("© ") + platform.now().toString(QStringLiteral("yyyy"))
-        + QStringLiteral(" Horalis · Fragen oder Anregungen? Hier klicken.");
+        + QStringLiteral(" Horalis · Fragen und Anregungen sind jederzeit willkommen.");
 
     if (!form.cbProjekt.items.isEmpty() && form.cbProjekt.itemIndex < 0)
         form.cbProjekt.itemIndex = 0;
@@ -180,29 +180,11 @@ void Startup::loadheadless()
         fillcategories(config, false);
 
     // The start-up scan takes the "last" marks out of the files and may start
-    // the automatic recording; a command must leave both to the window, so
-    // the projects are only read here.
-    QStringList items;
-    int running = 0;
-    const QDir dir(m_ctx.folder.projectsFolder());
-    const QStringList files = dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &fileName : files) {
-        const records::IniFile file = records::IniFile::openProject(dir.filePath(fileName));
-        const QString item =
-            file.valueExists(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"))
-            ? file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString())
-            : records::uncheckedprojectitem(fileName);
-        if (file.readString(QStringLiteral("Status"), QStringLiteral("Active"), QString()).isEmpty()) {
-            items.append(item);
-        } else {
-            items.append(records::runningmark + item);
-            ++running;
-        }
-    }
-    records::sortprojectitems(items);
-    form.cbProjekt.items = items;
+    // the automatic recording; a command must leave both to the window.
+    const records::ProjectScan scan = records::listprojects(m_ctx.folder);
+    form.cbProjekt.items = scan.items;
     form.cbProjekt.itemIndex = -1;
-    m_ctx.state.runningCount = running;
+    m_ctx.state.runningCount = scan.runningCount;
     m_ctx.state.autoRecording = false;
 }
 

@@ -210,7 +210,7 @@ bool Recording::bufferrecording(const QString &name)
     records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, name));
     if (file.readFailed()) {
         // the running recording shown cannot be parked: say so
-        if (m_ctx.state.recordingShown && name == m_ctx.form.edProjektname.text)
+        if (m_ctx.state.recordingShown)
             return writeback(file, m_ctx);
         return false;
     }

@@ -14,8 +14,10 @@ QString uncheckedprojectitem(const QString &fileName)
     return QStringLiteral("PRÜFEN! ") + fileName;
 }
 
-ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
-                         const QDateTime &now)
+namespace {
+
+ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording, const QString &autoProject,
+                 const QDateTime &now)
 {
     ProjectScan scan;
     const QDir dir(folder.projectsFolder());
@@ -36,7 +38,7 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
         const QString item = named ? name : uncheckedprojectitem(fileName);
 
         // an empty configured name names no project, not every unnamed file
-        if (autoRecording && named && !autoProject.isEmpty() && name == autoProject) {
+        if (changeFiles && autoRecording && named && !autoProject.isEmpty() && name == autoProject) {
             scan.autoProjectFound = true;
             if (ini.readString(status, active, QString()).isEmpty()) {
                 ini.writeString(status, active, nowstamp(now));
@@ -59,6 +61,8 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
         if (ini.readBool(status, QStringLiteral("last"), false)) {
             // selected all the same; the mark stays when it cannot be removed
             scan.lastProject = name;
+            if (!changeFiles)
+                continue;
             ini.deleteKey(status, QStringLiteral("last"));
             if (!ini.updateFile())
                 noteunwritable(path);
@@ -66,6 +70,19 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
     }
     sortprojectitems(scan.items);
     return scan;
+}
+
+} // namespace
+
+ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
+                         const QDateTime &now)
+{
+    return scan(folder, true, autoRecording, autoProject, now);
+}
+
+ProjectScan listprojects(const DataFolder &folder)
+{
+    return scan(folder, false, false, QString(), QDateTime());
 }
 
 } // namespace records

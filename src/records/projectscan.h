@@ -32,4 +32,9 @@ QString uncheckedprojectitem(const QString &fileName);
 ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
                          const QDateTime &now);
 
+// Lists the projects as the scan does but changes no file: the "last" mark
+// is reported and left in place, no automatic recording is started. For the
+// command line, whose runs must not change what the next start selects.
+ProjectScan listprojects(const DataFolder &folder);
+
 } // namespace records

@@ -102,6 +102,26 @@ private Q_SLOTS:
         QCOMPARE(status(cleared, QStringLiteral("last")), QStringLiteral("0"));
     }
 
+    void list_changesNoFile()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        const QString last = folder.projectsFolder() + QStringLiteral("A_Erst.ini");
+        const QString running = folder.projectsFolder() + QStringLiteral("B_Zweit.ini");
+        writeproject(last, QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\nlast=1\n\n"));
+        writeproject(running,
+                     QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\nActive=20240310170000\n\n"));
+        const QByteArray lastBefore = readbytes(last);
+        const QByteArray runningBefore = readbytes(running);
+
+        const ProjectScan list = listprojects(folder);
+        QCOMPARE(list.items, QStringList({runningmark + QStringLiteral("B Zweit"), QStringLiteral("A Erst")}));
+        QCOMPARE(list.lastProject, QStringLiteral("A Erst"));
+        QCOMPARE(list.runningCount, 1);
+        QCOMPARE(readbytes(last), lastBefore);
+        QCOMPARE(readbytes(running), runningBefore);
+    }
+
     void scan_automaticProject_data()
     {
         QTest::addColumn<bool>("autoOn");
