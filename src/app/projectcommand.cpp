@@ -134,14 +134,6 @@ int runproject(CommandSession &session)
             return *status;
         if (const std::optional<int> status = makefolders(session))
             return *status;
-        // a file under that name that is not listed under it belongs to
-        // another project (or to none): the new master data would replace its
-        // own
-        const QString path = records::namefilepath(session.folder(), args.name.trimmed());
-        if (QFileInfo::exists(path))
-            return session.refuse(QStringLiteral("Die Projektdatei ") + QDir::toNativeSeparators(path) +
-                                  QStringLiteral(" gibt es schon; sie gehört nicht zum Projekt „") +
-                                  args.name.trimmed() + QStringLiteral("“.\nBitte die Datei prüfen."));
         window.keyNeuesProjektExecute();
         // the window keeps the description shown for the next project; here
         // nobody sees it, so a new project starts without one

@@ -155,6 +155,16 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
 
+    // a file under the new name that is not listed under that name belongs
+    // to another project (or to none): its master data would be replaced
+    const QFileInfo existing(records::namefilepath(m_ctx.folder, name));
+    if (existing.isFile()) {
+        notice(QStringLiteral("Die Projektdatei „") + existing.fileName()
+               + QStringLiteral("“ gibt es schon, sie gehört aber zu keinem Projekt dieses Namens.\r\r"
+                                "Bitte die Datei prüfen oder einen anderen Namen wählen."));
+        return false;
+    }
+
     // park the running recording of the project being left; the tab is
     // emptied below, so a recording that could not be parked stops here
     if (state.recordingShown && !m_recording.bufferrecording(selected))

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void save_newProjectDuringManualEntry_keepsRunningBuffer();
     void save_newProjectFileNotWritable_staysUnlisted();
     void save_newProjectWhenRecordingCannotBeParked_keepsTab();
+    void save_newProjectOverUnlistedFile_isRefused();
     void save_renameOnly_movesFileWithEntries();
     void save_renameOntoExistingFile_restoresOldName();
     void save_renameWhoseWriteFails_movesFileBack();
@@ -260,6 +261,30 @@ void ProjectDataTest::save_newProjectWhenRecordingCannotBeParked_keepsTab()
     QVERIFY(f.ctx.state.recordingShown);
     QCOMPARE(f.form.mErfassung.text, QStringLiteral("Noch nicht geparkt"));
     QCOMPARE(f.form.edStart.text, QStringLiteral("20240311080000"));
+}
+
+void ProjectDataTest::save_newProjectOverUnlistedFile_isRefused()
+{
+    Fixture f;
+    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    // a file whose stored name does not match its file name is listed under
+    // that stored name, so "Neu" looks free
+    const QString foreign = QStringLiteral("[Projektdaten]\nAnschrift=\"Fremde Gasse 2\"\nProjektname=Anders\n\n"
+                                           "[Erfasst]\n20240301080000=20240301090000,,0,,,Fremd\n\n");
+    testfiles::writeproject(f.path(QStringLiteral("Neu")), foreign);
+    const QByteArray before = testfiles::readbytes(f.path(QStringLiteral("Neu")));
+    f.show({runningmark + QStringLiteral("Alt"), QStringLiteral("Anders")}, runningmark + QStringLiteral("Alt"));
+    f.form.edProjektname.text = QStringLiteral("Neu");
+    f.platform.answer(platform::mrYes);
+
+    f.data.btdatensichernclick();
+
+    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Neu"))), before);
+    QCOMPARE(f.platform.messages.last().type, platform::MsgType::Warning);
+    QVERIFY(f.platform.messages.last().text.contains(QStringLiteral("Neu.ini")));
+    QCOMPARE(f.form.cbProjekt.items.size(), 2);
+    QVERIFY(f.ctx.state.recordingShown);
+    QCOMPARE(f.form.mErfassung.text, QStringLiteral("Noch nicht geparkt"));
 }
 
 void ProjectDataTest::save_renameOnly_movesFileWithEntries()
