@@ -6,6 +6,7 @@
 #include "records/projectitems.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
+#include "filesizelimit.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 
@@ -13,9 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 
-#include <sys/resource.h>
 
 using platform::MsgButton;
 using platform::MsgType;
@@ -28,32 +27,6 @@ const QString kMarked = records::runningmark + kName;
 const QString kStart = QStringLiteral("Start");
 const QString kStopp = QStringLiteral("Stopp");
 const QString kProblem = QStringLiteral("Generelles Problem");
-
-// Lets every file grow to `bytes` at most while it lives, as a full disk
-// would; works for root too, unlike permission bits.
-class FileSizeLimit final
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A data folder, the scripted platform and the main window's form state set
 // up as if the project "Projekt A" had been loaded into the tabs.
