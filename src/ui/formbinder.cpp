@@ -3,6 +3,7 @@
 #include "formrender.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,20 @@ void FormBinder::run(const Handler &handler)
 {
     handler();
     render();
+}
+
+void FormBinder::runCommand(const Handler &handler)
+{
+    QWidget *focused = QApplication::focusWidget();
+    const auto found = qobject_cast<QLineEdit *>(focused) ? m_focusOut.constFind(focused) : m_focusOut.cend();
+    if (found == m_focusOut.cend()) {
+        run(handler);
+        return;
+    }
+    run(*found);
+    m_left = focused;
+    run(handler);
+    m_left = nullptr;
 }
 
 void FormBinder::render()
@@ -88,7 +103,8 @@ void FormBinder::bindCombo(QComboBox *widget, forms::ComboBox &field, Handler ch
 
 void FormBinder::bindButton(QAbstractButton *widget, Handler clicked)
 {
-    connect(widget, &QAbstractButton::clicked, this, [this, clicked = std::move(clicked)] { run(clicked); });
+    connect(widget, &QAbstractButton::clicked, this,
+            [this, clicked = std::move(clicked)] { runCommand(clicked); });
 }
 
 void FormBinder::bindRadio(QButtonGroup *group, forms::RadioGroup &field, Handler clicked)
@@ -126,8 +142,8 @@ bool FormBinder::eventFilter(QObject *watched, QEvent *event)
             run(*found);
         break;
     case QEvent::FocusOut:
-        if (const auto found = m_focusOut.constFind(watched);
-            found != m_focusOut.cend() && movedbyuser(static_cast<QFocusEvent *>(event)))
+        if (const auto found = m_focusOut.constFind(watched); found != m_focusOut.cend() && watched != m_left
+            && movedbyuser(static_cast<QFocusEvent *>(event)))
             run(*found);
         break;
     case QEvent::KeyPress:

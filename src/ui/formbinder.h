@@ -37,6 +37,10 @@ public:
     // Runs a handler, then renders. A handler that runs while rendering
     // (the render moved the focus) is rendered after that render.
     void run(const Handler &handler);
+    // Runs a command (a button, a shortcut) as a mouse click would: the edit
+    // field being typed in is left first, so its leave handler (an amount
+    // becoming its money text) runs before the command, and only once.
+    void runCommand(const Handler &handler);
     void render();
 
     void bindEdit(QLineEdit *widget, forms::Edit &field, Handler changed = {});
@@ -63,6 +67,8 @@ private:
     Handler m_moveNext;
     bool m_rendering = false;
     bool m_renderAgain = false;
+    // an edit field whose leave handler already ran for the current command
+    QObject *m_left = nullptr;
     QHash<QObject *, Handler> m_focusIn;
     QHash<QObject *, Handler> m_focusOut;
     QHash<QObject *, KeyHandler> m_keyFilters;

@@ -130,7 +130,7 @@ QAction *MainWindowView::addShortcut(const QKeySequence &shortcut)
 
 void MainWindowView::addCommand(const QKeySequence &shortcut, const std::function<void()> &handler)
 {
-    connect(addShortcut(shortcut), &QAction::triggered, this, [this, handler] { m_binder->run(handler); });
+    connect(addShortcut(shortcut), &QAction::triggered, this, [this, handler] { m_binder->runCommand(handler); });
 }
 
 void MainWindowView::start()

@@ -94,6 +94,27 @@ private Q_SLOTS:
         QCOMPARE(widget<QPushButton>(u"btGo"_s)->text(), u"S&tart"_s);
     }
 
+    void saveByKeyboard_leavesTheCostFieldFirst()
+    {
+        // a note with a cost, saved with Alt+S while the cost field has the
+        // focus, as a mouse click would: the amount is formatted first
+        widget<QTabWidget>(u"pcProjekt"_s)->setCurrentIndex(forms::TabErfassung);
+        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Material"_s);
+        auto *cost = widget<QLineEdit>(u"edAufwand"_s);
+        cost->setFocus();
+        QTest::keyClicks(cost, u"3,2"_s);
+
+        QTest::keyClick(cost, Qt::Key_S, Qt::AltModifier);
+
+        // the button's mnemonic clicks it a moment later
+        QTRY_VERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"[Erfasst]"_s));
+        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+        QVERIFY2(stored.contains(u"20240311091500=20240311091500,,-1,\"3,20\",,Material"_s), qPrintable(stored));
+        QCOMPARE(m_logic->form().edAufwand.text, u"3,20"_s);
+    }
+
     void ctrlT_startsAndStopsFromAnyField()
     {
         auto *telefon = widget<QLineEdit>(u"edTelefon"_s);
