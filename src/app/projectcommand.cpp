@@ -2,6 +2,7 @@
 
 #include "recording/keyfilters.h"
 #include "records/inifile.h"
+#include "records/projectkeys.h"
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
@@ -152,7 +153,7 @@ int runproject(CommandSession &session)
     const QString path = records::namefilepath(session.folder(), finalName);
     const records::IniFile file = records::IniFile::openProject(path);
     if (!QFileInfo::exists(path) ||
-        file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()) != finalName)
+        file.readString(records::keys::projektdaten, records::keys::projektname, QString()) != finalName)
         return session.refuse(QStringLiteral("Die Projektdaten von „") + finalName +
                               QStringLiteral("“ wurden nicht gespeichert."));
     return ExitDone;

@@ -1,4 +1,5 @@
 #include "recordingcommands.h"
+#include "records/projectkeys.h"
 
 #include "records/entry.h"
 #include "records/inifile.h"
@@ -11,9 +12,9 @@ namespace app {
 
 namespace {
 
-const QString kErfasst = QStringLiteral("Erfasst");
-const QString kStatus = QStringLiteral("Status");
-const QString kActive = QStringLiteral("Active");
+const QString &kErfasst = records::keys::erfasst;
+const QString &kStatus = records::keys::status;
+const QString &kActive = records::keys::active;
 
 records::IniFile projectfile(CommandSession &session)
 {

@@ -1,4 +1,5 @@
 #include "projectselection.h"
+#include "records/projectkeys.h"
 
 #include "recording/projectdata.h"
 #include "recording/recording.h"
@@ -10,7 +11,7 @@ namespace mainwindow {
 
 namespace {
 
-const QString projektdaten = QStringLiteral("Projektdaten");
+using records::keys::projektdaten;
 
 QString readtext(const records::IniFile &file, const QString &key)
 {
@@ -75,7 +76,7 @@ void ProjectSelection::resetcontrols()
 void ProjectSelection::loadprojectdata(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.edProjektname.text = readtext(file, QStringLiteral("Projektname"));
+    form.edProjektname.text = readtext(file, records::keys::projektname);
     form.mNotizen.text = readmemo(file, QStringLiteral("Kommentar"));
     form.mAnschrift.text = readmemo(file, QStringLiteral("Anschrift"));
     form.edEMailAdresse.text = readtext(file, QStringLiteral("EMail"));
@@ -111,7 +112,7 @@ void ProjectSelection::loaddocuments(const records::IniFile &file)
 void ProjectSelection::loadrecording(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    if (!file.readString(QStringLiteral("Status"), QStringLiteral("Active"), QString()).isEmpty()) {
+    if (!file.readString(records::keys::status, records::keys::active, QString()).isEmpty()) {
         m_recording.restorebuffer(file);
         form.btGo.caption = QStringLiteral("S&topp");
         m_ctx.state.recordingShown = true;

@@ -1,4 +1,5 @@
 #include "shutdown.h"
+#include "records/projectkeys.h"
 
 #include "recording/recording.h"
 #include "recording/writeback.h"
@@ -15,9 +16,9 @@ namespace mainwindow {
 namespace {
 
 const QString understood = QStringLiteral("&Verstanden");
-const QString status = QStringLiteral("Status");
-const QString active = QStringLiteral("Active");
-const QString erfasst = QStringLiteral("Erfasst");
+using records::keys::active;
+using records::keys::erfasst;
+using records::keys::status;
 
 // The text field counts as written when it is greater than two blanks in
 // code order, so an empty field, one blank or two blanks do not.
@@ -59,7 +60,7 @@ bool Shutdown::formclose()
     records::IniFile file =
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, m_ctx.form.cbProjekt.selectedText()));
     if (file.existed()) {
-        file.writeBool(status, QStringLiteral("last"), true);
+        file.writeBool(status, records::keys::last, true);
         recording::writeback(file, m_ctx);
     }
 

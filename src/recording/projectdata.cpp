@@ -1,4 +1,5 @@
 #include "projectdata.h"
+#include "records/projectkeys.h"
 
 #include "keyfilters.h"
 #include "records/configdefaults.h"
@@ -18,7 +19,7 @@ namespace recording {
 
 namespace {
 
-const QString kSection = QStringLiteral("Projektdaten");
+const QString &kSection = records::keys::projektdaten;
 
 // The file's reader drops blanks at both ends of a value, so a name stored
 // with them would no longer lead to its own file.
@@ -249,7 +250,7 @@ bool ProjectData::writeprojectdata(const QString &path, const QString &name)
     file.writeString(kSection, QStringLiteral("Satz"), form.edSatz.text);
     file.writeInteger(kSection, QStringLiteral("Teiler"), form.cbTeiler.itemIndex);
     file.writeBool(kSection, QStringLiteral("Fest"), form.cbFestpreis.checked);
-    file.writeString(kSection, QStringLiteral("Projektname"), name);
+    file.writeString(kSection, records::keys::projektname, name);
     file.writeString(kSection, QStringLiteral("Kommentar"),
                      records::encodelisttext(records::memolines(form.mNotizen.text)));
     return writeback(file, m_ctx);

@@ -1,4 +1,5 @@
 #include "recording.h"
+#include "records/projectkeys.h"
 
 #include "records/entry.h"
 #include "records/listtext.h"
@@ -16,9 +17,9 @@ namespace recording {
 
 namespace {
 
-const QString kStatus = QStringLiteral("Status");
-const QString kActive = QStringLiteral("Active");
-const QString kErfasst = QStringLiteral("Erfasst");
+const QString &kStatus = records::keys::status;
+const QString &kActive = records::keys::active;
+const QString &kErfasst = records::keys::erfasst;
 const QString kTextField = QStringLiteral("mErfassung");
 const QString kCaptionStart = QStringLiteral("S&tart");
 const QString kCaptionStopp = QStringLiteral("S&topp");

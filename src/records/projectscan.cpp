@@ -1,4 +1,5 @@
 #include "projectscan.h"
+#include "projectkeys.h"
 
 #include "inifile.h"
 #include "projectitems.h"
@@ -23,9 +24,9 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
     const QDir dir(folder.projectsFolder());
     const QStringList files =
         dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    const QString data = QStringLiteral("Projektdaten");
-    const QString status = QStringLiteral("Status");
-    const QString active = QStringLiteral("Active");
+    const QString &data = keys::projektdaten;
+    const QString &status = keys::status;
+    const QString &active = keys::active;
     auto noteunwritable = [&scan](const QString &path) {
         if (!scan.unwritableFiles.contains(path))
             scan.unwritableFiles.append(path);
@@ -33,8 +34,8 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
     for (const QString &fileName : files) {
         const QString path = dir.filePath(fileName);
         IniFile ini = IniFile::openProject(path);
-        const bool named = ini.valueExists(data, QStringLiteral("Projektname"));
-        const QString name = ini.readString(data, QStringLiteral("Projektname"), QString());
+        const bool named = ini.valueExists(data, keys::projektname);
+        const QString name = ini.readString(data, keys::projektname, QString());
         const QString item = named ? name : uncheckedprojectitem(fileName);
 
         // an empty configured name names no project, not every unnamed file
@@ -58,12 +59,12 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
             scan.items.append(item);
         }
 
-        if (ini.readBool(status, QStringLiteral("last"), false)) {
+        if (ini.readBool(status, keys::last, false)) {
             // selected all the same; the mark stays when it cannot be removed
             scan.lastProject = name;
             if (!changeFiles)
                 continue;
-            ini.deleteKey(status, QStringLiteral("last"));
+            ini.deleteKey(status, keys::last);
             if (!ini.updateFile())
                 noteunwritable(path);
         }
