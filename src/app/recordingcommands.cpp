@@ -123,12 +123,18 @@ void fillrecordingtab(forms::ProjektForm &form, const RecordingInput &input)
 
 } // namespace
 
+// Lists the projects and loads the named one into the tabs; a status when
+// the command ends here.
+static std::optional<int> openproject(CommandSession &session)
+{
+    session.window().loadheadless();
+    return session.selectlisted(session.arguments().name);
+}
+
 int runstart(CommandSession &session)
 {
-    const CommandArguments &args = session.arguments();
     mainwindow::tfprojekt &window = session.window();
-    window.loadheadless();
-    if (const std::optional<int> status = session.selectlisted(args.name))
+    if (const std::optional<int> status = openproject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
@@ -152,10 +158,8 @@ int runstart(CommandSession &session)
 
 int runstop(CommandSession &session)
 {
-    const CommandArguments &args = session.arguments();
     mainwindow::tfprojekt &window = session.window();
-    window.loadheadless();
-    if (const std::optional<int> status = session.selectlisted(args.name))
+    if (const std::optional<int> status = openproject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
@@ -198,10 +202,8 @@ int runstop(CommandSession &session)
 
 int runnote(CommandSession &session)
 {
-    const CommandArguments &args = session.arguments();
     mainwindow::tfprojekt &window = session.window();
-    window.loadheadless();
-    if (const std::optional<int> status = session.selectlisted(args.name))
+    if (const std::optional<int> status = openproject(session))
         return *status;
 
     const QString stamp = session.nowstamp();

@@ -165,6 +165,12 @@ void Recording::fillrecording(const QStringList &fields)
         }
     }
 
+    filltail(fields);
+}
+
+void Recording::filltail(const QStringList &fields)
+{
+    forms::ProjektForm &form = m_ctx.form;
     form.cbOhneBerechnung.checked = records::entryflagset(records::entryfield(fields, records::FieldFlag));
     form.edAufwand.text = records::entryfield(fields, records::FieldCost);
     form.edStk.text = records::entryfield(fields, records::FieldCount);
@@ -196,10 +202,7 @@ void Recording::restorebuffer(const records::IniFile &file)
             }
         }
     }
-    form.cbOhneBerechnung.checked = records::entryflagset(records::entryfield(fields, records::FieldFlag));
-    form.edAufwand.text = records::entryfield(fields, records::FieldCost);
-    form.edStk.text = records::entryfield(fields, records::FieldCount);
-    form.mErfassung.text = records::memotext(records::entryparagraphs(fields));
+    filltail(fields);
 }
 
 bool Recording::bufferrecording(const QString &name)

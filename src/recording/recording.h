@@ -90,6 +90,8 @@ private:
     void markselected(bool running);
     void focustext();
     void selectcategory(int index);
+    // flag, cost, count and text of an entry field list into the tab
+    void filltail(const QStringList &fields);
 
     Snapshot snapshot() const;
     // back to the state before a handler whose file could not be written
