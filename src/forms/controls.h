@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -65,9 +66,25 @@ struct RadioGroup final
     int itemIndex = 0;
 };
 
+// A horizontal bar meter. The handler sets range, value (already clamped
+// to the range), the percentage to show and the bar colour; the view only
+// draws them.
 struct Meter final
 {
-    double value = 0;
+    int minimum = 1;
+    int maximum = 2;
+    int value = 1;
+    int percent = 0;
+    bool percentShown = true;
+    QString colour{}; // "#RRGGBB", empty for the style's own colour
+    bool visible = true;
+};
+
+// A date-only field with a drop-down calendar.
+struct DateField final
+{
+    QDate date{};
+    bool enabled = true;
     bool visible = true;
 };
 

@@ -61,18 +61,50 @@ struct ProjektForm final
     // followed by a separator and "Bearbeiten…" when the list was built
     QStringList pmProdukte;
 
-    // tab "Status"
-    Edit edVerbleibendesBudget;
+    // tab "Status": read-only figures, recomputed each time the tab shows
+    Label lbStatus{QStringLiteral("Summe der offenen Posten:"), true};
+    Edit edAnzahlAlle{{}, QStringLiteral("Anzahl Einträge")};
+    Edit edAnzahlAbrechnen{{}, QStringLiteral("Abrechenbar")};
+    Edit edZeitUnberechnet{{}, QStringLiteral("Zeit unberechnet")};
+    Edit edZeitAbrechnen{{}, QStringLiteral("Zeit berechenbar")};
+    Edit edGesamtdauer{{}, QStringLiteral("Zeit insgesamt")};
+    Edit edSummeAufwand{{}, QStringLiteral("Aufwände")};
+    Edit edSummeArbeit{{}, QStringLiteral("Arbeitszeit")};
+    Label lbProjektstatus{QStringLiteral("Projektstatus"), true};
+    Edit edBereitsAbgerechnet{{}, QStringLiteral("schon abgerechnet")};
+    Edit edSummeProjekt{{}, QStringLiteral("Noch abrechenbar")};
+    Edit edProjektAlles{{}, QStringLiteral("Insgesamt")};
+    Edit edGesamtZeitUnberechnet{{}, QStringLiteral("Zeit unberechnet")};
+    Edit edGesamtzeit{{}, QStringLiteral("abgerechnete Zeit")};
+    Edit edVerbleibendesBudget{{}, QStringLiteral("Restbudget")};
     Meter BudgetMeter;
+    Label lbOverBudget{{}, false, true, false};
 
-    // tab "Berichte"
-    Edit edTitel{QStringLiteral("ReNr. @"), QStringLiteral("Titel")};
-    CheckBox cbDruckProjektNotizen{QStringLiteral("Projektbeschreibung drucken")};
-    CheckBox cbTestrechnung{QStringLiteral("Testdruck"), true};
-    CheckBox cbSummiert{QStringLiteral("Summiert")};
-    CheckBox cbAngebot{QStringLiteral("Angebot")};
+    // tab "Berichte": document selector and invoice options
     ComboBox cbAbgerechnet{{QStringLiteral("Neue")}, 0};
     Label lbRechnungen{QStringLiteral("&Dokument")};
+    Button btInvoice{QStringLiteral("&Rechnung erzeugen")};
+    CheckBox cbTestrechnung{QStringLiteral("Testdruc&k"), true};
+    CheckBox cbPaid{QStringLiteral("Be&zahlt")};
+    CheckBox cbSummiert{QStringLiteral("Su&mmiert")};
+    CheckBox cbKeinStundensatz{QStringLiteral("kein Std.&-Satz")};
+    CheckBox cbAngebot{QStringLiteral("als Angeb&ot")};
+    CheckBox cbohneMwst{QStringLiteral("Netto-Rec&hnung")};
+    CheckBox cbDruckProjektNotizen{QStringLiteral("&Projektbeschreibung drucken")};
+    CheckBox cbDruckKeinStandardtext{QStringLiteral("Standard-Text &weglassen"), false, false};
+    CheckBox cbTitel{QStringLiteral("Titelte&xt")};
+    Edit edTitel{QStringLiteral("ReNr. @"), {}, {}, false, false};
+    CheckBox cbBeschreibungUpdate{QStringLiteral("&Update"), false, false, false};
+    // report options, unchecked at every start and never stored
+    CheckBox ckDateLimit{QStringLiteral("&Nur bis einschließlich")};
+    DateField DatePicker{{}, false, false};
+    CheckBox cbStatusAll{QStringLiteral("mit &unberechneter Zeit")};
+    CheckBox cbStatusKopf{QStringLiteral("m&it Kopfdaten")};
+    CheckBox ckGruppieren{QStringLiteral("&Gruppieren nach Kategorien")};
+    Button btReport{QStringLiteral("&Statusbericht")};
+    Button btAuslagen{QStringLiteral("&Auslagen")};
+    Button btExcel{QStringLiteral("&Export")};
+    Button btOpenReportDir{QStringLiteral("Berichts&verzeichnis öffnen")};
 
     // tab "Konfiguration"
     RadioGroup rgAussehen{QStringLiteral("&Erscheinungsbild des Programms"),

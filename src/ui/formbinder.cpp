@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,6 +100,11 @@ void FormBinder::bindCombo(QComboBox *widget, forms::ComboBox &field, Handler ch
         if (chosen)
             run(chosen);
     });
+}
+
+void FormBinder::bindDate(QDateEdit *widget, forms::DateField &field)
+{
+    connect(widget, &QDateEdit::dateChanged, this, [&field](QDate date) { field.date = date; });
 }
 
 void FormBinder::bindButton(QAbstractButton *widget, Handler clicked)

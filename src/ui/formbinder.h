@@ -11,6 +11,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -47,6 +48,7 @@ public:
     void bindMemo(QPlainTextEdit *widget, forms::Memo &field);
     void bindCheck(QCheckBox *widget, forms::CheckBox &field, Handler clicked = {});
     void bindCombo(QComboBox *widget, forms::ComboBox &field, Handler chosen = {});
+    void bindDate(QDateEdit *widget, forms::DateField &field);
     void bindButton(QAbstractButton *widget, Handler clicked);
     void bindRadio(QButtonGroup *group, forms::RadioGroup &field, Handler clicked);
 

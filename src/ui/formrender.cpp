@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,13 +136,33 @@ void renderRadio(QGroupBox *group, QButtonGroup *buttons, const forms::RadioGrou
 
 void renderMeter(QProgressBar *meter, const forms::Meter &field)
 {
-    const double clamped = std::isfinite(field.value)
-                               ? std::clamp(field.value, double(meter->minimum()), double(meter->maximum()))
-                               : double(meter->minimum());
-    const int value = int(std::lround(clamped));
-    if (meter->value() != value)
-        meter->setValue(value);
+    QSignalBlocker block(meter);
+    if (meter->minimum() != field.minimum || meter->maximum() != field.maximum)
+        meter->setRange(field.minimum, field.maximum);
+    if (meter->value() != field.value)
+        meter->setValue(field.value);
+    // the handler gives the percentage; the bar does not work out its own
+    const QString format = QString::number(field.percent) + QStringLiteral(" %");
+    if (meter->format() != format)
+        meter->setFormat(format);
+    meter->setTextVisible(field.percentShown);
+    const QString sheet = field.colour.isEmpty()
+                              ? QString()
+                              : QStringLiteral("QProgressBar { border: none; text-align: center; }"
+                                               "QProgressBar::chunk { background-color: %1; }")
+                                    .arg(field.colour);
+    if (meter->styleSheet() != sheet)
+        meter->setStyleSheet(sheet);
     meter->setVisible(field.visible);
+}
+
+void renderDate(QDateEdit *edit, const forms::DateField &field)
+{
+    QSignalBlocker block(edit);
+    if (field.date.isValid() && edit->date() != field.date)
+        edit->setDate(field.date);
+    edit->setEnabled(field.enabled);
+    edit->setVisible(field.visible);
 }
 
 QString memoText(const QPlainTextEdit *memo)

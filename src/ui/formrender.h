@@ -8,6 +8,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,7 @@ void renderButton(QAbstractButton *button, const forms::Button &field);
 void renderLabel(QLabel *label, const forms::Label &field);
 void renderRadio(QGroupBox *group, QButtonGroup *buttons, const forms::RadioGroup &field);
 void renderMeter(QProgressBar *meter, const forms::Meter &field);
+void renderDate(QDateEdit *edit, const forms::DateField &field);
 
 // A memo's text with "\n" between paragraphs, as the form holds it.
 QString memoText(const QPlainTextEdit *memo);
