@@ -1,8 +1,10 @@
 #include "benchdata.h"
 
 #include "records/listtext.h"
+#include "records/textcodec.h"
 
 #include <QDateTime>
+#include <QFile>
 
 namespace benchdata {
 
@@ -26,7 +28,20 @@ QString entrystamp(int n)
     return start.addSecs(qint64(n) * 37 * 60).toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
+QString entrylines(int first, int count)
+{
+    QString lines;
+    for (int n = first; n < first + count; ++n)
+        lines += entrystamp(n) + QLatin1Char('=') + records::encodelisttext(entryfields(n)) + QStringLiteral("\r\n");
+    return lines;
+}
+
 QString projecttext(const QString &name, int entries)
+{
+    return projectwithlines(name, entrylines(0, entries));
+}
+
+QString projectwithlines(const QString &name, const QString &lines)
 {
     QString text;
     text += QStringLiteral("[Projektdaten]\r\n");
@@ -36,10 +51,22 @@ QString projecttext(const QString &name, int entries)
     text += QStringLiteral("Auftrag=A-2024-17\r\nBudget=5.000,00\r\nNurZeit=0\r\nBudgetkontrolle=0\r\n");
     text += QStringLiteral("Satz=85,00\r\nTeiler=2\r\nFest=0\r\nProjektname=") + name + QStringLiteral("\r\n");
     text += QStringLiteral("Kommentar=\"Wartung und Weiterentwicklung\"\r\n\r\n[Erfasst]\r\n");
-    for (int n = 0; n < entries; ++n)
-        text += entrystamp(n) + QLatin1Char('=') + records::encodelisttext(entryfields(n)) + QStringLiteral("\r\n");
+    text += lines;
     text += QStringLiteral("\r\n");
     return text;
+}
+
+QByteArray projectbytes(const QString &text)
+{
+    QByteArray bytes;
+    records::encodetext(text, records::TextEncoding::Utf8Bom, &bytes);
+    return bytes;
+}
+
+bool writefile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace benchdata

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,19 @@ namespace benchdata {
 QStringList entryfields(int n);
 // The start stamp of the n-th entry, one entry every 37 minutes from 2024.
 QString entrystamp(int n);
+// The key lines of the entries first … first + count - 1, each "stamp=value"
+// and CR LF, as they stand in "Erfasst".
+QString entrylines(int first, int count);
 // A project file's text (without byte-order mark, CR LF) with `entries`
 // entries in "Erfasst" and the usual master data.
 QString projecttext(const QString &name, int entries);
+// The same with the given lines (from entrylines) as the body of "Erfasst",
+// for callers that put the same entries into many files.
+QString projectwithlines(const QString &name, const QString &lines);
+// The bytes of a project file as the program writes it: UTF-8 with
+// byte-order mark.
+QByteArray projectbytes(const QString &text);
+// Writes bytes to a new file at path; false when that fails.
+bool writefile(const QString &path, const QByteArray &bytes);
 
 } // namespace benchdata
