@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    libbenchmark-dev
+    libbenchmark-dev libinih-dev pkg-config
     xvfb xauth fonts-liberation2
     poppler-utils qpdf
 )
