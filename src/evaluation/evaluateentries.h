@@ -30,6 +30,9 @@ enum EvaluatedField : int {
 // with line feeds. With `group`, ordered by category name, then start.
 // A category letter that is not configured gives an empty name and one
 // warning through the platform's decision dialog for the whole list.
+// A cost or count that is no number is kept as stored and counts as 1 for
+// the amount; one more warning says so, so no amount changes unnoticed.
+// A unit below 1 counts as 1.
 void evaluateentries(QStringList &list, int unit, bool group, const QStringList &categoryItems,
                      platform::Platform &platform);
 

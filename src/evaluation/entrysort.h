@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace evaluation {
+
+// Orders the "start=value" lines of an entry section by their text without
+// regard to case, which puts them in the order of their start stamps
+// whatever their order in the file; ties fall back to the exact text.
+void sortentrylines(QStringList &lines);
+
+} // namespace evaluation
