@@ -1,11 +1,86 @@
 #include "entryselection.h"
 
+#include "entrysort.h"
+#include "evaluateentries.h"
+#include "platform/platform.h"
+#include "records/inifile.h"
+#include "records/projectkeys.h"
+
 namespace evaluation {
+
+namespace {
+
+// The key of a "key=value" line.
+QStringView linekey(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
+}
+
+// Removes the line of the running recording; the last one in file order
+// when a hand-edited file holds the key twice. False when it is not there.
+bool removerunning(QStringList &lines, const QString &active)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        // keys compare without regard to case, as the project file does
+        if (linekey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
+            lines.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void applydatelimit(QStringList &lines, const QDate &limit)
 {
     const QString last = limit.toString(QStringLiteral("yyyyMMdd"));
     lines.removeIf([&last](const QString &line) { return line.left(8) > last; });
+}
+
+bool selectentries(const records::IniFile &project, const QString &section, bool dropRunning, const QDate &limit,
+                   platform::Platform &platform, QStringList &lines)
+{
+    lines = project.readSectionValues(section);
+
+    if (dropRunning) {
+        const QString active = project.readString(records::keys::status, records::keys::active, QString());
+        if (!active.isEmpty() && removerunning(lines, active)) {
+            const int answer = platform.mymessagedlg(
+                QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
+                               "eines Berichts.\r\rErstellung trotzdem fortsetzen?"),
+                platform::MsgType::Confirmation, platform::MsgButton::Yes | platform::MsgButton::Cancel,
+                {QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")},
+                QStringLiteral("Entscheidung erforderlich"));
+            if (answer != platform::mrYes) {
+                lines.clear();
+                return false;
+            }
+        }
+    }
+
+    sortentrylines(lines);
+    if (limit.isValid())
+        applydatelimit(lines, limit);
+
+    if (lines.isEmpty()) {
+        platform.mymessagedlg(QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
+                              platform::MsgType::Information, platform::MsgButton::OK,
+                              {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
+        return false;
+    }
+    return true;
+}
+
+bool selectevaluatedentries(const records::IniFile &project, const QString &section, bool dropRunning,
+                            const QDate &limit, int unit, bool group, const QStringList &categoryItems,
+                            platform::Platform &platform, QStringList &entries)
+{
+    if (!selectentries(project, section, dropRunning, limit, platform, entries))
+        return false;
+    evaluateentries(entries, unit, group, categoryItems, platform);
+    return true;
 }
 
 } // namespace evaluation
