@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "records/inifile.h"
+
+#include <optional>
+#include <QDateTime>
+#include <QString>
+
+namespace documents {
+
+// [Rechnung] `letzterenr`, the counter of the last invoice; 0 when missing or
+// not a whole number.
+int lastinvoicecounter(const records::IniFile &config);
+
+// The number the next draw gives at `now`: [Rechnung] `prequel` (default
+// "yyyymm") formatted with `now`, followed by the raised counter, e.g.
+// 2024035. Changes nothing; empty when the counter cannot be raised further.
+QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now);
+
+// Tells the user that [Rechnung] `letzterenr` stands at its highest value.
+void reportcounterexhausted(platform::Platform &platform);
+
+// Draws the number of a new invoice: raises the counter and writes the
+// configuration file at once, so a number once printed is never given again.
+// When the counter cannot be raised or saved, no number is drawn: `config`
+// keeps its former counter, the user is told and the result is empty.
+std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTime &now, platform::Platform &platform);
+
+} // namespace documents
