@@ -1,0 +1,373 @@
+#include "projectstatus.h"
+
+#include "evaluateentries.h"
+#include "platform/platform.h"
+#include "records/configdefaults.h"
+#include "records/decimal.h"
+#include "records/durationtext.h"
+#include "records/inifile.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+#include "records/projectkeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace evaluation {
+
+namespace {
+
+constexpr int kShortDigits = 8;
+// Below this, whole numbers times 100 still fit a 64-bit integer, so the
+// meter's percentages are worked out exactly.
+constexpr double kExactLimit = 1e15;
+// The meter widget counts in int: a larger budget is drawn to scale.
+constexpr double kMeterLimit = 1e9;
+
+const QString kEuro = QStringLiteral(" €");
+const QString kGreen = QStringLiteral("#008000");
+const QString kYellowGreen = QStringLiteral("#9ACD32");
+const QString kPaleVioletRed = QStringLiteral("#DB7093");
+const QString kCrimson = QStringLiteral("#DC143C");
+const QString kRed = QStringLiteral("#FF0000");
+
+// The number of a rate or budget text as moneytext reads it; what is no
+// amount counts as 1, with a beep.
+double readamount(const QString &text, platform::Platform &platform)
+{
+    const records::Money money = records::moneytext(text, 0);
+    if (!money.ok)
+        platform.beep();
+    return money.number;
+}
+
+// A number field of an evaluated entry; evaluateentries writes them, so
+// anything else is a damaged line and adds nothing.
+double fieldnumber(const QStringList &fields, EvaluatedField field)
+{
+    bool ok = false;
+    const double value = records::readdecimal(fields.value(field), &ok);
+    return ok ? value : 0;
+}
+
+struct EntrySums final
+{
+    int count = 0;
+    int billableCount = 0;
+    double billableMinutes = 0;
+    double unbilledMinutes = 0;
+    double costs = 0;
+};
+
+// Flag "0" is billable, every other flag is not; the amount of a cost counts
+// whether it is billed or not.
+EntrySums sumentries(const QStringList &evaluated)
+{
+    EntrySums sums;
+    for (const QString &line : evaluated) {
+        const QStringList fields = records::decodelisttext(line);
+        const double minutes = fieldnumber(fields, Minutes);
+        if (fields.value(BillingFlag) == QLatin1String("0")) {
+            sums.billableMinutes += minutes;
+            ++sums.billableCount;
+        } else {
+            sums.unbilledMinutes += minutes;
+        }
+        sums.costs += fieldnumber(fields, Amount);
+        ++sums.count;
+    }
+    return sums;
+}
+
+// Rounds half away from zero at `decimals`, on the shortest decimal form of
+// the double (as the money text does), so that 0,125 rounds up.
+double rounddecimal(double number, int decimals)
+{
+    const double factor = std::pow(10.0, decimals);
+    const double cleaned = QString::number(number * factor, 'g', 15).toDouble();
+    return std::round(cleaned) / factor;
+}
+
+QString exponentform(double number)
+{
+    // 123456789 -> 1,2345679E8
+    const QString text = QString::number(number, 'e', kShortDigits - 1);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    QString mantissa = text.left(e);
+    const int exponent = text.mid(e + 1).toInt();
+    if (mantissa.contains(QLatin1Char('.'))) {
+        while (mantissa.endsWith(QLatin1Char('0')))
+            mantissa.chop(1);
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.chop(1);
+    }
+    mantissa.replace(QLatin1Char('.'), QLatin1Char(','));
+    return mantissa + QLatin1Char('E') + QString::number(exponent);
+}
+
+// A whole number kept in a double (below kExactLimit) as an integer.
+qint64 wholenumber(double value)
+{
+    return static_cast<qint64>(value);
+}
+
+// Steps of the budget meter: range from the budget, value from the remaining
+// budget, the percentage, the colour and the overrun text.
+void budgetmeter(ProjectStatus &status)
+{
+    StatusMeter &meter = status.meter;
+    const double remaining = status.remainingBudget;
+    double maximum = std::fabs(std::ceil(status.budgetAmount));
+    if (maximum <= meter.minimum)
+        maximum = meter.minimum + 1; // a bar needs a range
+    const double value = std::fabs(std::ceil(remaining));
+    const double clamped = std::clamp(value, double(meter.minimum), maximum);
+
+    if (maximum < kExactLimit)
+        meter.percent = int((wholenumber(clamped) - 1) * 100 / (wholenumber(maximum) - 1));
+    else
+        meter.percent = int(std::floor((clamped - 1) / (maximum - 1) * 100));
+
+    if (maximum <= kMeterLimit) {
+        meter.maximum = int(maximum);
+        meter.value = int(clamped);
+    } else {
+        meter.maximum = int(kMeterLimit);
+        meter.value = std::max(meter.minimum, int(std::llround(clamped / maximum * kMeterLimit)));
+    }
+
+    // ⌈v / m × 100⌉ in whole numbers: 1100 / 1000 × 100 in doubles is a hair
+    // above 110 and would round up to 111
+    QString overrun;
+    if (value < kExactLimit && maximum < kExactLimit) {
+        const qint64 v = wholenumber(value);
+        const qint64 m = wholenumber(maximum);
+        overrun = QString::number((v * 100 + m - 1) / m);
+    } else {
+        overrun = QString::number(std::ceil(value / maximum * 100), 'f', 0);
+    }
+    status.overBudget = overrun + QStringLiteral("% »");
+
+    // the threshold is a third of the rate per minute
+    const double threshold = status.minuteRate / 3;
+    if (remaining > 0) {
+        meter.colour = remaining > threshold ? kGreen : kYellowGreen;
+    } else {
+        meter.colour = threshold > std::fabs(remaining) ? kPaleVioletRed : kCrimson;
+        if (meter.percent > 99) {
+            meter.percentShown = false;
+            meter.colour = kRed;
+        }
+    }
+    meter.visible = true;
+}
+
+} // namespace
+
+QString minimumratewarning()
+{
+    return QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\rTemporär wird der festgelegte Mindestsatz "
+                          "verwendet.");
+}
+
+int teilerminutes(int itemIndex)
+{
+    static const int minutes[] = {1, 5, 15, 30, 60};
+    if (itemIndex < 0 || itemIndex >= int(std::size(minutes)))
+        return 1;
+    return minutes[itemIndex];
+}
+
+QStringList storeddocumentitems(const records::IniFile &project)
+{
+    return records::decodelisttext(
+        project.readString(records::keys::projektdaten, QStringLiteral("Rechnung"), QStringLiteral("Neue")));
+}
+
+QString shortmoneytext(double number)
+{
+    if (!std::isfinite(number))
+        return QString();
+    const double magnitude = std::fabs(number);
+    if (magnitude >= 1e8)
+        return exponentform(number);
+    const int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
+    const int decimals = std::min(2, std::max(0, kShortDigits - integerDigits));
+    const double rounded = rounddecimal(number, decimals);
+    if (std::fabs(rounded) >= 1e8)
+        return exponentform(rounded); // 99.999.999,5 rounds up to nine digits
+    // at most eight integer digits and two decimals: the money text shows it
+    // unchanged
+    return records::formatmoney(rounded);
+}
+
+bool ratecheck(StatusValues &values, const records::IniFile &config)
+{
+    const QString allgemein = QStringLiteral("Allgemein");
+    if (!values.fixedPrice) {
+        // only an empty rate: 0,00 is a rate the user typed
+        if (!values.rate.isEmpty())
+            return false;
+        values.rate = config.readString(allgemein, QStringLiteral("internersatz"), records::defaults::internersatz);
+        return true;
+    }
+    // compared as text, code unit by code unit: empty, "0", "0,00" and any
+    // text beginning with "-" or a blank qualify, "0,01" does not
+    if (QString::compare(values.budget, QLatin1String("0,00"), Qt::CaseSensitive) > 0)
+        return false;
+    values.budget = config.readString(allgemein, QStringLiteral("mindestbudget"), records::defaults::mindestbudget);
+    return true;
+}
+
+ProjectStatus billingstatus(const StatusValues &values, const QStringList &openEntries,
+                            const QList<InvoiceRecord> &invoices, platform::Platform &platform)
+{
+    ProjectStatus status;
+    status.rate = values.rate;
+    status.budget = values.budget;
+
+    // a figure too large for a double has no text; one beep for all of them
+    bool unshowable = false;
+    const auto money = [&unshowable](const QString &text) -> QString {
+        if (text.isEmpty()) {
+            unshowable = true;
+            return QString();
+        }
+        return text + kEuro;
+    };
+
+    // a fixed-price project swaps the two fields: the internal rate is the
+    // rate, the fixed price the budget
+    status.minuteRate = readamount(values.fixedPrice ? values.budget : values.rate, platform) / 60;
+    status.budgetAmount = readamount(values.fixedPrice ? values.rate : values.budget, platform);
+
+    // open entries
+    const EntrySums open = sumentries(openEntries);
+    status.openCount = open.count;
+    status.billableCount = open.billableCount;
+    status.openBillableMinutes = open.billableMinutes;
+    status.openUnbilledMinutes = open.unbilledMinutes;
+    status.openCosts = open.costs;
+    status.openTimeValue = open.billableMinutes * status.minuteRate;
+
+    status.anzahlAlle = QString::number(status.openCount);
+    status.anzahlAbrechnen = QString::number(status.billableCount);
+    status.zeitUnberechnet = records::durationtext(status.openUnbilledMinutes);
+    status.zeitAbrechnen = records::durationtext(status.openBillableMinutes);
+    status.gesamtdauer = records::durationtext(status.openUnbilledMinutes + status.openBillableMinutes);
+    status.summeAufwand = money(records::formatmoney(status.openCosts));
+    status.summeArbeit = money(records::formatmoney(status.openTimeValue));
+
+    // stored invoices, each with the rate and unit it was made with
+    status.hasInvoices = !invoices.isEmpty();
+    for (const InvoiceRecord &invoice : invoices) {
+        status.minuteRate = readamount(invoice.rate, platform) / 60;
+        const EntrySums sums = sumentries(invoice.entries);
+        status.invoicedBillableMinutes += sums.billableMinutes;
+        status.invoicedUnbilledMinutes += sums.unbilledMinutes;
+        const double timeValue = sums.billableMinutes * status.minuteRate;
+        if (invoice.hasSumme) {
+            // the fixed price billed; with "NurZeit" the costs came on top
+            bool ok = false;
+            const double summe = records::readdecimal(invoice.summe, &ok);
+            const double billed = ok ? summe : timeValue;
+            if (invoice.nurZeit) {
+                status.invoicedTimeValue += billed;
+                status.invoicedCosts += sums.costs;
+            } else {
+                status.invoicedCosts += billed;
+            }
+        } else {
+            status.invoicedTimeValue += timeValue;
+            status.invoicedCosts += sums.costs;
+        }
+    }
+    if (status.hasInvoices) {
+        status.bereitsAbgerechnet = money(shortmoneytext(status.invoicedTimeValue + status.invoicedCosts));
+        status.gesamtZeitUnberechnet =
+            records::durationtext(status.invoicedUnbilledMinutes + status.openUnbilledMinutes);
+    } else {
+        status.bereitsAbgerechnet = QStringLiteral("–");
+        status.gesamtZeitUnberechnet = records::durationtext(status.openUnbilledMinutes);
+    }
+
+    status.summeProjekt = money(shortmoneytext(status.openTimeValue + status.openCosts));
+    status.projektAlles = money(shortmoneytext(status.invoicedTimeValue + status.openTimeValue +
+                                               status.invoicedCosts + status.openCosts));
+    status.gesamtzeit = records::durationtext(status.invoicedBillableMinutes + status.openBillableMinutes);
+
+    // remaining budget
+    status.hasBudget = status.budgetAmount > 0;
+    if (!status.hasBudget) {
+        status.projektstatus = QStringLiteral("Projekt ohne Budget");
+    } else {
+        double remaining = status.budgetAmount - status.openTimeValue;
+        if (!values.timeOnly)
+            remaining -= status.openCosts;
+        if (!values.recordedOnly) {
+            remaining -= status.invoicedTimeValue;
+            if (!values.timeOnly)
+                remaining -= status.invoicedCosts;
+        }
+        status.remainingBudget = remaining;
+
+        status.projektstatus =
+            (values.fixedPrice ? QStringLiteral("Festpreisprojekt,") : QStringLiteral("Freies Projekt,")) +
+            (values.timeOnly ? QStringLiteral(" nur Zeit ") : QStringLiteral(" Kosten/Zeit ")) +
+            (values.recordedOnly ? QStringLiteral(" (für Offenes): ") : QStringLiteral(" (Insgesamt): ")) +
+            records::formatmoney(status.budgetAmount) + kEuro;
+        status.verbleibendesBudgetCaption =
+            values.timeOnly ? QStringLiteral("Restbuget (Zeit)") : QStringLiteral("Restbuget (Alles)");
+        status.verbleibendesBudgetVisible = true;
+        status.verbleibendesBudget = money(shortmoneytext(remaining));
+        // a remaining budget beyond a double has no bar to draw
+        if (std::isfinite(remaining))
+            budgetmeter(status);
+    }
+    status.overBudgetVisible = status.meter.visible && status.meter.percent > 99 && status.remainingBudget < 0;
+
+    if (unshowable)
+        platform.beep();
+    return status;
+}
+
+ProjectStatus projectstatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
+                            const QStringList &categoryItems, platform::Platform &platform)
+{
+    const bool filled = ratecheck(values, config);
+    if (filled)
+        platform.mymessagedlg(minimumratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
+                              {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
+
+    // a unit below one minute would divide by zero when rounding up
+    const auto safeunit = [](int unit) { return std::max(1, unit); };
+
+    QStringList open = project.readSectionValues(records::keys::erfasst);
+    evaluateentries(open, safeunit(values.unit), false, categoryItems, platform);
+
+    QList<InvoiceRecord> invoices;
+    const QString vom = QStringLiteral(" vom ");
+    for (qsizetype i = 1; i < values.documentItems.size(); ++i) {
+        const QString &item = values.documentItems.at(i);
+        // the data section is named by the title alone; an item without
+        // " vom " names the section without a name
+        const qsizetype cut = item.indexOf(vom);
+        const QString data = cut < 0 ? QString() : item.left(cut);
+        InvoiceRecord invoice;
+        invoice.rate = project.readString(data, QStringLiteral("Satz"), QStringLiteral("1,00"));
+        const int unit = project.readInteger(data, QStringLiteral("Teiler"), 1);
+        invoice.hasSumme = project.valueExists(data, QStringLiteral("Summe"));
+        invoice.summe = project.readString(data, QStringLiteral("Summe"), QString());
+        invoice.nurZeit = project.readBool(data, QStringLiteral("NurZeit"), false);
+        invoice.entries = project.readSectionValues(item);
+        evaluateentries(invoice.entries, safeunit(unit), false, categoryItems, platform);
+        invoices.append(invoice);
+    }
+
+    ProjectStatus status = billingstatus(values, open, invoices, platform);
+    status.rateFilled = filled;
+    return status;
+}
+
+} // namespace evaluation
