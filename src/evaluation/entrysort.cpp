@@ -4,14 +4,34 @@
 
 namespace evaluation {
 
+namespace {
+
+// The lines share long prefixes (a start stamp differs from the next one
+// only in its last digits), so the equal run is skipped with a plain
+// comparison and only the rest is compared without regard to case.
+bool entrylineless(const QString &a, const QString &b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < common && a.at(i) == b.at(i))
+        ++i;
+    // never start between the halves of a surrogate pair
+    if (i > 0 && a.at(i - 1).isHighSurrogate())
+        --i;
+    const int order = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
+    if (order != 0)
+        return order < 0;
+    return a < b;
+}
+
+} // namespace
+
 void sortentrylines(QStringList &lines)
 {
-    std::sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        if (order != 0)
-            return order < 0;
-        return a < b;
-    });
+    // files are normally written in start order: nothing to do then
+    if (std::is_sorted(lines.cbegin(), lines.cend(), entrylineless))
+        return;
+    std::sort(lines.begin(), lines.end(), entrylineless);
 }
 
 } // namespace evaluation

@@ -1,4 +1,5 @@
 #include "evaluation/entryselection.h"
+#include "evaluation/entrysort.h"
 #include "evaluation/evaluateentries.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
@@ -172,6 +173,34 @@ private Q_SLOTS:
         const ScriptedPlatform::Message *notice = m_platform.lastMessage();
         QCOMPARE(notice->caption, QStringLiteral("Generelles Problem"));
         QCOMPARE(notice->captions, QStringList{QStringLiteral("&Verstanden")});
+    }
+
+    void sort_byLineWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList ordered{QStringLiteral("20231231235959=x"), QStringLiteral("20240311090000=b"),
+                                  QStringLiteral("20240311090001=a"), QStringLiteral("20240311100000=")};
+        QTest::newRow("start order kept") << ordered << ordered;
+        QTest::newRow("reversed file order")
+            << QStringList{ordered.at(3), ordered.at(2), ordered.at(1), ordered.at(0)} << ordered;
+        QTest::newRow("hand-edited keys, case does not count")
+            << QStringList{QStringLiteral("b2=x"), QStringLiteral("A3=x"), QStringLiteral("a1=x"),
+                           QStringLiteral("B1=x")}
+            << QStringList{QStringLiteral("a1=x"), QStringLiteral("A3=x"), QStringLiteral("B1=x"),
+                           QStringLiteral("b2=x")};
+        QTest::newRow("shorter line first") << QStringList{QStringLiteral("2024031109=x"), QStringLiteral("2024031109")}
+                                            << QStringList{QStringLiteral("2024031109"), QStringLiteral("2024031109=x")};
+    }
+
+    void sort_byLineWithoutRegardToCase()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+
+        evaluation::sortentrylines(lines);
+        QCOMPARE(lines, expected);
     }
 
     void evaluated_selectionThenEvaluation()
