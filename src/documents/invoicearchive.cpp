@@ -1,0 +1,192 @@
+#include "invoicearchive.h"
+
+#include "billingunit.h"
+#include "documentnotice.h"
+#include "evaluation/entryselection.h"
+#include "invoicedates.h"
+#include "records/decimal.h"
+#include "records/listtext.h"
+#include "records/memotext.h"
+#include "records/moneytext.h"
+#include "records/projectkeys.h"
+#include "records/textcodec.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <utility>
+
+namespace documents {
+
+namespace {
+
+const QString kVom = QStringLiteral(" vom ");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString lineKey(const QString &line)
+{
+    return line.left(line.indexOf(QLatin1Char('=')));
+}
+
+bool samename(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The whole file in the layout IniFile writes. Writing the lines out and
+// reading them in again is the only way to give a section two lines of the
+// same key, which a hand-edited [Erfasst] may hold and which must move
+// together.
+QString projecttext(const records::IniFile &project, const QStringList &openEntries, const QString &archiveName,
+                    const QStringList &archived)
+{
+    QString text;
+    for (const QString &section : project.sections()) {
+        text += QLatin1Char('[') + section + QLatin1Char(']') + kCrLf;
+        const QStringList lines =
+            samename(section, records::keys::erfasst) ? openEntries : project.readSectionValues(section);
+        for (const QString &line : lines)
+            text += line + kCrLf;
+        text += kCrLf;
+    }
+    text += QLatin1Char('[') + archiveName + QLatin1Char(']') + kCrLf;
+    for (const QString &line : archived)
+        text += line + kCrLf;
+    return text;
+}
+
+// Replaces the project file by `file`'s text as IniFile::updateFile does:
+// through a temporary file, so a failure leaves the old file whole.
+bool replaceproject(const records::IniFile &project, const records::IniFile &file, QString *reason)
+{
+    if (project.path().isEmpty()) {
+        *reason = QStringLiteral("Kein gültiger Dateiname.");
+        return false;
+    }
+    if (project.readFailed()) {
+        *reason = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden und wird daher nicht überschrieben.")
+                      .arg(QFileInfo(project.path()).fileName());
+        return false;
+    }
+    const QByteArray bytes = records::encodeforwrite(file.toText(), project.encoding());
+    QSaveFile save(project.path());
+    if (!save.open(QIODevice::WriteOnly)) {
+        *reason = save.errorString();
+        return false;
+    }
+    // flushed before commit, which would otherwise replace the file with
+    // whatever part of it a failing write left
+    if (save.write(bytes) != bytes.size() || !save.flush()) {
+        *reason = save.errorString();
+        save.cancelWriting();
+        save.commit();
+        return false;
+    }
+    if (!save.commit()) {
+        *reason = save.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool invoicetitleused(const records::IniFile &project, const QStringList &documentList, const QString &title)
+{
+    const QString archivePrefix = title + kVom;
+    auto used = [&](const QString &name) {
+        return samename(name, title) || name.startsWith(archivePrefix, Qt::CaseInsensitive);
+    };
+    const QStringList sections = project.sections();
+    return std::any_of(sections.cbegin(), sections.cend(), used) ||
+           std::any_of(documentList.cbegin(), documentList.cend(), used);
+}
+
+bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const QDate &invoiceDate,
+                    forms::ProjektContext &ctx, ReportOptions &options)
+{
+    forms::ProjektForm &form = ctx.form;
+    const QString date = invoicedatetext(invoiceDate);
+    const QString item = title.title + kVom + date;
+
+    if (invoicetitleused(project, form.cbAbgerechnet.items, title.title)) {
+        documentnotice(ctx.platform,
+                       QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
+                                      "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
+                                      "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
+                                      "„prequel“ in der Konfiguration prüfen.\r\rDie Einträge bleiben offen.")
+                           .arg(title.title));
+        return false;
+    }
+
+    // the entries that the invoice settles, in the order of their start
+    const QStringList entries = project.readSectionValues(records::keys::erfasst);
+    QStringList archived = entries;
+    std::stable_sort(archived.begin(), archived.end(),
+                     [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
+    if (form.ckDateLimit.checked)
+        evaluation::applydatelimit(archived, form.DatePicker.date);
+    const QString active = project.readString(records::keys::status, records::keys::active, QString());
+    if (!active.isEmpty())
+        archived.removeIf([&active](const QString &line) { return samename(lineKey(line), active); });
+
+    // every other line stays open where it stood; a line that appears twice
+    // stays as often as it was not moved
+    QHash<QString, int> moving;
+    for (const QString &line : std::as_const(archived))
+        ++moving[line];
+    QStringList open;
+    for (const QString &line : entries) {
+        auto it = moving.find(line);
+        if (it != moving.end() && *it > 0)
+            --*it;
+        else
+            open.append(line);
+    }
+
+    records::IniFile written =
+        records::IniFile::fromText(projecttext(project, open, item, archived), project.encoding());
+    const bool fixedPrice = form.cbFestpreis.checked;
+    written.writeString(title.title, QStringLiteral("Satz"), form.edSatz.text);
+    // the evaluation counts a missing unit as one minute
+    written.writeInteger(title.title, QStringLiteral("Teiler"), std::max(1, billingunit(form.cbTeiler)));
+    written.writeBool(title.title, QStringLiteral("Fest"), fixedPrice);
+    if (fixedPrice) {
+        written.writeString(title.title, QStringLiteral("Summe"),
+                            records::plaindecimal(records::moneytext(form.edSatz.text).number));
+        written.writeBool(title.title, QStringLiteral("NurZeit"), form.cbBudgetTimeOnly.checked);
+    }
+    written.writeString(title.title, QStringLiteral("Datum"), date);
+    written.writeString(title.title, QStringLiteral("Ersatztitel"), title.titleTextOn ? title.titleText : QString());
+    written.writeString(title.title, QStringLiteral("Kommentar"),
+                        records::encodelisttext(records::memolines(form.mNotizen.text)));
+
+    // the list always begins with "Neue", which selects a new document
+    QStringList documents = form.cbAbgerechnet.items;
+    if (documents.isEmpty())
+        documents.append(QStringLiteral("Neue"));
+    documents.append(item);
+    written.writeString(records::keys::projektdaten, QStringLiteral("Rechnung"), records::encodelisttext(documents));
+
+    QString reason;
+    if (!replaceproject(project, written, &reason)) {
+        documentnotice(ctx.platform,
+                       QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
+                           QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
+                           QStringLiteral("\r\rDie Rechnung „%1“ ist erstellt, ihre Einträge bleiben aber\roffen "
+                                          "und sie fehlt in der Dokumentliste.")
+                               .arg(title.title),
+                       platform::MsgType::Error);
+        return false;
+    }
+    project = records::IniFile::openProject(project.path());
+
+    form.cbAbgerechnet.items = documents;
+    form.lbRechnungen.bold = documents.size() > 1;
+    options.setTestrechnung(true);
+    return true;
+}
+
+} // namespace documents
