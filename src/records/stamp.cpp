@@ -21,7 +21,14 @@ std::optional<StampFields> cutStamp(const QString &text)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
             return std::nullopt;
     }
-    auto piece = [&](int from, int length) { return text.mid(from, length).toInt(); };
+    // the digits are checked above; reading them in place keeps the
+    // evaluation of long entry lists free of allocations
+    auto piece = [&](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i)
+            value = value * 10 + (text.at(i).unicode() - u'0');
+        return value;
+    };
     const int year = piece(0, 4);
     const int month = piece(4, 2);
     const int day = piece(6, 2);
