@@ -12,12 +12,12 @@ namespace {
 // The fields of the tab, emptied before every showing.
 void clearfields(forms::ProjektForm &form)
 {
-    for (forms::Edit *field :
-         {&form.edAnzahlAlle, &form.edAnzahlAbrechnen, &form.edZeitUnberechnet, &form.edZeitAbrechnen,
-          &form.edGesamtdauer, &form.edSummeAufwand, &form.edSummeArbeit, &form.edBereitsAbgerechnet,
-          &form.edSummeProjekt, &form.edProjektAlles, &form.edGesamtZeitUnberechnet, &form.edGesamtzeit,
-          &form.edVerbleibendesBudget})
-        field->text.clear();
+    for (const StatusGroup &group : statusgroups()) {
+        for (const auto &row : group.rows) {
+            for (const auto field : row)
+                (form.*field).text.clear();
+        }
+    }
     // the heading keeps no budget line of a project shown before
     form.lbProjektstatus.caption = QStringLiteral("Projektstatus");
     form.lbOverBudget.caption.clear();
@@ -60,6 +60,22 @@ void showstatus(forms::ProjektForm &form, const evaluation::ProjectStatus &statu
 }
 
 } // namespace
+
+const QList<StatusGroup> &statusgroups()
+{
+    using F = forms::ProjektForm;
+    static const QList<StatusGroup> groups = {
+        {&F::lbStatus,
+         {{&F::edAnzahlAlle, &F::edAnzahlAbrechnen},
+          {&F::edZeitUnberechnet, &F::edZeitAbrechnen, &F::edGesamtdauer},
+          {&F::edSummeAufwand, &F::edSummeArbeit}}},
+        {&F::lbProjektstatus,
+         {{&F::edBereitsAbgerechnet, &F::edSummeProjekt, &F::edProjektAlles},
+          {&F::edGesamtZeitUnberechnet, &F::edGesamtzeit},
+          {&F::edVerbleibendesBudget}}},
+    };
+    return groups;
+}
 
 StatusTab::StatusTab(forms::ProjektContext &context) : m_ctx(context) {}
 

@@ -2,6 +2,8 @@
 
 #include "forms/projektcontext.h"
 
+#include <QList>
+
 namespace mainwindow {
 
 // The tab "Status": open and invoiced figures, remaining budget and budget
@@ -18,5 +20,14 @@ public:
 private:
     forms::ProjektContext &m_ctx;
 };
+
+// The tab's read-only fields under their heading, row by row, left to right:
+// the view lays them out in this order and the command line prints them in it.
+struct StatusGroup final
+{
+    forms::Label forms::ProjektForm::*heading = nullptr;
+    QList<QList<forms::Edit forms::ProjektForm::*>> rows;
+};
+const QList<StatusGroup> &statusgroups();
 
 } // namespace mainwindow

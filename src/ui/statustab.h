@@ -1,14 +1,14 @@
 #pragma once
 
+#include "forms/projektform.h"
+
+#include <QList>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 
-namespace forms {
-struct ProjektForm;
-}
 namespace mainwindow {
 class tfprojekt;
 }
@@ -17,7 +17,9 @@ namespace ui {
 
 class FormBinder;
 
-// Tab "Status": the remaining budget and the budget meter.
+// Tab "Status": the open figures under one heading, the invoiced figures,
+// the remaining budget and the budget meter under the other; all read-only,
+// filled by the tab's show handler.
 class StatusTab final : public QWidget
 {
     Q_OBJECT
@@ -29,9 +31,18 @@ public:
     void render(const forms::ProjektForm &form);
 
 private:
-    QLabel *m_budgetLabel = nullptr;
-    QLineEdit *m_verbleibendesBudget = nullptr;
+    struct Field final
+    {
+        forms::Edit forms::ProjektForm::*member = nullptr;
+        QLabel *label = nullptr;
+        QLineEdit *edit = nullptr;
+    };
+
+    QLabel *m_status = nullptr;
+    QLabel *m_projektstatus = nullptr;
+    QList<Field> m_fields;
     QProgressBar *m_budgetMeter = nullptr;
+    QLabel *m_overBudget = nullptr;
 };
 
 } // namespace ui
