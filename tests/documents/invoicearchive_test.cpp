@@ -111,7 +111,7 @@ private Q_SLOTS:
         records::IniFile project = env.file();
         QVERIFY(env.archive(project));
 
-        const records::ProjectScan scan = records::listprojects(env.ctx.folder);
+        const records::ProjectScan scan = records::scanprojects(env.ctx.folder, false, QString(), env.platform.now());
         QCOMPARE(scan.items, QStringList{records::runningmark + QStringLiteral("Projekt A")});
         QCOMPARE(scan.runningCount, 1);
 
