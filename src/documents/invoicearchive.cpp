@@ -184,7 +184,8 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
     project = records::IniFile::openProject(project.path());
 
     form.cbAbgerechnet.items = documents;
-    form.lbRechnungen.bold = documents.size() > 1;
+    // a list with stored invoices shows its label in bold, as on loading
+    form.lbRechnungen.bold = true;
     options.setTestrechnung(true);
     return true;
 }
