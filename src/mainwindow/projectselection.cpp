@@ -1,5 +1,9 @@
 #include "projectselection.h"
+
+#include "documents/documentlist.h"
+#include "documents/reportoptions.h"
 #include "records/projectkeys.h"
+#include "statustab.h"
 
 #include "recording/projectdata.h"
 #include "recording/recording.h"
@@ -26,8 +30,14 @@ QString readmemo(const records::IniFile &file, const QString &key)
 } // namespace
 
 ProjectSelection::ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
-                                   recording::ProjectData &projectData)
-    : m_ctx(context), m_recording(recording), m_projectData(projectData)
+                                   recording::ProjectData &projectData, documents::ReportOptions &options,
+                                   documents::DocumentList &documentList, StatusTab &statusTab)
+    : m_ctx(context)
+    , m_recording(recording)
+    , m_projectData(projectData)
+    , m_options(options)
+    , m_documentList(documentList)
+    , m_statusTab(statusTab)
 {
 }
 
@@ -54,6 +64,8 @@ void ProjectSelection::cbprojektchange()
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
     loadprojectdata(file);
     loaddocuments(file);
+    if (form.activeTab == forms::TabStatus)
+        m_statusTab.tsStatusShow();
     loadrecording(file);
 }
 
@@ -63,13 +75,14 @@ void ProjectSelection::resetcontrols()
     form.cbBudgetTimeOnly.checked = false;
     form.edVerbleibendesBudget.visible = false;
     form.BudgetMeter.visible = false;
+    // the boxes change as a click would change them, with their handlers
     form.cbDruckProjektNotizen.enabled = true;
     form.cbTestrechnung.enabled = true;
-    form.cbTestrechnung.checked = true;
+    m_options.setTestrechnung(true);
     form.cbSummiert.enabled = true;
-    form.cbSummiert.checked = false;
+    m_options.setSummiert(false);
     form.cbAngebot.enabled = true;
-    form.cbAngebot.checked = false;
+    m_options.setAngebot(false);
     form.cbCategory.itemIndex = form.cbCategory.items.isEmpty() ? -1 : 0;
 }
 
@@ -94,7 +107,7 @@ void ProjectSelection::loadprojectdata(const records::IniFile &file)
     m_projectData.setFestpreis(fixedPrice);
     form.cbBudgetFloat.checked = file.readBool(projektdaten, QStringLiteral("Budgetkontrolle"), false);
     if (fixedPrice) {
-        form.cbSummiert.checked = true;
+        m_options.setSummiert(true);
         form.cbSummiert.enabled = false;
     }
 }
@@ -106,6 +119,9 @@ void ProjectSelection::loaddocuments(const records::IniFile &file)
         records::decodelisttext(file.readString(projektdaten, QStringLiteral("Rechnung"), QStringLiteral("Neue")));
     form.cbAbgerechnet.itemIndex = form.cbAbgerechnet.items.isEmpty() ? -1 : 0;
     form.lbRechnungen.bold = form.cbAbgerechnet.items.size() >= 2;
+    // "Neue" is selected again: the options of new documents come back even
+    // when a stored invoice of the previous project was selected
+    m_documentList.cbabgerechnetchange();
 }
 
 // Stopp stays empty from clearrecording in both cases.

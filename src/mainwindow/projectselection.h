@@ -10,7 +10,14 @@ class Recording;
 class ProjectData;
 } // namespace recording
 
+namespace documents {
+class ReportOptions;
+class DocumentList;
+} // namespace documents
+
 namespace mainwindow {
+
+class StatusTab;
 
 // Choosing a project: loading the selected project into the tabs, with the
 // running recording of the project being left parked in its buffer and the
@@ -19,7 +26,8 @@ class ProjectSelection final
 {
 public:
     ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
-                     recording::ProjectData &projectData);
+                     recording::ProjectData &projectData, documents::ReportOptions &options,
+                     documents::DocumentList &documentList, StatusTab &statusTab);
 
     // The main window is shown: loads the selected project again.
     void formshow();
@@ -48,6 +56,9 @@ private:
     forms::ProjektContext &m_ctx;
     recording::Recording &m_recording;
     recording::ProjectData &m_projectData;
+    documents::ReportOptions &m_options;
+    documents::DocumentList &m_documentList;
+    StatusTab &m_statusTab;
 };
 
 } // namespace mainwindow

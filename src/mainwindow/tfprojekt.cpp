@@ -4,6 +4,7 @@
 #include "projectselection.h"
 #include "shutdown.h"
 #include "startup.h"
+#include "statustab.h"
 #include "windowposition.h"
 
 namespace mainwindow {
@@ -13,13 +14,19 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
     , m_version(version)
     , m_recording(m_ctx)
     , m_projectData(m_ctx, m_recording)
-    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData))
+    , m_reportOptions(m_ctx)
+    , m_documentList(m_ctx, m_reportOptions)
+    , m_statusTab(std::make_unique<StatusTab>(m_ctx))
+    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, m_reportOptions,
+                                                     m_documentList, *m_statusTab))
     , m_windowPosition(std::make_unique<WindowPosition>(m_ctx))
     , m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx))
     , m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition))
     , m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
 {
     m_recording.reloadProject = [this] { cbprojektchange(); };
+    m_projectData.summiertClick = [this] { m_reportOptions.cbsummiertclick(); };
+    m_projectData.testrechnungClick = [this] { m_reportOptions.cbtestrechnungclick(); };
 }
 
 tfprojekt::~tfprojekt() = default;
@@ -146,6 +153,46 @@ recording::KeyVerdict tfprojekt::keypress(const QString &control, int key, const
     return {};
 }
 
+void tfprojekt::tsStatusShow()
+{
+    m_statusTab->tsStatusShow();
+}
+
+void tfprojekt::cbabgerechnetchange()
+{
+    m_documentList.cbabgerechnetchange();
+}
+
+void tfprojekt::ckDateLimitClick()
+{
+    m_reportOptions.ckDateLimitClick();
+}
+
+void tfprojekt::cbangebotclick()
+{
+    m_reportOptions.cbangebotclick();
+}
+
+void tfprojekt::cbtestrechnungclick()
+{
+    m_reportOptions.cbtestrechnungclick();
+}
+
+void tfprojekt::cbsummiertclick()
+{
+    m_reportOptions.cbsummiertclick();
+}
+
+void tfprojekt::cbDruckProjektNotizenClick()
+{
+    m_reportOptions.cbDruckProjektNotizenClick();
+}
+
+void tfprojekt::cbTitelClick()
+{
+    m_reportOptions.cbTitelClick();
+}
+
 void tfprojekt::btBasisconfigClick()
 {
     m_configurationTab->btBasisconfigClick();
@@ -168,7 +215,10 @@ void tfprojekt::keyErfassungExecute()
 
 void tfprojekt::keyStatusExecute()
 {
+    // showing the tab recomputes it; the view's own tab switch does the
+    // same for a click on the tab
     m_ctx.form.activeTab = forms::TabStatus;
+    m_statusTab->tsStatusShow();
 }
 
 void tfprojekt::keyBerichtExecute()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/documentlist.h"
+#include "documents/reportoptions.h"
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
 #include "records/datafolder.h"
@@ -18,6 +20,7 @@ class ProjectSelection;
 class Shutdown;
 class WindowPosition;
 class ConfigurationTab;
+class StatusTab;
 
 // The main window's logic, free of widgets: it owns the form state and the
 // window state and offers every handler under its name. The view renders
@@ -68,6 +71,18 @@ public:
     // filter pass every key.
     recording::KeyVerdict keypress(const QString &control, int key, const QString &text, bool ctrl);
 
+    // status tab: shown (by a click on the tab or Ctrl+S)
+    void tsStatusShow();
+
+    // report tab
+    void cbabgerechnetchange();
+    void ckDateLimitClick();
+    void cbangebotclick();
+    void cbtestrechnungclick();
+    void cbsummiertclick();
+    void cbDruckProjektNotizenClick();
+    void cbTitelClick();
+
     // configuration tab
     void btBasisconfigClick();
     void rgAussehenClick();
@@ -91,6 +106,9 @@ private:
     QString m_version;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
+    documents::ReportOptions m_reportOptions;
+    documents::DocumentList m_documentList;
+    std::unique_ptr<StatusTab> m_statusTab;
     // the parts below refer to each other: selection and window position
     // are made first
     std::unique_ptr<ProjectSelection> m_selection;

@@ -7,8 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -21,46 +23,108 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
 
     auto *document = new QGroupBox(QStringLiteral("Rechnung und Angebot"), this);
     m_abgerechnet = makeCombo(QStringLiteral("cbAbgerechnet"), document);
-    m_abgerechnet->setMinimumContentsLength(24);
+    m_abgerechnet->setMinimumContentsLength(28);
     m_abgerechnet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_titel = makeEdit(QStringLiteral("edTitel"), document);
-    m_testrechnung = makeCheck(QStringLiteral("cbTestrechnung"), document);
-    m_summiert = makeCheck(QStringLiteral("cbSummiert"), document);
-    m_angebot = makeCheck(QStringLiteral("cbAngebot"), document);
-    m_druckProjektNotizen = makeCheck(QStringLiteral("cbDruckProjektNotizen"), document);
     m_rechnungen = makeLabel({}, m_abgerechnet, document);
     m_rechnungen->setObjectName(QStringLiteral("lbRechnungen"));
-    m_titelLabel = makeLabel({}, m_titel, document);
+    m_beschreibungUpdate = makeCheck(QStringLiteral("cbBeschreibungUpdate"), document);
+    m_testrechnung = makeCheck(QStringLiteral("cbTestrechnung"), document);
+    m_paid = makeCheck(QStringLiteral("cbPaid"), document);
+    m_summiert = makeCheck(QStringLiteral("cbSummiert"), document);
+    m_keinStundensatz = makeCheck(QStringLiteral("cbKeinStundensatz"), document);
+    m_angebot = makeCheck(QStringLiteral("cbAngebot"), document);
+    m_ohneMwst = makeCheck(QStringLiteral("cbohneMwst"), document);
+    m_druckProjektNotizen = makeCheck(QStringLiteral("cbDruckProjektNotizen"), document);
+    m_druckKeinStandardtext = makeCheck(QStringLiteral("cbDruckKeinStandardtext"), document);
+    m_titelCheck = makeCheck(QStringLiteral("cbTitel"), document);
+    m_titel = makeEdit(QStringLiteral("edTitel"), document);
 
-    auto *rows = new QFormLayout(document);
-    rows->addRow(m_rechnungen, m_abgerechnet);
-    rows->addRow(m_titelLabel, m_titel);
-    rows->addRow(m_testrechnung);
-    rows->addRow(m_summiert);
-    rows->addRow(m_angebot);
-    rows->addRow(m_druckProjektNotizen);
+    auto *selector = new QHBoxLayout;
+    selector->addWidget(m_rechnungen);
+    selector->addWidget(m_abgerechnet, 1);
+    selector->addWidget(m_beschreibungUpdate);
+    auto *titel = new QHBoxLayout;
+    titel->addWidget(m_titelCheck);
+    titel->addWidget(m_titel, 1);
+    auto *options = new QGridLayout;
+    options->addWidget(m_testrechnung, 0, 0);
+    options->addWidget(m_angebot, 0, 1);
+    options->addWidget(m_paid, 0, 2);
+    options->addWidget(m_summiert, 1, 0);
+    options->addWidget(m_keinStundensatz, 1, 1);
+    options->addWidget(m_ohneMwst, 1, 2);
+    options->addWidget(m_druckProjektNotizen, 2, 0, 1, 2);
+    options->addWidget(m_druckKeinStandardtext, 2, 2);
+    auto *documentRows = new QVBoxLayout(document);
+    documentRows->addLayout(selector);
+    documentRows->addLayout(options);
+    documentRows->addLayout(titel);
+
+    auto *reports = new QGroupBox(QStringLiteral("Alle Berichte"), this);
+    m_dateLimit = makeCheck(QStringLiteral("ckDateLimit"), reports);
+    m_datePicker = new QDateEdit(reports);
+    m_datePicker->setObjectName(QStringLiteral("DatePicker"));
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_datePicker->setAlignment(Qt::AlignCenter);
+    m_statusAll = makeCheck(QStringLiteral("cbStatusAll"), reports);
+    m_statusKopf = makeCheck(QStringLiteral("cbStatusKopf"), reports);
+    m_gruppieren = makeCheck(QStringLiteral("ckGruppieren"), reports);
+    auto *limit = new QHBoxLayout;
+    limit->addWidget(m_dateLimit);
+    limit->addWidget(m_datePicker);
+    limit->addStretch(1);
+    auto *reportRows = new QVBoxLayout(reports);
+    reportRows->addLayout(limit);
+    reportRows->addWidget(m_statusAll);
+    reportRows->addWidget(m_statusKopf);
+    reportRows->addWidget(m_gruppieren);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(document);
+    layout->addWidget(reports);
     layout->addStretch(1);
 
-    binder.bindCombo(m_abgerechnet, form.cbAbgerechnet);
+    binder.bindCombo(m_abgerechnet, form.cbAbgerechnet, [&logic] { logic.cbabgerechnetchange(); });
+    binder.bindCheck(m_beschreibungUpdate, form.cbBeschreibungUpdate);
+    binder.bindCheck(m_testrechnung, form.cbTestrechnung, [&logic] { logic.cbtestrechnungclick(); });
+    binder.bindCheck(m_paid, form.cbPaid);
+    binder.bindCheck(m_summiert, form.cbSummiert, [&logic] { logic.cbsummiertclick(); });
+    binder.bindCheck(m_keinStundensatz, form.cbKeinStundensatz, [&logic] { logic.cbangebotclick(); });
+    binder.bindCheck(m_angebot, form.cbAngebot, [&logic] { logic.cbangebotclick(); });
+    binder.bindCheck(m_ohneMwst, form.cbohneMwst, [&logic] { logic.cbangebotclick(); });
+    binder.bindCheck(m_druckProjektNotizen, form.cbDruckProjektNotizen,
+                     [&logic] { logic.cbDruckProjektNotizenClick(); });
+    binder.bindCheck(m_druckKeinStandardtext, form.cbDruckKeinStandardtext);
+    binder.bindCheck(m_titelCheck, form.cbTitel, [&logic] { logic.cbTitelClick(); });
     binder.bindEdit(m_titel, form.edTitel);
-    binder.bindCheck(m_testrechnung, form.cbTestrechnung);
-    binder.bindCheck(m_summiert, form.cbSummiert);
-    binder.bindCheck(m_angebot, form.cbAngebot);
-    binder.bindCheck(m_druckProjektNotizen, form.cbDruckProjektNotizen);
+    binder.bindCheck(m_dateLimit, form.ckDateLimit, [&logic] { logic.ckDateLimitClick(); });
+    binder.bindDate(m_datePicker, form.DatePicker);
+    binder.bindCheck(m_statusAll, form.cbStatusAll);
+    binder.bindCheck(m_statusKopf, form.cbStatusKopf);
+    binder.bindCheck(m_gruppieren, form.ckGruppieren);
 }
 
 void BerichteTab::render(const forms::ProjektForm &form)
 {
     renderCombo(nullptr, m_abgerechnet, form.cbAbgerechnet);
     renderLabel(m_rechnungen, form.lbRechnungen);
-    renderEdit(m_titelLabel, m_titel, form.edTitel);
+    renderCheck(m_beschreibungUpdate, form.cbBeschreibungUpdate);
     renderCheck(m_testrechnung, form.cbTestrechnung);
+    renderCheck(m_paid, form.cbPaid);
     renderCheck(m_summiert, form.cbSummiert);
+    renderCheck(m_keinStundensatz, form.cbKeinStundensatz);
     renderCheck(m_angebot, form.cbAngebot);
+    renderCheck(m_ohneMwst, form.cbohneMwst);
     renderCheck(m_druckProjektNotizen, form.cbDruckProjektNotizen);
+    renderCheck(m_druckKeinStandardtext, form.cbDruckKeinStandardtext);
+    renderCheck(m_titelCheck, form.cbTitel);
+    renderEdit(nullptr, m_titel, form.edTitel);
+    renderCheck(m_dateLimit, form.ckDateLimit);
+    renderDate(m_datePicker, form.DatePicker);
+    renderCheck(m_statusAll, form.cbStatusAll);
+    renderCheck(m_statusKopf, form.cbStatusKopf);
+    renderCheck(m_gruppieren, form.ckGruppieren);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -18,7 +19,8 @@ namespace ui {
 
 class FormBinder;
 
-// Tab "Berichte": the document list, its title and the print options.
+// Tab "Berichte": the document list, the invoice options and the options
+// every report reads.
 class BerichteTab final : public QWidget
 {
     Q_OBJECT
@@ -32,12 +34,22 @@ public:
 private:
     QLabel *m_rechnungen = nullptr;
     QComboBox *m_abgerechnet = nullptr;
-    QLabel *m_titelLabel = nullptr;
-    QLineEdit *m_titel = nullptr;
+    QCheckBox *m_beschreibungUpdate = nullptr;
     QCheckBox *m_testrechnung = nullptr;
+    QCheckBox *m_paid = nullptr;
     QCheckBox *m_summiert = nullptr;
+    QCheckBox *m_keinStundensatz = nullptr;
     QCheckBox *m_angebot = nullptr;
+    QCheckBox *m_ohneMwst = nullptr;
     QCheckBox *m_druckProjektNotizen = nullptr;
+    QCheckBox *m_druckKeinStandardtext = nullptr;
+    QCheckBox *m_titelCheck = nullptr;
+    QLineEdit *m_titel = nullptr;
+    QCheckBox *m_dateLimit = nullptr;
+    QDateEdit *m_datePicker = nullptr;
+    QCheckBox *m_statusAll = nullptr;
+    QCheckBox *m_statusKopf = nullptr;
+    QCheckBox *m_gruppieren = nullptr;
 };
 
 } // namespace ui

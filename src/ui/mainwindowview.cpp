@@ -81,7 +81,12 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     m_binder->bindCombo(m_projekt, form.cbProjekt, [&logic] { logic.cbprojektchange(); });
     m_binder->onFocusIn(m_projekt, [&logic] { logic.cbProjektEnter(); });
     m_binder->onFocusOut(m_projekt, [&logic] { logic.cbProjektExit(); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [&form](int index) { form.activeTab = index; });
+    // the status tab's show event
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, &form, &logic](int index) {
+        form.activeTab = index;
+        if (index == forms::TabStatus)
+            m_binder->run([&logic] { logic.tsStatusShow(); });
+    });
 
     // the keyboard commands, window-wide
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_P), [&logic] { logic.keyProjektdatenExecute(); });

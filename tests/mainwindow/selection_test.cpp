@@ -92,8 +92,13 @@ void SelectionTest::cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert()
     QCOMPARE(f.form().edSatz.text, QStringLiteral("5.000,00"));
     QVERIFY(f.form().cbSummiert.checked);
     QVERIFY(!f.form().cbSummiert.enabled);
+    // a summed invoice has no description block and no category groups
+    QVERIFY(!f.form().cbDruckProjektNotizen.enabled);
+    QVERIFY(!f.form().ckGruppieren.enabled);
 
     f.choose(QStringLiteral("Offen"));
+    QVERIFY(f.form().cbDruckProjektNotizen.enabled);
+    QVERIFY(f.form().ckGruppieren.enabled);
     QVERIFY(!f.form().cbFestpreis.checked);
     QCOMPARE(f.form().edSatz.caption, QStringLiteral("Stundensat&z"));
     QVERIFY(!f.form().cbSummiert.checked);
@@ -116,6 +121,11 @@ void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
     form.cbSummiert = {form.cbSummiert.caption, true, false};
     form.cbAngebot = {form.cbAngebot.caption, true, false};
     form.cbCategory.itemIndex = 2;
+    // a stored invoice was chosen for a reprint
+    form.cbAbgerechnet.items = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024031 vom 11.03.2024")};
+    form.cbAbgerechnet.itemIndex = 1;
+    f.window->cbabgerechnetchange();
+    QVERIFY(!form.ckDateLimit.enabled);
     f.window->cbprojektchange();
 
     QVERIFY(!form.cbBudgetTimeOnly.checked);
@@ -126,6 +136,10 @@ void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
     QVERIFY(!form.cbSummiert.checked && form.cbSummiert.enabled);
     QVERIFY(!form.cbAngebot.checked && form.cbAngebot.enabled);
     QCOMPARE(form.cbCategory.itemIndex, 0);
+    // "Neue" again, with the options of a new document
+    QCOMPARE(form.cbAbgerechnet.items, QStringList{QStringLiteral("Neue")});
+    QVERIFY(form.ckDateLimit.enabled);
+    QVERIFY(!form.cbBeschreibungUpdate.visible && !form.cbBeschreibungUpdate.enabled);
 }
 
 void SelectionTest::teiler_data()

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -236,6 +238,53 @@ private Q_SLOTS:
 
         QCOMPARE(QApplication::focusWidget(), widget<QWidget>(u"edBudget"_s));
         QCOMPARE(rate->text(), u"12,00"_s);
+    }
+
+    void statusTab_recomputesOnShowWithTheShownValues()
+    {
+        auto *tabs = m_view->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        tabs->setCurrentIndex(forms::TabStatus);
+        QCOMPARE(widget<QLineEdit>(u"edAnzahlAlle"_s)->text(), u"0"_s);
+        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"5.000,00 €"_s);
+
+        // a budget typed on the project data tab, not saved, counts at once
+        tabs->setCurrentIndex(forms::TabProjektdaten);
+        auto *budget = widget<QLineEdit>(u"edBudget"_s);
+        budget->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), budget);
+        budget->selectAll();
+        QTest::keyClicks(budget, u"1000"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(tabs->currentIndex(), int(forms::TabStatus));
+        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
+        QVERIFY(!testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"1.000"_s));
+    }
+
+    void reportTab_storedInvoiceAndDateLimit()
+    {
+        auto *tabs = m_view->findChild<QTabWidget *>();
+        tabs->setCurrentIndex(forms::TabBerichte);
+        m_logic->form().cbAbgerechnet.items = {u"Neue"_s, u"Rechnung 2024021 vom 29.02.2024"_s};
+        m_view->render();
+        auto *dateLimit = widget<QCheckBox>(u"ckDateLimit"_s);
+        auto *picker = widget<QDateEdit>(u"DatePicker"_s);
+        QVERIFY(!picker->isVisible());
+
+        QTest::mouseClick(dateLimit, Qt::LeftButton);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->date(), QDate(2024, 2, 29));
+        QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen bis…"_s);
+
+        auto *documents = widget<QComboBox>(u"cbAbgerechnet"_s);
+        documents->setCurrentIndex(1);
+        Q_EMIT documents->activated(1);
+        QVERIFY(!dateLimit->isChecked() && !dateLimit->isEnabled());
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
+        QVERIFY(widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
+        QVERIFY(!widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
     }
 
     void close_writesTheLastMark()
