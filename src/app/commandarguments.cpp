@@ -69,6 +69,7 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("projects"), Command::Projects}, {QStringLiteral("start"), Command::Start},
         {QStringLiteral("stop"), Command::Stop},         {QStringLiteral("note"), Command::Note},
         {QStringLiteral("config"), Command::Config},     {QStringLiteral("project"), Command::Project},
+        {QStringLiteral("status"), Command::Status},
         {QStringLiteral("help"), Command::Help},         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
@@ -81,7 +82,7 @@ std::optional<Command> findcommand(const QString &word)
 bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
-           command == Command::Project;
+           command == Command::Project || command == Command::Status;
 }
 
 ParsedArguments failure(const QString &error)
@@ -233,6 +234,7 @@ QString usagetext()
                           "       [--unit 1|5|15|30|60] [--fixed|--no-fixed] [--time-only|--no-time-only]\n"
                           "       [--recorded-only|--no-recorded-only] [--description ZEILE …]\n"
                           "                           ein Projekt anlegen, ändern oder umbenennen\n"
+                          "  status NAME              den Stand des Projekts wie im Reiter „Status“ ausgeben\n"
                           "ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n");
 }
 

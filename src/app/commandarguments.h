@@ -19,7 +19,8 @@ struct CommandArguments final
         Stop,
         Note,
         Config,
-        Project
+        Project,
+        Status
     };
 
     Command command = Command::Help;

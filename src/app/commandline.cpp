@@ -4,6 +4,7 @@
 #include "commandsession.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
+#include "statuscommand.h"
 
 #include <cstdio>
 #include <QDir>
@@ -78,6 +79,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runconfig(session);
     case CommandArguments::Command::Project:
         return runproject(session);
+    case CommandArguments::Command::Status:
+        return runstatus(session);
     case CommandArguments::Command::Help:
         break;
     }
