@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <utility>
 
 namespace documents {
@@ -55,40 +53,6 @@ QString projecttext(const records::IniFile &project, const QStringList &openEntr
     for (const QString &line : archived)
         text += line + kCrLf;
     return text;
-}
-
-// Replaces the project file by `file`'s text as IniFile::updateFile does:
-// through a temporary file, so a failure leaves the old file whole.
-bool replaceproject(const records::IniFile &project, const records::IniFile &file, QString *reason)
-{
-    if (project.path().isEmpty()) {
-        *reason = QStringLiteral("Kein gültiger Dateiname.");
-        return false;
-    }
-    if (project.readFailed()) {
-        *reason = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden und wird daher nicht überschrieben.")
-                      .arg(QFileInfo(project.path()).fileName());
-        return false;
-    }
-    const QByteArray bytes = records::encodeforwrite(file.toText(), project.encoding());
-    QSaveFile save(project.path());
-    if (!save.open(QIODevice::WriteOnly)) {
-        *reason = save.errorString();
-        return false;
-    }
-    // flushed before commit, which would otherwise replace the file with
-    // whatever part of it a failing write left
-    if (save.write(bytes) != bytes.size() || !save.flush()) {
-        *reason = save.errorString();
-        save.cancelWriting();
-        save.commit();
-        return false;
-    }
-    if (!save.commit()) {
-        *reason = save.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -146,8 +110,7 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
             open.append(line);
     }
 
-    records::IniFile written =
-        records::IniFile::fromText(projecttext(project, open, item, archived), project.encoding());
+    records::IniFile written = project.withText(projecttext(project, open, item, archived));
     const bool fixedPrice = form.cbFestpreis.checked;
     written.writeString(title.title, QStringLiteral("Satz"), form.edSatz.text);
     // the evaluation counts a missing unit as one minute
@@ -171,7 +134,7 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
     written.writeString(records::keys::projektdaten, QStringLiteral("Rechnung"), records::encodelisttext(documents));
 
     QString reason;
-    if (!replaceproject(project, written, &reason)) {
+    if (!written.updateFile(&reason)) {
         documentnotice(ctx.platform,
                        QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
                            QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
@@ -181,7 +144,7 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
                        platform::MsgType::Error);
         return false;
     }
-    project = records::IniFile::openProject(project.path());
+    project = written;
 
     form.cbAbgerechnet.items = documents;
     // a list with stored invoices shows its label in bold, as on loading

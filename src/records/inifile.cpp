@@ -74,6 +74,17 @@ IniFile IniFile::fromText(const QString &text, TextEncoding encoding)
     return ini;
 }
 
+IniFile IniFile::withText(const QString &text) const
+{
+    IniFile ini;
+    ini.m_path = m_path;
+    ini.m_encoding = m_encoding;
+    ini.m_existed = m_existed;
+    ini.m_readFailed = m_readFailed;
+    ini.parse(text);
+    return ini;
+}
+
 IniFile IniFile::open(const QString &path, TextEncoding fallback)
 {
     IniFile ini;

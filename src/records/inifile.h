@@ -26,6 +26,10 @@ public:
     // Parses text as if read from a file (used by tests and fuzzers).
     static IniFile fromText(const QString &text, TextEncoding encoding);
 
+    // A file object for the same file whose content is `text`, read as if
+    // from the file; a file that could not be read still refuses to write.
+    IniFile withText(const QString &text) const;
+
     QString path() const { return m_path; }
     TextEncoding encoding() const { return m_encoding; }
     // True when the file was on disk when it was opened.
