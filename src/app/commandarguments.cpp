@@ -69,9 +69,8 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("projects"), Command::Projects}, {QStringLiteral("start"), Command::Start},
         {QStringLiteral("stop"), Command::Stop},         {QStringLiteral("note"), Command::Note},
         {QStringLiteral("config"), Command::Config},     {QStringLiteral("project"), Command::Project},
-        {QStringLiteral("status"), Command::Status},
-        {QStringLiteral("help"), Command::Help},         {QStringLiteral("--help"), Command::Help},
-        {QStringLiteral("-h"), Command::Help},
+        {QStringLiteral("status"), Command::Status},     {QStringLiteral("help"), Command::Help},
+        {QStringLiteral("--help"), Command::Help},       {QStringLiteral("-h"), Command::Help},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())

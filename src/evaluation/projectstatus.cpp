@@ -293,8 +293,8 @@ ProjectStatus billingstatus(const StatusValues &values, const QStringList &openE
     }
 
     status.summeProjekt = money(shortmoneytext(status.openTimeValue + status.openCosts));
-    status.projektAlles = money(shortmoneytext(status.invoicedTimeValue + status.openTimeValue +
-                                               status.invoicedCosts + status.openCosts));
+    status.projektAlles = money(
+        shortmoneytext(status.invoicedTimeValue + status.openTimeValue + status.invoicedCosts + status.openCosts));
     status.gesamtzeit = records::durationtext(status.invoicedBillableMinutes + status.openBillableMinutes);
 
     // remaining budget

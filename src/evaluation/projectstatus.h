@@ -17,10 +17,10 @@ namespace evaluation {
 // for, saved or not: a changed rate can be tried out before it is saved.
 struct StatusValues final
 {
-    QString rate;        // edSatz: hourly rate, or the fixed price
-    QString budget;      // edBudget: budget, or the internal hourly rate
+    QString rate;   // edSatz: hourly rate, or the fixed price
+    QString budget; // edBudget: budget, or the internal hourly rate
     bool fixedPrice = false;
-    int unit = 1;        // billing unit in minutes (cbTeiler's value)
+    int unit = 1;              // billing unit in minutes (cbTeiler's value)
     bool timeOnly = false;     // "nur Zeit": costs do not use up the budget
     bool recordedOnly = false; // "nur Erfassung": invoiced values do not
     // the document list: "Neue", then one item per stored invoice
@@ -34,9 +34,9 @@ struct InvoiceRecord final
 {
     QString rate = QStringLiteral("1,00"); // "Satz" as stored
     bool hasSumme = false;
-    QString summe;                          // "Summe" as stored
-    bool nurZeit = false;                   // "NurZeit"
-    QStringList entries;                    // evaluated entries
+    QString summe;        // "Summe" as stored
+    bool nurZeit = false; // "NurZeit"
+    QStringList entries;  // evaluated entries
 };
 
 // The budget meter as the tab draws it: range, value already clamped, the

@@ -77,8 +77,8 @@ private:
         Result result;
         QTextStream out(&result.out);
         QTextStream err(&result.err);
-        result.status = app::runcommandline(folder(), args,
-                                            app::Console{out, err, QDateTime(QDate(2024, 3, 11), QTime(12, 0))});
+        result.status =
+            app::runcommandline(folder(), args, app::Console{out, err, QDateTime(QDate(2024, 3, 11), QTime(12, 0))});
         out.flush();
         err.flush();
         return result;

@@ -139,7 +139,8 @@ private Q_SLOTS:
         // open: 30 billable minutes at 60,00 (30,00 €) and 15 unbilled minutes
         QTest::newRow("two invoices with their own rates")
             << QList{invoice(QStringLiteral("60,00"), {entry(30), entry(15, QStringLiteral("-1"))}),
-                     invoice(QStringLiteral("120,00"), {entry(45), entry(0, QStringLiteral("0"), QStringLiteral("10"))})}
+                     invoice(QStringLiteral("120,00"),
+                             {entry(45), entry(0, QStringLiteral("0"), QStringLiteral("10"))})}
             << QStringLiteral("130,00 €") << QStringLiteral("160,00 €") << QStringLiteral("0:30")
             << QStringLiteral("1:45");
         QTest::newRow("fixed price billed without costs")
@@ -148,15 +149,16 @@ private Q_SLOTS:
             << QStringLiteral("2.000,00 €") << QStringLiteral("2.030,00 €") << QStringLiteral("0:15")
             << QStringLiteral("10:30");
         QTest::newRow("fixed price with costs on top")
-            << QList{fixedinvoice(QStringLiteral("1234,5"), true, {entry(0, QStringLiteral("0"), QStringLiteral("50"))})}
+            << QList{fixedinvoice(QStringLiteral("1234,5"), true,
+                                  {entry(0, QStringLiteral("0"), QStringLiteral("50"))})}
             << QStringLiteral("1.284,50 €") << QStringLiteral("1.314,50 €") << QStringLiteral("0:15")
             << QStringLiteral("0:30");
         QTest::newRow("unreadable Summe falls back to the minutes at the rate")
             << QList{fixedinvoice(QStringLiteral("2.000"), false, {entry(90)})} << QStringLiteral("90,00 €")
             << QStringLiteral("120,00 €") << QStringLiteral("0:15") << QStringLiteral("2:00");
-        QTest::newRow("invoice without entries") << QList{invoice(QStringLiteral("1,00"), {})}
-                                                 << QStringLiteral("0,00 €") << QStringLiteral("30,00 €")
-                                                 << QStringLiteral("0:15") << QStringLiteral("0:30");
+        QTest::newRow("invoice without entries")
+            << QList{invoice(QStringLiteral("1,00"), {})} << QStringLiteral("0,00 €") << QStringLiteral("30,00 €")
+            << QStringLiteral("0:15") << QStringLiteral("0:30");
     }
 
     void invoices()
@@ -307,8 +309,8 @@ private Q_SLOTS:
             << QStringLiteral("1,00") << rate << QStringLiteral("0,00") << none << 2 << 1 << 0 << true
             << QStringLiteral("#9ACD32") << QStringLiteral("50% »") << false;
         QTest::newRow("budget of a cent rounds up to one")
-            << QStringLiteral("0,01") << QStringLiteral("0,30") << QStringLiteral("0,00") << none << 2 << 1 << 0
-            << true << QStringLiteral("#008000") << QStringLiteral("50% »") << false;
+            << QStringLiteral("0,01") << QStringLiteral("0,30") << QStringLiteral("0,00") << none << 2 << 1 << 0 << true
+            << QStringLiteral("#008000") << QStringLiteral("50% »") << false;
     }
 
     void meter()
@@ -345,9 +347,9 @@ private Q_SLOTS:
     {
         ScriptedPlatform platform;
         // 50 billion budget, a fifth used
-        const evaluation::ProjectStatus s = evaluation::billingstatus(
-            normal(QStringLiteral("60,00"), QStringLiteral("50.000.000.000,00")),
-            {entry(0, QStringLiteral("0"), QStringLiteral("10000000000"))}, {}, platform);
+        const evaluation::ProjectStatus s =
+            evaluation::billingstatus(normal(QStringLiteral("60,00"), QStringLiteral("50.000.000.000,00")),
+                                      {entry(0, QStringLiteral("0"), QStringLiteral("10000000000"))}, {}, platform);
 
         QCOMPARE(s.meter.percent, 79);
         QCOMPARE(s.meter.maximum, 1000000000);
@@ -444,13 +446,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedBudget");
 
         const QString config = QStringLiteral("[Allgemein]\ninternersatz=75,00\nmindestbudget=40,00\n");
-        QTest::newRow("empty rate takes internersatz") << false << QString() << QString() << config
-                                                       << QStringLiteral("75,00") << QString();
-        QTest::newRow("empty rate without configuration")
-            << false << QString() << QStringLiteral("5,00") << QString() << QStringLiteral("1,00")
-            << QStringLiteral("5,00");
-        QTest::newRow("rate 0,00 is kept") << false << QStringLiteral("0,00") << QString() << config
-                                           << QStringLiteral("0,00") << QString();
+        QTest::newRow("empty rate takes internersatz")
+            << false << QString() << QString() << config << QStringLiteral("75,00") << QString();
+        QTest::newRow("empty rate without configuration") << false << QString() << QStringLiteral("5,00") << QString()
+                                                          << QStringLiteral("1,00") << QStringLiteral("5,00");
+        QTest::newRow("rate 0,00 is kept")
+            << false << QStringLiteral("0,00") << QString() << config << QStringLiteral("0,00") << QString();
         QTest::newRow("empty internal rate takes mindestbudget")
             << true << QStringLiteral("2.000,00") << QString() << config << QStringLiteral("2.000,00")
             << QStringLiteral("40,00");
@@ -497,16 +498,16 @@ private Q_SLOTS:
     void projectstatus_fromFile()
     {
         ScriptedPlatform platform;
-        const records::IniFile project = ini(QStringLiteral(
-            "[Erfasst]\n"
-            "20240311090000=20240311090100,,0,,,eins\n"             // 1 minute -> 15
-            "20240311100000=20240311101600,,0,,,sechzehn\n"         // 16 minutes -> 30
-            "20240311110000=20240311112000,,-1,,,unberechnet\n"     // 20 minutes -> 30
-            "20240311120000=20240311120000,,-1,\"12,50\",2,Kosten\n" // a cost without time
-            "\n"
-            "[Rechnung 2024031]\nSatz=120,00\nTeiler=30\nFest=0\n\n"
-            "[Rechnung 2024031 vom 01.03.2024]\n20240301090000=20240301091000,,0,,,alt\n\n"
-            "[Altrechnung]\n20240201090000=20240201090700,,0,,,ohne Datum\n\n"));
+        const records::IniFile project =
+            ini(QStringLiteral("[Erfasst]\n"
+                               "20240311090000=20240311090100,,0,,,eins\n"              // 1 minute -> 15
+                               "20240311100000=20240311101600,,0,,,sechzehn\n"          // 16 minutes -> 30
+                               "20240311110000=20240311112000,,-1,,,unberechnet\n"      // 20 minutes -> 30
+                               "20240311120000=20240311120000,,-1,\"12,50\",2,Kosten\n" // a cost without time
+                               "\n"
+                               "[Rechnung 2024031]\nSatz=120,00\nTeiler=30\nFest=0\n\n"
+                               "[Rechnung 2024031 vom 01.03.2024]\n20240301090000=20240301091000,,0,,,alt\n\n"
+                               "[Altrechnung]\n20240201090000=20240201090700,,0,,,ohne Datum\n\n"));
         evaluation::StatusValues values = normal(QStringLiteral("60,00"), QStringLiteral("1.000,00"));
         values.unit = 15;
         values.documentItems = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024031 vom 01.03.2024"),
@@ -538,8 +539,8 @@ private Q_SLOTS:
         const records::IniFile project =
             ini(QStringLiteral("[Erfasst]\n20240311090000=20240311100000,,0,,,Arbeit\n\n"));
 
-        const evaluation::ProjectStatus s = evaluation::projectstatus(
-            fixedprice(QStringLiteral("2.000,00"), QString()), project, ini({}), {}, platform);
+        const evaluation::ProjectStatus s = evaluation::projectstatus(fixedprice(QStringLiteral("2.000,00"), QString()),
+                                                                      project, ini({}), {}, platform);
 
         QVERIFY(s.rateFilled);
         QCOMPARE(s.budget, QStringLiteral("10,00"));
@@ -559,8 +560,8 @@ private Q_SLOTS:
     void projectstatus_emptyFile_showsZeros()
     {
         ScriptedPlatform platform;
-        const evaluation::ProjectStatus s = evaluation::projectstatus(
-            normal(QStringLiteral("60,00"), QString()), ini({}), ini({}), {}, platform);
+        const evaluation::ProjectStatus s =
+            evaluation::projectstatus(normal(QStringLiteral("60,00"), QString()), ini({}), ini({}), {}, platform);
         QCOMPARE(s.anzahlAlle, QStringLiteral("0"));
         QCOMPARE(s.bereitsAbgerechnet, QStringLiteral("–"));
         QCOMPARE(s.projektstatus, QStringLiteral("Projekt ohne Budget"));

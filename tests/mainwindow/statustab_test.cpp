@@ -11,8 +11,8 @@ namespace {
 
 QString project(const QString &name, const QString &data, const QString &more = QString())
 {
-    return QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n") + data +
-           QStringLiteral("\n") + more;
+    return QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n") + data + QStringLiteral("\n") +
+           more;
 }
 
 } // namespace
@@ -59,8 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("budget");
         QTest::addColumn<QString>("work");
         QTest::newRow("normal project without rate")
-            << QStringLiteral("Satz=\nBudget=1.000,00\nFest=0") << QStringLiteral("75,00")
-            << QStringLiteral("1.000,00") << QStringLiteral("75,00 €");
+            << QStringLiteral("Satz=\nBudget=1.000,00\nFest=0") << QStringLiteral("75,00") << QStringLiteral("1.000,00")
+            << QStringLiteral("75,00 €");
         QTest::newRow("fixed price with internal rate 0,00")
             << QStringLiteral("Satz=2.000,00\nBudget=0,00\nFest=1") << QStringLiteral("2.000,00")
             << QStringLiteral("40,00") << QStringLiteral("40,00 €");
