@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Installs what the benchmarks need, builds them (Release) in build/bench,
+# runs them and prints the comparisons. Every ratio compares two medians
+# measured in the same run, so a busy machine slows both sides alike:
+#   - loading a project file of 100 000 entries, IniFile against inih;
+#   - saving it, against writing the same bytes;
+#   - the status of a project with 100 000 open entries and 20 invoices,
+#     against `timew summary` over the same 100 000 intervals;
+#   - start-up's project scan over 1 000 files of 1 000 entries, against
+#     reading and decoding the same files;
+#   - and, to read them by, what the machine charges for touching fresh
+#     memory (a page fault per page).
+# The generated files live in a temporary folder that is removed at the end.
+# Environment: BENCH_ROUNDS (default 5; the figures are the medians of the
+# rounds), BENCH_MIN_TIME in seconds per run (default 0.5).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build/bench"
+rounds="${BENCH_ROUNDS:-5}"
+min_time="${BENCH_MIN_TIME:-0.5}"
+
+# the build's packages, then Timewarrior, which only this script runs
+bash "$root/scripts/install-deps.sh"
+if [[ "$(dpkg-query -W -f='${Status}' timewarrior 2>/dev/null || true)" != "install ok installed" ]]; then
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo_cmd=(sudo)
+    fi
+    echo "bench: installing timewarrior"
+    "${sudo_cmd[@]}" apt-get update
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y timewarrior
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHORALIS_TESTS=OFF -DHORALIS_BENCH=ON >/dev/null
+cmake --build "$build" --target horalis_bench -j "$(nproc)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+results="$scratch/results.csv"
+: >"$results"
+
+echo "== machine"
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
+system=$(. /etc/os-release && echo "$PRETTY_NAME")
+echo "CPU: $cpu, $(nproc) cores; RAM: $memory; OS: $system"
+echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
+# Each benchmark runs in a process of its own, so that none inherits the
+# heap another one left behind, and ours and the reference alternate round
+# by round, so that a change in the machine's load meets both alike.
+benchmarks=(
+    LargeProjectLoad LargeProjectLoadInih
+    LargeProjectSave LargeProjectSaveBytesOnly
+    ProjectStatus TimewSummary
+    StartupScan StartupScanReadDecodeOnly
+    FreshPageTouch
+)
+echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
+for ((round = 1; round <= rounds; ++round)); do
+    echo "round $round of $rounds"
+    for name in "${benchmarks[@]}"; do
+        # TMPDIR puts the benchmark's generated files into the scratch folder
+        if ! TMPDIR="$scratch" "$build/bench/horalis_bench" --benchmark_filter="^BM_$name/" \
+            --benchmark_min_time="$min_time" --benchmark_format=csv >"$scratch/run.csv" 2>"$scratch/run.err"; then
+            cat "$scratch/run.err" "$scratch/run.csv" >&2
+            echo "bench: BM_$name did not finish" >&2
+            exit 1
+        fi
+        grep '^"BM_' "$scratch/run.csv" >>"$results" || true
+    done
+done
+echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
+# One CSV row per run: name,iterations,real_time,cpu_time,time_unit,
+# bytes_per_second,items_per_second,label,error_occurred,error_message.
+# Plain POSIX awk: Debian's default awk is mawk.
+awk -F, '
+    function ms(value, unit) {
+        if (unit == "ns") return value / 1e6
+        if (unit == "us") return value / 1e3
+        if (unit == "s") return value * 1e3
+        return value
+    }
+    # the median of the runs of name (sorted in place, few values)
+    function median(name,    n, i, j, v, sorted) {
+        n = count[name]
+        for (i = 1; i <= n; ++i) {
+            v = runs[name, i]
+            for (j = i - 1; j >= 1 && sorted[j] > v; --j)
+                sorted[j + 1] = sorted[j]
+            sorted[j + 1] = v
+        }
+        low[name] = sorted[1]
+        high[name] = sorted[n]
+        if (n % 2)
+            return sorted[(n + 1) / 2]
+        return (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+    }
+    {
+        name = $1
+        gsub(/"/, "", name)
+        sub(/\/.*$/, "", name)
+        if ($9 == "true") {
+            print "bench: " name " failed: " $10 > "/dev/stderr"
+            failed = 1
+            next
+        }
+        unit = $5
+        gsub(/"/, "", unit)
+        value = ms($3, unit)
+        runs[name, ++count[name]] = value
+        # bytes per iteration, for the throughput
+        if ($6 != "")
+            bytes[name] = $6 * value / 1e3
+    }
+    function row(label, ours, reference, what, ratio, verdict) {
+        printf "%-54s %9.1f ms %9.1f ms  %-12s %7.3f %s\n", label, t[ours], t[reference], what, ratio, verdict
+        printf "%-54s %22s %22s\n", "", "(" sprintf("%.1f", low[ours]) "-" sprintf("%.1f", high[ours]) ")",
+               "(" sprintf("%.1f", low[reference]) "-" sprintf("%.1f", high[reference]) ")"
+    }
+    END {
+        split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
+              "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
+              "BM_FreshPageTouch", names, " ")
+        for (i in names) {
+            if (!(names[i] in count)) {
+                print "bench: no result for " names[i] > "/dev/stderr"
+                failed = 1
+            } else {
+                t[names[i]] = median(names[i])
+            }
+        }
+        if (failed)
+            exit 1
+
+        load = t["BM_LargeProjectLoad"] / t["BM_LargeProjectLoadInih"]
+        status = t["BM_ProjectStatus"] / t["BM_TimewSummary"]
+        scan = bytes["BM_StartupScan"] / 1e6 / (t["BM_StartupScan"] / 1e3)
+        floor = bytes["BM_StartupScanReadDecodeOnly"] / 1e6 / (t["BM_StartupScanReadDecodeOnly"] / 1e3)
+
+        print ""
+        print "== figures: median wall time of the rounds (lowest-highest below)"
+        printf "%-54s %12s %12s\n", "", "ours", "reference"
+        row("load 100 000 entries: IniFile / inih", "BM_LargeProjectLoad", "BM_LargeProjectLoadInih",
+            "ours/inih", load, load <= 3 ? "target <= 3: met" : "target <= 3: MISSED")
+        row("save 100 000 entries: updateFile / same bytes", "BM_LargeProjectSave", "BM_LargeProjectSaveBytesOnly",
+            "ours/bytes", t["BM_LargeProjectSave"] / t["BM_LargeProjectSaveBytesOnly"], "")
+        row("status 100 000 entries, 20 invoices / timew", "BM_ProjectStatus", "BM_TimewSummary",
+            "ours/timew", status, status < 1 ? "target < 1: met" : "target < 1: MISSED")
+        row("start-up scan 1 000 x 1 000 / readAll + fromUtf8", "BM_StartupScan", "BM_StartupScanReadDecodeOnly",
+            "ours/read", t["BM_StartupScan"] / t["BM_StartupScanReadDecodeOnly"], "")
+        printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
+               "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
+        printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
+               t["BM_FreshPageTouch"] / (bytes["BM_FreshPageTouch"] / 1e6)
+    }
+' "$results"
