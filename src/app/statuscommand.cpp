@@ -13,7 +13,7 @@ int runstatus(CommandSession &session)
         return *status;
 
     // the stored values are the shown ones: nothing was typed
-    mainwindow::StatusTab(session.window().context()).tsStatusShow();
+    session.window().tsStatusShow();
     const forms::ProjektForm &form = session.form();
     if (form.cbProjekt.itemIndex < 0)
         return ExitFailed;

@@ -1,8 +1,8 @@
 #include "invoicearchive.h"
 
-#include "billingunit.h"
 #include "documentnotice.h"
 #include "evaluation/entryselection.h"
+#include "evaluation/projectstatus.h"
 #include "invoicedates.h"
 #include "records/decimal.h"
 #include "records/listtext.h"
@@ -114,7 +114,7 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
     const bool fixedPrice = form.cbFestpreis.checked;
     written.writeString(title.title, QStringLiteral("Satz"), form.edSatz.text);
     // the evaluation counts a missing unit as one minute
-    written.writeInteger(title.title, QStringLiteral("Teiler"), std::max(1, billingunit(form.cbTeiler)));
+    written.writeInteger(title.title, QStringLiteral("Teiler"), evaluation::teilerminutes(form.cbTeiler.itemIndex));
     written.writeBool(title.title, QStringLiteral("Fest"), fixedPrice);
     if (fixedPrice) {
         written.writeString(title.title, QStringLiteral("Summe"),
