@@ -80,32 +80,6 @@ EntrySums sumentries(const QStringList &evaluated)
     return sums;
 }
 
-// Rounds half away from zero at `decimals`, on the shortest decimal form of
-// the double (as the money text does), so that 0,125 rounds up.
-double rounddecimal(double number, int decimals)
-{
-    const double factor = std::pow(10.0, decimals);
-    const double cleaned = QString::number(number * factor, 'g', 15).toDouble();
-    return std::round(cleaned) / factor;
-}
-
-QString exponentform(double number)
-{
-    // 123456789 -> 1,2345679E8
-    const QString text = QString::number(number, 'e', kShortDigits - 1);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    QString mantissa = text.left(e);
-    const int exponent = text.mid(e + 1).toInt();
-    if (mantissa.contains(QLatin1Char('.'))) {
-        while (mantissa.endsWith(QLatin1Char('0')))
-            mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
-            mantissa.chop(1);
-    }
-    mantissa.replace(QLatin1Char('.'), QLatin1Char(','));
-    return mantissa + QLatin1Char('E') + QString::number(exponent);
-}
-
 // A whole number kept in a double (below kExactLimit) as an integer.
 qint64 wholenumber(double value)
 {
@@ -187,19 +161,7 @@ QStringList storeddocumentitems(const records::IniFile &project)
 
 QString shortmoneytext(double number)
 {
-    if (!std::isfinite(number))
-        return QString();
-    const double magnitude = std::fabs(number);
-    if (magnitude >= 1e8)
-        return exponentform(number);
-    const int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
-    const int decimals = std::min(2, std::max(0, kShortDigits - integerDigits));
-    const double rounded = rounddecimal(number, decimals);
-    if (std::fabs(rounded) >= 1e8)
-        return exponentform(rounded); // 99.999.999,5 rounds up to nine digits
-    // at most eight integer digits and two decimals: the money text shows it
-    // unchanged
-    return records::formatmoney(rounded);
+    return records::formatmoney(number, kShortDigits);
 }
 
 bool ratecheck(StatusValues &values, const records::IniFile &config)

@@ -9,8 +9,6 @@ namespace records {
 
 namespace {
 
-constexpr int kSignificantDigits = 10;
-
 // Rounds half away from zero at `decimals`, working on the shortest decimal
 // form of the double so that a typed 0,125 rounds to 0,13 and not down.
 double roundDecimal(double number, int decimals)
@@ -20,10 +18,10 @@ double roundDecimal(double number, int decimals)
     return std::round(cleaned) / std::pow(10.0, decimals);
 }
 
-QString exponentForm(double number)
+QString exponentForm(double number, int digits)
 {
     // 1.234567890e+10 -> 1,23456789E10
-    QString text = QString::number(number, 'e', kSignificantDigits - 1);
+    QString text = QString::number(number, 'e', digits - 1);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     QString mantissa = text.left(e);
     const int exponent = text.mid(e + 1).toInt();
@@ -39,19 +37,20 @@ QString exponentForm(double number)
 
 } // namespace
 
-QString formatmoney(double number)
+QString formatmoney(double number, int digits)
 {
     if (!std::isfinite(number))
         return QString();
     const double magnitude = std::fabs(number);
-    if (magnitude >= 1e10)
-        return exponentForm(number);
+    const double limit = std::pow(10.0, digits);
+    if (magnitude >= limit)
+        return exponentForm(number, digits);
 
     const int integerDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
-    const int decimals = std::min(2, std::max(0, kSignificantDigits - integerDigits));
+    const int decimals = std::min(2, std::max(0, digits - integerDigits));
     double rounded = roundDecimal(number, decimals);
-    if (std::fabs(rounded) >= 1e10)
-        return exponentForm(rounded); // 9.999.999.999,5 rounds up to eleven digits
+    if (std::fabs(rounded) >= limit)
+        return exponentForm(rounded, digits); // 9.999.999.999,5 rounds up to eleven digits
     if (rounded == 0)
         rounded = 0; // no "-0,00"
 

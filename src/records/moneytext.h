@@ -21,8 +21,9 @@ Money moneytext(const QString &text, double number = 0);
 // The money text of a number: rounded at the second decimal (half away from
 // zero) and to ten significant digits; a number of more than ten integer
 // digits comes out in exponent form ("1,23456789E10"), which moneytext reads
-// back. Empty when the number cannot be formatted.
-QString formatmoney(double number);
+// back. Empty when the number cannot be formatted. The short money text of
+// the status figures is the same with eight significant digits.
+QString formatmoney(double number, int digits = 10);
 
 // The number of a stored amount: dots dropped, read in the German form.
 double readmoney(const QString &text, bool *ok);
