@@ -1,7 +1,7 @@
 // The command line against a temporary data folder: each command through
 // the window's handlers, the files it leaves and its exit status.
 
-#include "app/commandline.h"
+#include "commandfixture.h"
 #include "records/datafolder.h"
 #include "records/inifile.h"
 #include "testfiles.h"
@@ -43,26 +43,14 @@ const QString kBeta = QStringLiteral("[Projektdaten]\n"
                                      "20240301090000=20240301093000,,0,,,Vorbereitung\n"
                                      "\n");
 
-const QDateTime kNoon(QDate(2024, 3, 11), QTime(12, 0, 0));
 
 } // namespace
 
-class CommandLineTest : public QObject
+class CommandLineTest : public QObject, public CommandFixture
 {
     Q_OBJECT
 
 private:
-    struct Result final
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    records::DataFolder folder() const { return records::DataFolder(m_dir->path()); }
-    QString projectpath(const QString &file) const { return folder().projectsFolder() + file; }
     void writeproject(const QString &file, const QString &text) { testfiles::writeproject(projectpath(file), text); }
     void writeconfig(const QByteArray &text) { testfiles::writebytes(folder().configPath(), text); }
     void writecategories() { writeconfig("[Kategorien]\r\nA=Allgemeines\r\nB=Beratung\r\nM=Material\r\n"); }
@@ -80,24 +68,8 @@ private:
         return files;
     }
 
-    Result run(const QStringList &args, const QDateTime &now = kNoon) const
-    {
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = app::runcommandline(folder(), args, app::Console{out, err, now});
-        out.flush();
-        err.flush();
-        return result;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir().mkpath(folder().projectsFolder()));
-    }
+    void init() { makefolder(); }
 
     void usage_refused_data()
     {

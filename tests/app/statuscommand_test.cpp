@@ -1,7 +1,7 @@
 // `horalis status NAME`: the status tab of a stored project, printed line by
 // line in the tab's order, without changing any file.
 
-#include "app/commandline.h"
+#include "commandfixture.h"
 #include "records/datafolder.h"
 #include "testfiles.h"
 
@@ -55,42 +55,12 @@ const QString kFields = QStringLiteral("Anzahl Einträge: 4\n"
 
 } // namespace
 
-class StatusCommandTest : public QObject
+class StatusCommandTest : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-private:
-    struct Result final
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-
-    records::DataFolder folder() const { return records::DataFolder(m_dir->path()); }
-    QString projectpath(const QString &file) const { return folder().projectsFolder() + file; }
-
-    Result run(const QStringList &args) const
-    {
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status =
-            app::runcommandline(folder(), args, app::Console{out, err, QDateTime(QDate(2024, 3, 11), QTime(12, 0))});
-        out.flush();
-        err.flush();
-        return result;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir().mkpath(folder().projectsFolder()));
-    }
+    void init() { makefolder(); }
 
     void status_printsTheTab_data()
     {
