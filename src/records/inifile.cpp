@@ -10,9 +10,16 @@ namespace records {
 
 namespace {
 
+// Keys of digits and lower-case ASCII (every start stamp) are their own
+// folded form and share the key's text; only the others are folded.
 QString fold(const QString &name)
 {
-    return name.toCaseFolded();
+    for (const QChar ch : name) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80 || (u >= u'A' && u <= u'Z'))
+            return name.toCaseFolded();
+    }
+    return name;
 }
 
 // Trims characters up to U+0020 (controls and blank) but nothing else, so a
