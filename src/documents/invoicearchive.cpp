@@ -1,9 +1,9 @@
 #include "invoicearchive.h"
 
-#include "documentnotice.h"
 #include "evaluation/entryselection.h"
 #include "evaluation/projectstatus.h"
 #include "invoicedates.h"
+#include "platform/platform.h"
 #include "records/decimal.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
@@ -76,12 +76,12 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
     const QString item = title.title + kVom + date;
 
     if (invoicetitleused(project, form.cbAbgerechnet.items, title.title)) {
-        documentnotice(ctx.platform,
-                       QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
-                                      "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
-                                      "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
-                                      "„prequel“ in der Konfiguration prüfen.\r\rDie Einträge bleiben offen.")
-                           .arg(title.title));
+        platform::generalproblem(ctx.platform,
+                                 QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
+                                                "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
+                                                "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
+                                                "„prequel“ in der Konfiguration prüfen.\r\rDie Einträge bleiben offen.")
+                                     .arg(title.title));
         return false;
     }
 
@@ -135,13 +135,14 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
 
     QString reason;
     if (!written.updateFile(&reason)) {
-        documentnotice(ctx.platform,
-                       QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
-                           QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
-                           QStringLiteral("\r\rDie Rechnung „%1“ ist erstellt, ihre Einträge bleiben aber\roffen "
-                                          "und sie fehlt in der Dokumentliste.")
-                               .arg(title.title),
-                       platform::MsgType::Error);
+        platform::generalproblem(
+            ctx.platform,
+            QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
+                QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
+                QStringLiteral("\r\rDie Rechnung „%1“ ist erstellt, ihre Einträge bleiben aber\roffen "
+                               "und sie fehlt in der Dokumentliste.")
+                    .arg(title.title),
+            platform::MsgType::Error);
         return false;
     }
     project = written;

@@ -1,7 +1,7 @@
 #include "invoicenumber.h"
 
-#include "documentnotice.h"
 #include "formatdatetime.h"
+#include "platform/platform.h"
 #include "records/configdefaults.h"
 
 #include <limits>
@@ -33,7 +33,8 @@ QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now)
 
 void reportcounterexhausted(platform::Platform &platform)
 {
-    documentnotice(platform, QStringLiteral("Der Rechnungszähler [Rechnung] „letzterenr“ hat seinen Höchstwert "
+    platform::generalproblem(platform,
+                             QStringLiteral("Der Rechnungszähler [Rechnung] „letzterenr“ hat seinen Höchstwert "
                                             "erreicht.\r\rBitte den Zähler in der Konfiguration prüfen.\r\r"
                                             "Ausgabe abgebrochen."));
 }
@@ -53,11 +54,11 @@ std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTi
 
     // the object stays what the file on disk still says
     config = before;
-    documentnotice(platform,
-                   QStringLiteral("Der Rechnungszähler konnte nicht gespeichert werden:\r") +
-                       QDir::toNativeSeparators(config.path()) + QStringLiteral("\r\r") + reason +
-                       QStringLiteral("\r\rEs wurde keine Rechnungsnummer vergeben.\rAusgabe abgebrochen."),
-                   platform::MsgType::Error);
+    platform::generalproblem(platform,
+                             QStringLiteral("Der Rechnungszähler konnte nicht gespeichert werden:\r") +
+                                 QDir::toNativeSeparators(config.path()) + QStringLiteral("\r\r") + reason +
+                                 QStringLiteral("\r\rEs wurde keine Rechnungsnummer vergeben.\rAusgabe abgebrochen."),
+                             platform::MsgType::Error);
     return std::nullopt;
 }
 

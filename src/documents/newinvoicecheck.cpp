@@ -1,10 +1,10 @@
 #include "newinvoicecheck.h"
 
-#include "documentnotice.h"
 #include "documentpath.h"
 #include "documenttitle.h"
 #include "invoicearchive.h"
 #include "invoicenumber.h"
+#include "platform/platform.h"
 
 namespace documents {
 
@@ -18,20 +18,20 @@ bool checknewinvoice(const records::IniFile &project, const records::IniFile &co
     }
     const QString title = newinvoicetitle(config, number, ctx.form).title;
     if (!isfilenamepart(title)) {
-        documentnotice(ctx.platform,
-                       QStringLiteral("Der Titel „%1“ der nächsten Rechnung kann nicht Teil\reines Dateinamens "
-                                      "sein („/“, „\\“, „:“ und Steuerzeichen\rsind nicht erlaubt).\r\rBitte "
-                                      "[Rechnung] „rechnung“ und „prequel“ in der\rKonfiguration prüfen.\r\r"
-                                      "Ausgabe abgebrochen.")
-                           .arg(title));
+        platform::generalproblem(
+            ctx.platform, QStringLiteral("Der Titel „%1“ der nächsten Rechnung kann nicht Teil\reines Dateinamens "
+                                         "sein („/“, „\\“, „:“ und Steuerzeichen\rsind nicht erlaubt).\r\rBitte "
+                                         "[Rechnung] „rechnung“ und „prequel“ in der\rKonfiguration prüfen.\r\r"
+                                         "Ausgabe abgebrochen.")
+                              .arg(title));
         return false;
     }
     if (invoicetitleused(project, ctx.form.cbAbgerechnet.items, title)) {
-        documentnotice(ctx.platform,
-                       QStringLiteral("Die nächste Rechnung bekäme den Titel „%1“,\rden es in diesem Projekt "
-                                      "bereits gibt.\r\rBitte den Rechnungszähler [Rechnung] „letzterenr“ oder\r"
-                                      "das Format „prequel“ in der Konfiguration prüfen.\r\rAusgabe abgebrochen.")
-                           .arg(title));
+        platform::generalproblem(
+            ctx.platform, QStringLiteral("Die nächste Rechnung bekäme den Titel „%1“,\rden es in diesem Projekt "
+                                         "bereits gibt.\r\rBitte den Rechnungszähler [Rechnung] „letzterenr“ oder\r"
+                                         "das Format „prequel“ in der Konfiguration prüfen.\r\rAusgabe abgebrochen.")
+                              .arg(title));
         return false;
     }
     return true;

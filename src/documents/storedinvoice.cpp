@@ -1,8 +1,8 @@
 #include "storedinvoice.h"
 
-#include "documentnotice.h"
 #include "documentpath.h"
 #include "invoicedates.h"
+#include "platform/platform.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/moneytext.h"
@@ -70,9 +70,10 @@ QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoic
 bool reprintfilecheck(const QString &path, forms::ProjektContext &ctx)
 {
     if (path.isEmpty()) {
-        documentnotice(ctx.platform, QStringLiteral("Dokumenttitel und Projektname müssen Teil eines "
-                                                    "Dateinamens\rsein können („/“, „\\“, „:“ und "
-                                                    "Steuerzeichen sind nicht erlaubt).\r\rAusgabe abgebrochen."));
+        platform::generalproblem(ctx.platform,
+                                 QStringLiteral("Dokumenttitel und Projektname müssen Teil eines "
+                                                "Dateinamens\rsein können („/“, „\\“, „:“ und "
+                                                "Steuerzeichen sind nicht erlaubt).\r\rAusgabe abgebrochen."));
         return false;
     }
     if (!QFileInfo::exists(path))
@@ -100,12 +101,12 @@ bool reprintwriteback(records::IniFile &project, const StoredInvoice &invoice, c
     QString reason;
     if (project.updateFile(&reason))
         return true;
-    documentnotice(ctx.platform,
-                   QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
-                       QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
-                       QStringLiteral("\r\rDas Dokument ist erstellt; Projektbeschreibung und Titeltext\r"
-                                      "sind aber nicht bei der Rechnung gespeichert."),
-                   platform::MsgType::Error);
+    platform::generalproblem(ctx.platform,
+                             QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
+                                 QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
+                                 QStringLiteral("\r\rDas Dokument ist erstellt; Projektbeschreibung und Titeltext\r"
+                                                "sind aber nicht bei der Rechnung gespeichert."),
+                             platform::MsgType::Error);
     return false;
 }
 

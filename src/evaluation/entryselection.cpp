@@ -65,9 +65,9 @@ bool selectentries(const records::IniFile &project, const QString &section, bool
         applydatelimit(lines, limit);
 
     if (lines.isEmpty()) {
-        platform.mymessagedlg(QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
-                              platform::MsgType::Information, platform::MsgButton::OK,
-                              {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
+        platform::generalproblem(platform,
+                                 QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
+                                 platform::MsgType::Information);
         return false;
     }
     return true;

@@ -78,12 +78,6 @@ QString jointext(const QStringList &fields)
     return text;
 }
 
-void notice(platform::Platform &platform, const QString &message)
-{
-    platform.mymessagedlg(message, platform::MsgType::Warning, platform::MsgButton::OK,
-                          {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
-}
-
 } // namespace
 
 void evaluateentries(QStringList &list, int unit, bool group, const QStringList &categoryItems,
@@ -161,12 +155,13 @@ void evaluateentries(QStringList &list, int unit, bool group, const QStringList 
         std::sort(list.begin(), list.end(), records::projectitemless);
 
     if (categoryMissing)
-        notice(platform, QStringLiteral("Mindestens eine im Projekt verwendete Kategorie\rfehlt in der Konfiguration.\r\r"
-                                        "Betroffene Einträge werden „namenlos“ zusammengefasst."));
+        platform::generalproblem(
+            platform, QStringLiteral("Mindestens eine im Projekt verwendete Kategorie\rfehlt in der "
+                                     "Konfiguration.\r\rBetroffene Einträge werden „namenlos“ zusammengefasst."));
     if (numberUnreadable)
-        notice(platform, QStringLiteral("Mindestens ein Eintrag hat Kosten oder eine Stückzahl,\r"
-                                        "die keine Zahl ist.\r\rDer Wert wird als 1 gerechnet;\r"
-                                        "bitte den Eintrag prüfen."));
+        platform::generalproblem(platform, QStringLiteral("Mindestens ein Eintrag hat Kosten oder eine Stückzahl,\r"
+                                                          "die keine Zahl ist.\r\rDer Wert wird als 1 gerechnet;\r"
+                                                          "bitte den Eintrag prüfen."));
 }
 
 } // namespace evaluation

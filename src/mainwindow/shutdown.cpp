@@ -15,7 +15,6 @@ namespace mainwindow {
 
 namespace {
 
-const QString understood = QStringLiteral("&Verstanden");
 using records::keys::active;
 using records::keys::erfasst;
 using records::keys::status;
@@ -39,17 +38,15 @@ bool Shutdown::formclose()
     platform::Platform &platform = m_ctx.platform;
     if (m_ctx.state.reviewMode) {
         platform.beep();
-        platform.mymessagedlg(QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."),
-                              platform::MsgType::Warning, platform::MsgButton::OK, {understood},
-                              QStringLiteral("Generelles Problem"));
+        platform::generalproblem(platform, QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."));
         return false;
     }
     if (m_ctx.form.cbProjekt.itemIndex < 0 || m_ctx.form.cbProjekt.selectedText().isEmpty()) {
         platform.beep();
-        platform.mymessagedlg(QStringLiteral("Kein gültiges Projekt für nächsten Start gewählt.\rBitte eins "
-                                             "wählen und nochmal versuchen."),
-                              platform::MsgType::Confirmation, platform::MsgButton::OK, {understood},
-                              QStringLiteral("Generelles Problem"));
+        platform::generalproblem(platform,
+                                 QStringLiteral("Kein gültiges Projekt für nächsten Start gewählt.\rBitte eins "
+                                                "wählen und nochmal versuchen."),
+                                 platform::MsgType::Confirmation);
         return false;
     }
 

@@ -36,10 +36,9 @@ bool Startup::createfolder(const QString &path)
 {
     if (QDir().mkpath(path))
         return true;
-    m_ctx.platform.mymessagedlg(QStringLiteral("Der Ordner konnte nicht angelegt werden:\r")
-                                    + QDir::toNativeSeparators(path),
-                                platform::MsgType::Error, platform::MsgButton::OK, {understood},
-                                QStringLiteral("Generelles Problem"));
+    platform::generalproblem(
+        m_ctx.platform, QStringLiteral("Der Ordner konnte nicht angelegt werden:\r") + QDir::toNativeSeparators(path),
+        platform::MsgType::Error);
     return false;
 }
 
@@ -130,10 +129,10 @@ void Startup::formcreate(const QString &version)
         QStringList files;
         for (const QString &path : scan.unwritableFiles)
             files.append(QDir::toNativeSeparators(path));
-        platform.mymessagedlg(QStringLiteral("Folgende Projektdateien konnten nicht gespeichert werden:\r")
-                                  + files.join(QLatin1Char('\r')),
-                              platform::MsgType::Error, platform::MsgButton::OK, {understood},
-                              QStringLiteral("Generelles Problem"));
+        platform::generalproblem(platform,
+                                 QStringLiteral("Folgende Projektdateien konnten nicht gespeichert werden:\r") +
+                                     files.join(QLatin1Char('\r')),
+                                 platform::MsgType::Error);
     }
 
     form.activeTab = forms::TabProjektdaten;

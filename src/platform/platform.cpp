@@ -70,4 +70,10 @@ std::optional<MsgButton> escapebutton(MsgButtons buttons)
     return std::nullopt;
 }
 
+void generalproblem(Platform &platform, const QString &message, MsgType type)
+{
+    platform.mymessagedlg(message, type, MsgButton::OK, {QStringLiteral("&Verstanden")},
+                          QStringLiteral("Generelles Problem"));
+}
+
 } // namespace platform

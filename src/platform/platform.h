@@ -115,4 +115,8 @@ public:
     virtual void applyStyle(const QString &styleName) = 0;
 };
 
+// The program's plain notice: one button "&Verstanden" under the caption
+// "Generelles Problem".
+void generalproblem(Platform &platform, const QString &message, MsgType type = MsgType::Warning);
+
 } // namespace platform

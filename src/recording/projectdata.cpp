@@ -60,12 +60,6 @@ ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording) :
 {
 }
 
-void ProjectData::notice(const QString &message)
-{
-    m_ctx.platform.mymessagedlg(message, platform::MsgType::Warning, platform::MsgButton::OK,
-                                {QStringLiteral("&Verstanden")}, QStringLiteral("Generelles Problem"));
-}
-
 QString ProjectData::configvalue(const QString &key, const QString &fallback) const
 {
     return records::openconfig(m_ctx.folder).readString(QStringLiteral("Allgemein"), key, fallback);
@@ -106,21 +100,24 @@ void ProjectData::btdatensichernclick()
     const QString selected = m_recording.selectedname();
 
     if (selected.isEmpty() && name.isEmpty()) {
-        notice(QStringLiteral("Es ist kein Projekt ausgewählt!"));
+        platform::generalproblem(m_ctx.platform, QStringLiteral("Es ist kein Projekt ausgewählt!"));
         return;
     }
     const QString path = records::namefilepath(m_ctx.folder, name);
     if (path.isEmpty()) {
-        notice(QStringLiteral("Der Projektname fehlt oder kann nicht als Dateiname dienen.\r\r"
-                              "Erlaubt sind Buchstaben, Ziffern, Leerzeichen und „-“.\r"
-                              "Es wurde nichts gespeichert."));
+        platform::generalproblem(m_ctx.platform,
+                                 QStringLiteral("Der Projektname fehlt oder kann nicht als Dateiname dienen.\r\r"
+                                                "Erlaubt sind Buchstaben, Ziffern, Leerzeichen und „-“.\r"
+                                                "Es wurde nichts gespeichert."));
         return;
     }
 
     if (name.compare(selected, Qt::CaseInsensitive) != 0) {
         for (const QString &item : std::as_const(form.cbProjekt.items)) {
             if (records::withoutrunningmark(item).compare(name, Qt::CaseInsensitive) == 0) {
-                notice(QStringLiteral("Dieser Projektname ist bereits vergeben.\rBitte einen anderen wählen."));
+                platform::generalproblem(
+                    m_ctx.platform,
+                    QStringLiteral("Dieser Projektname ist bereits vergeben.\rBitte einen anderen wählen."));
                 return;
             }
         }
@@ -160,9 +157,10 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     // to another project (or to none): its master data would be replaced
     const QFileInfo existing(records::namefilepath(m_ctx.folder, name));
     if (existing.isFile()) {
-        notice(QStringLiteral("Die Projektdatei „") + existing.fileName()
-               + QStringLiteral("“ gibt es schon, sie gehört aber zu keinem Projekt dieses Namens.\r\r"
-                                "Bitte die Datei prüfen oder einen anderen Namen wählen."));
+        platform::generalproblem(
+            m_ctx.platform, QStringLiteral("Die Projektdatei „") + existing.fileName() +
+                                QStringLiteral("“ gibt es schon, sie gehört aber zu keinem Projekt dieses Namens.\r\r"
+                                               "Bitte die Datei prüfen oder einen anderen Namen wählen."));
         return false;
     }
 
@@ -197,7 +195,8 @@ bool ProjectData::renameproject(const QString &selected, const QString &name)
     const QString to = records::namefilepath(m_ctx.folder, name);
     if (!moveprojectfile(from, to)) {
         m_ctx.form.edProjektname.text = selected;
-        notice(QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
+        platform::generalproblem(m_ctx.platform,
+                                 QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
         return false;
     }
     if (!writeprojectdata(to, name)) {
@@ -217,7 +216,8 @@ bool ProjectData::changenamecase(const QString &selected, const QString &name)
     const bool move = from != to && QFileInfo::exists(from);
     if (move && !moveprojectfile(from, to)) {
         m_ctx.form.edProjektname.text = selected;
-        notice(QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
+        platform::generalproblem(m_ctx.platform,
+                                 QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
         return false;
     }
     if (!writeprojectdata(to, name)) {

@@ -36,7 +36,6 @@ public:
     void edProjektnameChange();
 
 private:
-    void notice(const QString &message);
     QString configvalue(const QString &key, const QString &fallback) const;
     void setSummiert(bool checked);
     void setTestrechnung(bool checked);

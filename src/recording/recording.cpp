@@ -23,8 +23,6 @@ const QString &kErfasst = records::keys::erfasst;
 const QString kTextField = QStringLiteral("mErfassung");
 const QString kCaptionStart = QStringLiteral("S&tart");
 const QString kCaptionStopp = QStringLiteral("S&topp");
-const QString kProblem = QStringLiteral("Generelles Problem");
-const QString kUnderstood = QStringLiteral("&Verstanden");
 
 // Stamps are wall-clock texts: differences and sums are taken on the date
 // and time fields, free of time zones and daylight saving.
@@ -395,9 +393,9 @@ void Recording::bterfassungspeichernclick()
         return;
     }
     if (blanktext(form.mErfassung.text)) {
-        m_ctx.platform.mymessagedlg(QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\r\rBitte "
-                                                   "Eintrag ergänzen und nochmal versuchen."),
-                                    platform::MsgType::Warning, platform::MsgButton::OK, {kUnderstood}, kProblem);
+        platform::generalproblem(m_ctx.platform,
+                                 QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\r\rBitte "
+                                                "Eintrag ergänzen und nochmal versuchen."));
         return;
     }
 
@@ -440,8 +438,7 @@ void Recording::bterfassungspeichernclick()
 
     if (records::stampcheck(form.edStart.text) < records::StampValid
         || records::stampcheck(form.edStopp.text) < records::StampValid) {
-        m_ctx.platform.mymessagedlg(QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."),
-                                    platform::MsgType::Warning, platform::MsgButton::OK, {kUnderstood}, kProblem);
+        platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
         keepmanualentry(before);
         return;
     }
