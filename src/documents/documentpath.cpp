@@ -1,22 +1,12 @@
 #include "documentpath.h"
 
-namespace documents {
+#include "records/projectpath.h"
 
-bool isfilenamepart(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x20 || u == 0x7F || u == u'/' || u == u'\\' || u == u':')
-            return false;
-    }
-    return true;
-}
+namespace documents {
 
 QString documentfilepath(const QString &outputFolder, const QString &title, const QString &projectName)
 {
-    if (outputFolder.isEmpty() || !isfilenamepart(title) || !isfilenamepart(projectName))
+    if (outputFolder.isEmpty() || !records::isfilenamepart(title) || !records::isfilenamepart(projectName))
         return QString();
     return outputFolder + title + QLatin1Char('-') + projectName + QLatin1String(".pdf");
 }

@@ -5,6 +5,7 @@
 #include "invoicearchive.h"
 #include "invoicenumber.h"
 #include "platform/platform.h"
+#include "records/projectpath.h"
 
 namespace documents {
 
@@ -17,7 +18,7 @@ bool checknewinvoice(const records::IniFile &project, const records::IniFile &co
         return false;
     }
     const QString title = newinvoicetitle(config, number, ctx.form).title;
-    if (!isfilenamepart(title)) {
+    if (!records::isfilenamepart(title)) {
         platform::generalproblem(
             ctx.platform, QStringLiteral("Der Titel „%1“ der nächsten Rechnung kann nicht Teil\reines Dateinamens "
                                          "sein („/“, „\\“, „:“ und Steuerzeichen\rsind nicht erlaubt).\r\rBitte "

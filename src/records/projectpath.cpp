@@ -9,11 +9,11 @@ QString withoutrunningmark(const QString &item)
     return name;
 }
 
-bool issafeprojectname(const QString &name)
+bool isfilenamepart(const QString &text)
 {
-    if (name.isEmpty())
+    if (text.isEmpty())
         return false;
-    for (QChar ch : name) {
+    for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u == u'/' || u == u'\\' || u == u':' || u == 0x7F)
             return false;
@@ -23,7 +23,7 @@ bool issafeprojectname(const QString &name)
 
 QString namefilepath(const DataFolder &folder, const QString &name)
 {
-    if (!issafeprojectname(name))
+    if (!isfilenamepart(name))
         return QString();
     QString file = name;
     file.replace(QLatin1Char(' '), QLatin1Char('_'));

@@ -14,9 +14,11 @@ inline const QString runningmark = QStringLiteral("#\u00A0");
 // A selector item without its running mark(s).
 QString withoutrunningmark(const QString &item);
 
-// True when `name` yields a file inside the projects folder: not empty, no
-// path separator, no drive colon, no control character.
-bool issafeprojectname(const QString &name);
+// True when `text` (a project name, a document title) can stand in a file
+// name without changing where the file goes: not empty, no path separator,
+// no colon (a drive or, on some systems, a stream of another file), no
+// control character.
+bool isfilenamepart(const QString &text);
 
 // The project file of a project given by name: every blank becomes "_",
 // ".ini" is appended. Empty when the name could lead out of the folder; such a
