@@ -9,7 +9,6 @@
 #include "records/memotext.h"
 #include "records/moneytext.h"
 #include "records/projectkeys.h"
-#include "records/textcodec.h"
 
 #include <algorithm>
 #include <QDir>
@@ -21,7 +20,6 @@ namespace documents {
 namespace {
 
 const QString kVom = QStringLiteral(" vom ");
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString lineKey(const QString &line)
 {
@@ -31,28 +29,6 @@ QString lineKey(const QString &line)
 bool samename(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The whole file in the layout IniFile writes. Writing the lines out and
-// reading them in again is the only way to give a section two lines of the
-// same key, which a hand-edited [Erfasst] may hold and which must move
-// together.
-QString projecttext(const records::IniFile &project, const QStringList &openEntries, const QString &archiveName,
-                    const QStringList &archived)
-{
-    QString text;
-    for (const QString &section : project.sections()) {
-        text += QLatin1Char('[') + section + QLatin1Char(']') + kCrLf;
-        const QStringList lines =
-            samename(section, records::keys::erfasst) ? openEntries : project.readSectionValues(section);
-        for (const QString &line : lines)
-            text += line + kCrLf;
-        text += kCrLf;
-    }
-    text += QLatin1Char('[') + archiveName + QLatin1Char(']') + kCrLf;
-    for (const QString &line : archived)
-        text += line + kCrLf;
-    return text;
 }
 
 } // namespace
@@ -110,7 +86,12 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
             open.append(line);
     }
 
-    records::IniFile written = project.withText(projecttext(project, open, item, archived));
+    // the entries move as lines, so keys a hand-edited file holds twice move
+    // or stay together; the archive section goes to the end of the file
+    records::IniFile written = project;
+    if (written.sectionExists(records::keys::erfasst))
+        written.writeSectionValues(records::keys::erfasst, open);
+    written.writeSectionValues(item, archived);
     const bool fixedPrice = form.cbFestpreis.checked;
     written.writeString(title.title, QStringLiteral("Satz"), form.edSatz.text);
     // the evaluation counts a missing unit as one minute

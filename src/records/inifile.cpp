@@ -81,17 +81,6 @@ IniFile IniFile::fromText(const QString &text, TextEncoding encoding)
     return ini;
 }
 
-IniFile IniFile::withText(const QString &text) const
-{
-    IniFile ini;
-    ini.m_path = m_path;
-    ini.m_encoding = m_encoding;
-    ini.m_existed = m_existed;
-    ini.m_readFailed = m_readFailed;
-    ini.parse(text);
-    return ini;
-}
-
 IniFile IniFile::open(const QString &path, TextEncoding fallback)
 {
     IniFile ini;
@@ -293,6 +282,20 @@ QStringList IniFile::readSectionValues(const QString &section) const
             lines.append(line.key + QLatin1Char('=') + line.value);
     }
     return lines;
+}
+
+void IniFile::writeSectionValues(const QString &section, const QStringList &lines)
+{
+    Section &s = sectionForWrite(singleLine(section));
+    s.lines.clear();
+    for (const QString &text : lines) {
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
+        Line line;
+        line.key = singleLine(eq < 0 ? text : text.left(eq));
+        line.value = eq < 0 ? QString() : singleLine(text.mid(eq + 1));
+        s.lines.append(line);
+    }
+    reindex(s);
 }
 
 void IniFile::deleteKey(const QString &section, const QString &key)

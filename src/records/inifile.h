@@ -26,10 +26,6 @@ public:
     // Parses text as if read from a file (used by tests and fuzzers).
     static IniFile fromText(const QString &text, TextEncoding encoding);
 
-    // A file object for the same file whose content is `text`, read as if
-    // from the file; a file that could not be read still refuses to write.
-    IniFile withText(const QString &text) const;
-
     QString path() const { return m_path; }
     TextEncoding encoding() const { return m_encoding; }
     // True when the file was on disk when it was opened.
@@ -55,6 +51,10 @@ public:
     QStringList readSection(const QString &section) const;
     // The lines of a section as "key=value", in file order.
     QStringList readSectionValues(const QString &section) const;
+
+    // Sets the lines of a section, "key=value" as readSectionValues gives
+    // them, keys given twice included; a new section goes to the end.
+    void writeSectionValues(const QString &section, const QStringList &lines);
 
     void deleteKey(const QString &section, const QString &key);
     void eraseSection(const QString &section);

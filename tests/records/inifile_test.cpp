@@ -166,6 +166,18 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(QStringLiteral("Status"), QStringLiteral("active"), QString()), QStringLiteral("x"));
     }
 
+    void writeSectionValues_keepsKeysGivenTwiceAndAppendsNewSections()
+    {
+        IniFile ini = IniFile::fromText(QStringLiteral("[Erfasst]\nalt=1\n[Status]\nlast=1\n"), TextEncoding::Utf8Bom);
+        ini.writeSectionValues(QStringLiteral("erfasst"), {QStringLiteral("20240311=a"), QStringLiteral("20240311=b")});
+        ini.writeSectionValues(QStringLiteral("Neu"), {QStringLiteral("k=v\n[X]")});
+
+        QCOMPARE(ini.toText(), QStringLiteral("[Erfasst]\r\n20240311=a\r\n20240311=b\r\n\r\n"
+                                              "[Status]\r\nlast=1\r\n\r\n[Neu]\r\nk=v [X]\r\n\r\n"));
+        QCOMPARE(ini.readString(QStringLiteral("Erfasst"), QStringLiteral("20240311"), QString()), QStringLiteral("a"));
+        QVERIFY(!ini.valueExists(QStringLiteral("Erfasst"), QStringLiteral("alt")));
+    }
+
     void write_lineBreaksInNames_cannotAddLines()
     {
         IniFile ini = IniFile::fromText(QString(), TextEncoding::Utf8Bom);
