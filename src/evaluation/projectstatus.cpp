@@ -302,11 +302,8 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         platform.mymessagedlg(minimumratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
                               {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
 
-    // a unit below one minute would divide by zero when rounding up
-    const auto safeunit = [](int unit) { return std::max(1, unit); };
-
     QStringList open = project.readSectionValues(records::keys::erfasst);
-    evaluateentries(open, safeunit(values.unit), false, categoryItems, platform);
+    evaluateentries(open, values.unit, false, categoryItems, platform);
 
     QList<InvoiceRecord> invoices;
     const QString vom = QStringLiteral(" vom ");
@@ -323,7 +320,7 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         invoice.summe = project.readString(data, QStringLiteral("Summe"), QString());
         invoice.nurZeit = project.readBool(data, QStringLiteral("NurZeit"), false);
         invoice.entries = project.readSectionValues(item);
-        evaluateentries(invoice.entries, safeunit(unit), false, categoryItems, platform);
+        evaluateentries(invoice.entries, unit, false, categoryItems, platform);
         invoices.append(invoice);
     }
 

@@ -110,7 +110,7 @@ QString minimumratewarning();
 int teilerminutes(int itemIndex);
 
 // The document list as the project file keeps it ([Projektdaten] "Rechnung",
-// "Neue" when absent), for callers that have no window.
+// "Neue" when absent), as loading a project fills the document selector.
 QStringList storeddocumentitems(const records::IniFile &project);
 
 // An amount rounded to 8 significant digits with thousands separators and

@@ -2,6 +2,7 @@
 
 #include "documents/documentlist.h"
 #include "documents/reportoptions.h"
+#include "evaluation/projectstatus.h"
 #include "records/projectkeys.h"
 #include "statustab.h"
 
@@ -115,8 +116,7 @@ void ProjectSelection::loadprojectdata(const records::IniFile &file)
 void ProjectSelection::loaddocuments(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.cbAbgerechnet.items =
-        records::decodelisttext(file.readString(projektdaten, QStringLiteral("Rechnung"), QStringLiteral("Neue")));
+    form.cbAbgerechnet.items = evaluation::storeddocumentitems(file);
     form.cbAbgerechnet.itemIndex = form.cbAbgerechnet.items.isEmpty() ? -1 : 0;
     form.lbRechnungen.bold = form.cbAbgerechnet.items.size() >= 2;
     // "Neue" is selected again: the options of new documents come back even
