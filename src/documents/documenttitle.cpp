@@ -18,14 +18,15 @@ QString invoicetext(const records::IniFile &config, const QString &key)
 // `at` is what "@" in the title text stands for; without it the text is
 // used as typed.
 DocumentTitle maketitle(const QString &title, const QString &number, const std::optional<QString> &at,
-                        const forms::ProjektForm &form)
+                        const ReportChoice &choice)
 {
     DocumentTitle result;
     result.title = title;
     result.number = number;
-    result.titleTextOn = form.cbTitel.checked;
+    result.titleTextOn = choice.titleText;
     if (result.titleTextOn)
-        result.titleText = at ? QString(form.edTitel.text).replace(QLatin1Char('@'), *at) : form.edTitel.text;
+        result.titleText =
+            at ? QString(choice.titleTextPattern).replace(QLatin1Char('@'), *at) : choice.titleTextPattern;
     return result;
 }
 
@@ -42,13 +43,13 @@ QString storabletitle(const QString &title)
     return title.mid(begin, end - begin);
 }
 
-DocumentKind documentkind(const forms::ProjektForm &form)
+DocumentKind documentkind(const ReportChoice &choice)
 {
-    if (form.cbAbgerechnet.itemIndex > 0)
+    if (choice.documentIndex > 0)
         return DocumentKind::Reprint;
-    if (form.cbAngebot.checked)
+    if (choice.offer)
         return DocumentKind::Offer;
-    if (form.cbTestrechnung.checked)
+    if (choice.testPrint)
         return DocumentKind::TestPrint;
     return DocumentKind::NewInvoice;
 }
@@ -58,20 +59,20 @@ QString invoiceword(const records::IniFile &config)
     return invoicetext(config, QStringLiteral("rechnung"));
 }
 
-DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const forms::ProjektForm &form)
+DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const ReportChoice &choice)
 {
-    return maketitle(storabletitle(invoiceword(config) + QLatin1Char(' ') + number), number, number, form);
+    return maketitle(storabletitle(invoiceword(config) + QLatin1Char(' ') + number), number, number, choice);
 }
 
-DocumentTitle testprinttitle(const records::IniFile &config, const forms::ProjektForm &form)
+DocumentTitle testprinttitle(const records::IniFile &config, const ReportChoice &choice)
 {
     const QString test = invoicetext(config, QStringLiteral("test"));
-    return maketitle(invoiceword(config) + QLatin1Char(' ') + test, QString(), test, form);
+    return maketitle(invoiceword(config) + QLatin1Char(' ') + test, QString(), test, choice);
 }
 
-DocumentTitle offertitle(const records::IniFile &config, const forms::ProjektForm &form)
+DocumentTitle offertitle(const records::IniFile &config, const ReportChoice &choice)
 {
-    return maketitle(invoicetext(config, QStringLiteral("angebot")), QString(), std::nullopt, form);
+    return maketitle(invoicetext(config, QStringLiteral("angebot")), QString(), std::nullopt, choice);
 }
 
 } // namespace documents

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/projektform.h"
 #include "records/inifile.h"
+#include "reportrequest.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ enum class DocumentKind
 // A stored invoice selected in the document list is printed again; with
 // "Neue" an offer when "als Angeb&ot" is checked, else a test print when
 // "Testdruc&k" is checked, else a new invoice.
-DocumentKind documentkind(const forms::ProjektForm &form);
+DocumentKind documentkind(const ReportChoice &choice);
 
 // How a document names itself.
 struct DocumentTitle final
@@ -49,10 +49,10 @@ QString invoiceword(const records::IniFile &config);
 // "Rechnung" + " " + number, without blanks at its ends (they would not
 // survive as a section name); the title text is edTitel with "@" replaced
 // by the number.
-DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const forms::ProjektForm &form);
+DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const ReportChoice &choice);
 // "Rechnung" + " " + [Rechnung] `test`; "@" in the title text becomes `test`.
-DocumentTitle testprinttitle(const records::IniFile &config, const forms::ProjektForm &form);
+DocumentTitle testprinttitle(const records::IniFile &config, const ReportChoice &choice);
 // [Rechnung] `angebot`; the title text is used as typed.
-DocumentTitle offertitle(const records::IniFile &config, const forms::ProjektForm &form);
+DocumentTitle offertitle(const records::IniFile &config, const ReportChoice &choice);
 
 } // namespace documents

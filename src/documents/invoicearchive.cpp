@@ -1,14 +1,7 @@
 #include "invoicearchive.h"
 
 #include "evaluation/entryselection.h"
-#include "evaluation/projectstatus.h"
 #include "invoicedates.h"
-#include "platform/platform.h"
-#include "records/decimal.h"
-#include "records/listtext.h"
-#include "records/memotext.h"
-#include "records/moneytext.h"
-#include "records/projectkeys.h"
 
 #include <algorithm>
 #include <QDir>
@@ -33,42 +26,42 @@ bool samename(const QString &a, const QString &b)
 
 } // namespace
 
-bool invoicetitleused(const records::IniFile &project, const QStringList &documentList, const QString &title)
+bool invoicetitleused(const records::ProjectFile &project, const QStringList &documentList, const QString &title)
 {
     const QString archivePrefix = title + kVom;
     auto used = [&](const QString &name) {
         return samename(name, title) || name.startsWith(archivePrefix, Qt::CaseInsensitive);
     };
-    const QStringList sections = project.sections();
+    const QStringList sections = project.ini().sections();
     return std::any_of(sections.cbegin(), sections.cend(), used) ||
            std::any_of(documentList.cbegin(), documentList.cend(), used);
 }
 
-bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const QDate &invoiceDate,
-                    forms::ProjektContext &ctx, ReportOptions &options)
+ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
+                             const ReportRequest &request)
 {
-    forms::ProjektForm &form = ctx.form;
+    const ReportChoice &choice = request.choice;
     const QString date = invoicedatetext(invoiceDate);
     const QString item = title.title + kVom + date;
 
-    if (invoicetitleused(project, form.cbAbgerechnet.items, title.title)) {
-        platform::generalproblem(ctx.platform,
-                                 QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
-                                                "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
-                                                "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
-                                                "„prequel“ in der Konfiguration prüfen.\r\rDie Einträge bleiben offen.")
-                                     .arg(title.title));
-        return false;
+    ArchiveResult result;
+    if (invoicetitleused(project, choice.documentItems, title.title)) {
+        result.notice = Notice{QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
+                                              "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
+                                              "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
+                                              "„prequel“ in der Konfiguration prüfen.\r\rDie Einträge bleiben offen.")
+                                   .arg(title.title)};
+        return result;
     }
 
     // the entries that the invoice settles, in the order of their start
-    const QStringList entries = project.readSectionValues(records::keys::erfasst);
+    const QStringList entries = project.openEntryLines();
     QStringList archived = entries;
     std::stable_sort(archived.begin(), archived.end(),
                      [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
-    if (form.ckDateLimit.checked)
-        evaluation::applydatelimit(archived, form.DatePicker.date);
-    const QString active = project.readString(records::keys::status, records::keys::active, QString());
+    if (choice.dateLimit)
+        evaluation::applydatelimit(archived, choice.limitDate);
+    const QString active = project.activeStamp();
     if (!active.isEmpty())
         archived.removeIf([&active](const QString &line) { return samename(lineKey(line), active); });
 
@@ -88,51 +81,42 @@ bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const
 
     // the entries move as lines, so keys a hand-edited file holds twice move
     // or stay together; the archive section goes to the end of the file
-    records::IniFile written = project;
-    if (written.sectionExists(records::keys::erfasst))
-        written.writeSectionValues(records::keys::erfasst, open);
-    written.writeSectionValues(item, archived);
-    const bool fixedPrice = form.cbFestpreis.checked;
-    written.writeString(title.title, QStringLiteral("Satz"), form.edSatz.text);
+    records::ProjectFile written = project;
+    if (written.hasOpenEntrySection())
+        written.setOpenEntryLines(open);
+    written.setArchiveLines(item, archived);
+    records::InvoiceData data;
+    data.rate = request.project.rate;
     // the evaluation counts a missing unit as one minute
-    written.writeInteger(title.title, QStringLiteral("Teiler"), evaluation::teilerminutes(form.cbTeiler.itemIndex));
-    written.writeBool(title.title, QStringLiteral("Fest"), fixedPrice);
-    if (fixedPrice) {
-        written.writeString(title.title, QStringLiteral("Summe"),
-                            records::plaindecimal(records::moneytext(form.edSatz.text).number));
-        written.writeBool(title.title, QStringLiteral("NurZeit"), form.cbBudgetTimeOnly.checked);
-    }
-    written.writeString(title.title, QStringLiteral("Datum"), date);
-    written.writeString(title.title, QStringLiteral("Ersatztitel"), title.titleTextOn ? title.titleText : QString());
-    written.writeString(title.title, QStringLiteral("Kommentar"),
-                        records::encodelisttext(records::memolines(form.mNotizen.text)));
+    data.unitMinutes = request.project.unitMinutes();
+    data.fixedPrice = request.project.fixedPrice;
+    data.timeOnly = request.project.timeOnly;
+    data.date = date;
+    data.titleText = title.titleTextOn ? title.titleText : QString();
+    data.description = request.project.description;
+    written.setInvoiceData(title.title, data);
 
     // the list always begins with "Neue", which selects a new document
-    QStringList documents = form.cbAbgerechnet.items;
+    QStringList documents = choice.documentItems;
     if (documents.isEmpty())
-        documents.append(QStringLiteral("Neue"));
+        documents = records::ProjectFile().documentList();
     documents.append(item);
-    written.writeString(records::keys::projektdaten, QStringLiteral("Rechnung"), records::encodelisttext(documents));
+    written.setDocumentList(documents);
 
     QString reason;
-    if (!written.updateFile(&reason)) {
-        platform::generalproblem(
-            ctx.platform,
-            QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
-                QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
-                QStringLiteral("\r\rDie Rechnung „%1“ ist erstellt, ihre Einträge bleiben aber\roffen "
-                               "und sie fehlt in der Dokumentliste.")
-                    .arg(title.title),
-            platform::MsgType::Error);
-        return false;
+    if (!written.save(&reason)) {
+        result.notice = Notice{QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
+                                   QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
+                                   QStringLiteral("\r\rDie Rechnung „%1“ ist erstellt, ihre Einträge bleiben aber\r"
+                                                  "offen und sie fehlt in der Dokumentliste.")
+                                       .arg(title.title),
+                               platform::MsgType::Error};
+        return result;
     }
     project = written;
-
-    form.cbAbgerechnet.items = documents;
-    // a list with stored invoices shows its label in bold, as on loading
-    form.lbRechnungen.bold = true;
-    options.setTestrechnung(true);
-    return true;
+    result.archived = true;
+    result.documentItems = documents;
+    return result;
 }
 
 } // namespace documents

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "documenttitle.h"
-#include "forms/projektcontext.h"
-#include "records/inifile.h"
-#include "reportoptions.h"
+#include "notice.h"
+#include "records/projectfile.h"
+#include "reportrequest.h"
 
+#include <optional>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,24 +17,34 @@ namespace documents {
 // in the document list (names compared without regard to case, as the file
 // compares them). A second invoice of the same title would mix its entries
 // and data into those of the first.
-bool invoicetitleused(const records::IniFile &project, const QStringList &documentList, const QString &title);
+bool invoicetitleused(const records::ProjectFile &project, const QStringList &documentList, const QString &title);
+
+// What the archive step did: the document list as written, or the notice
+// why nothing was written.
+struct ArchiveResult final
+{
+    bool archived = false;
+    // the document list with the new item at its end
+    QStringList documentItems;
+    std::optional<Notice> notice;
+};
 
 // Settles the entries of a new invoice, after its document has been saved,
 // on the project file the invoice opened:
 // - the open entries of [Erfasst], sorted by start, without those after the
-//   date limit (ckDateLimit, DatePicker) and without the running recording,
-//   move exactly as they stood into the archive section
-//   "[<title> vom <dd.mm.yyyy>]" at the end of the file;
-// - the invoice data section [<title>] holds Satz, Teiler (minutes), Fest,
-//   for a fixed price Summe and NurZeit, then Datum, Ersatztitel, Kommentar;
-// - [Projektdaten] `Rechnung` gets the new document list item;
-// - the file is written at once; only then the form's document list gets
-//   the item and "Testdruc&k" is checked again.
+//   date limit and without the running recording, move exactly as they
+//   stood into the archive section "[<title> vom <dd.mm.yyyy>]" at the end
+//   of the file;
+// - the invoice data section [<title>] holds the rate, unit and switches of
+//   the project data tab as shown, the date, title text and description;
+// - [Projektdaten] `Rechnung` gets the new document list item (the tab's
+//   list plus the item);
+// - the file is written at once.
 // Refuses without writing anything when the title is used already or the
-// file cannot be written, tells the user and returns false: the entries
-// then stay open and the form stays as it was. On success `project` holds
-// the file as written.
-bool archiveinvoice(records::IniFile &project, const DocumentTitle &title, const QDate &invoiceDate,
-                    forms::ProjektContext &ctx, ReportOptions &options);
+// file cannot be written: the entries then stay open and the result holds
+// the notice. On success `project` holds the file as written; the caller
+// shows the new list and checks "Testdruc&k" again.
+ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
+                             const ReportRequest &request);
 
 } // namespace documents

@@ -1,7 +1,6 @@
 #include "invoicenumber.h"
 
 #include "formatdatetime.h"
-#include "platform/platform.h"
 #include "records/configdefaults.h"
 
 #include <limits>
@@ -31,35 +30,32 @@ QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now)
     return formatdatetime(prequel, now) + QString::number(last + 1);
 }
 
-void reportcounterexhausted(platform::Platform &platform)
+Notice counterexhaustednotice()
 {
-    platform::generalproblem(platform,
-                             QStringLiteral("Der Rechnungszähler [Rechnung] „letzterenr“ hat seinen Höchstwert "
-                                            "erreicht.\r\rBitte den Zähler in der Konfiguration prüfen.\r\r"
-                                            "Ausgabe abgebrochen."));
+    return {QStringLiteral("Der Rechnungszähler [Rechnung] „letzterenr“ hat seinen Höchstwert "
+                           "erreicht.\r\rBitte den Zähler in der Konfiguration prüfen.\r\r"
+                           "Ausgabe abgebrochen."),
+            platform::MsgType::Warning};
 }
 
-std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTime &now, platform::Platform &platform)
+NumberDraw drawinvoicenumber(records::IniFile &config, const QDateTime &now)
 {
     const QString number = nextinvoicenumber(config, now);
-    if (number.isEmpty()) {
-        reportcounterexhausted(platform);
-        return std::nullopt;
-    }
+    if (number.isEmpty())
+        return {std::nullopt, counterexhaustednotice()};
     const records::IniFile before = config;
     config.writeInteger(kRechnung, kCounter, lastinvoicecounter(config) + 1);
     QString reason;
     if (config.updateFile(&reason))
-        return number;
+        return {number, std::nullopt};
 
     // the object stays what the file on disk still says
     config = before;
-    platform::generalproblem(platform,
-                             QStringLiteral("Der Rechnungszähler konnte nicht gespeichert werden:\r") +
-                                 QDir::toNativeSeparators(config.path()) + QStringLiteral("\r\r") + reason +
-                                 QStringLiteral("\r\rEs wurde keine Rechnungsnummer vergeben.\rAusgabe abgebrochen."),
-                             platform::MsgType::Error);
-    return std::nullopt;
+    return {std::nullopt,
+            Notice{QStringLiteral("Der Rechnungszähler konnte nicht gespeichert werden:\r") +
+                       QDir::toNativeSeparators(config.path()) + QStringLiteral("\r\r") + reason +
+                       QStringLiteral("\r\rEs wurde keine Rechnungsnummer vergeben.\rAusgabe abgebrochen."),
+                   platform::MsgType::Error}};
 }
 
 } // namespace documents

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "notice.h"
 #include "records/inifile.h"
 
 #include <optional>
@@ -18,13 +18,20 @@ int lastinvoicecounter(const records::IniFile &config);
 // 2024035. Changes nothing; empty when the counter cannot be raised further.
 QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now);
 
-// Tells the user that [Rechnung] `letzterenr` stands at its highest value.
-void reportcounterexhausted(platform::Platform &platform);
+// The notice that [Rechnung] `letzterenr` stands at its highest value.
+Notice counterexhaustednotice();
+
+// A drawn invoice number, or the notice why none was drawn.
+struct NumberDraw final
+{
+    std::optional<QString> number;
+    std::optional<Notice> notice;
+};
 
 // Draws the number of a new invoice: raises the counter and writes the
 // configuration file at once, so a number once printed is never given again.
 // When the counter cannot be raised or saved, no number is drawn: `config`
-// keeps its former counter, the user is told and the result is empty.
-std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTime &now, platform::Platform &platform);
+// keeps its former counter and the result holds the notice instead.
+NumberDraw drawinvoicenumber(records::IniFile &config, const QDateTime &now);
 
 } // namespace documents

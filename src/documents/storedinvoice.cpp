@@ -2,9 +2,6 @@
 
 #include "documentpath.h"
 #include "invoicedates.h"
-#include "platform/platform.h"
-#include "records/listtext.h"
-#include "records/memotext.h"
 #include "records/moneytext.h"
 
 #include <QDir>
@@ -12,49 +9,37 @@
 
 namespace documents {
 
-namespace {
-
-const QString kKommentar = QStringLiteral("Kommentar");
-const QString kErsatztitel = QStringLiteral("Ersatztitel");
-
-} // namespace
-
-StoredInvoice readstoredinvoice(const records::IniFile &project, const records::IniFile &config,
-                                forms::ProjektContext &ctx)
+StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config,
+                                const ReportRequest &request, const QDate &today)
 {
-    const forms::ProjektForm &form = ctx.form;
     StoredInvoice invoice;
     // names as the file holds them: its reader drops blanks at their ends
-    invoice.item = storabletitle(form.cbAbgerechnet.selectedText());
-    invoice.entries = project.readSectionValues(invoice.item);
+    invoice.item = storabletitle(request.choice.selectedItem());
+    invoice.entries = project.archiveLines(invoice.item);
     const qsizetype vom = invoice.item.indexOf(QLatin1String(" vom "));
     invoice.title = storabletitle(vom < 0 ? invoice.item : invoice.item.left(vom));
     invoice.number = QString(invoice.title).remove(invoiceword(config) + QLatin1Char(' '));
 
-    const QString &section = invoice.title;
-    invoice.ersatztitel = project.readString(section, kErsatztitel, QString());
-    invoice.date = project.readString(section, QStringLiteral("Datum"), invoicedatetext(ctx.platform.now().date()));
-    invoice.fixedPrice = project.readBool(section, QStringLiteral("Fest"), true);
-    const records::Money rate =
-        records::moneytext(project.readString(section, QStringLiteral("Satz"), QStringLiteral("0,00")));
-    if (!rate.ok)
-        ctx.platform.beep();
+    const records::StoredInvoiceData data = project.invoiceData(invoice.title);
+    invoice.ersatztitel = data.titleText;
+    invoice.date = data.date.value_or(invoicedatetext(today));
+    invoice.fixedPrice = data.fixedPrice.value_or(true);
+    const records::Money rate = records::moneytext(data.rate.value_or(QStringLiteral("0,00")));
+    invoice.rateUnreadable = !rate.ok;
     invoice.rate = rate.number;
-    invoice.unit = project.readInteger(section, QStringLiteral("Teiler"), 1);
-    invoice.description = form.cbBeschreibungUpdate.checked
-                              ? records::memolines(form.mNotizen.text)
-                              : records::decodelisttext(project.readString(section, kKommentar, QString()));
+    invoice.unit = data.unitMinutes;
+    invoice.description = request.choice.updateDescription ? request.project.description : data.description;
     return invoice;
 }
 
-DocumentTitle reprinttitle(const StoredInvoice &invoice, const forms::ProjektForm &form)
+DocumentTitle reprinttitle(const StoredInvoice &invoice, const ReportChoice &choice)
 {
     DocumentTitle title;
     title.title = invoice.title;
     title.number = invoice.number;
-    if (form.cbTitel.checked) {
+    if (choice.titleText) {
         title.titleTextOn = true;
-        title.titleText = QString(form.edTitel.text).replace(QLatin1Char('@'), invoice.number);
+        title.titleText = QString(choice.titleTextPattern).replace(QLatin1Char('@'), invoice.number);
     } else if (!invoice.ersatztitel.isEmpty()) {
         title.titleTextOn = true;
         title.titleText = invoice.ersatztitel;
@@ -62,52 +47,44 @@ DocumentTitle reprinttitle(const StoredInvoice &invoice, const forms::ProjektFor
     return title;
 }
 
-QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const forms::ProjektForm &form)
+QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName)
 {
-    return documentfilepath(outputFolder, invoice.title, form.edProjektname.text);
+    return documentfilepath(outputFolder, invoice.title, projectName);
 }
 
-bool reprintfilecheck(const QString &path, forms::ProjektContext &ctx)
+ReprintFile reprintfilecheck(const QString &path)
 {
-    if (path.isEmpty()) {
-        platform::generalproblem(ctx.platform,
-                                 QStringLiteral("Dokumenttitel und Projektname müssen Teil eines "
-                                                "Dateinamens\rsein können („/“, „\\“, „:“ und "
-                                                "Steuerzeichen sind nicht erlaubt).\r\rAusgabe abgebrochen."));
-        return false;
-    }
-    if (!QFileInfo::exists(path))
-        return true;
-    const int answer = ctx.platform.mymessagedlg(
-        QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
-                       "mit den aktuellen Projektdaten ersetzt werden?"),
-        platform::MsgType::Confirmation, platform::MsgButton::Yes | platform::MsgButton::No,
-        {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")}, QStringLiteral("Entscheidung erforderlich"));
-    if (answer == platform::mrYes)
-        ctx.platform.openFile(path);
-    return answer == platform::mrNo;
+    if (path.isEmpty())
+        return ReprintFile::Unnamable;
+    return QFileInfo::exists(path) ? ReprintFile::Exists : ReprintFile::New;
 }
 
-bool reprintwriteback(records::IniFile &project, const StoredInvoice &invoice, const DocumentTitle &title,
-                      forms::ProjektContext &ctx)
+Notice unnamablereprintnotice()
 {
-    const forms::ProjektForm &form = ctx.form;
-    if (!form.cbBeschreibungUpdate.checked && !form.cbTitel.checked)
-        return true;
-    if (form.cbBeschreibungUpdate.checked)
-        project.writeString(invoice.title, kKommentar, records::encodelisttext(records::memolines(form.mNotizen.text)));
-    if (form.cbTitel.checked)
-        project.writeString(invoice.title, kErsatztitel, title.titleText);
+    return {QStringLiteral("Dokumenttitel und Projektname müssen Teil eines "
+                           "Dateinamens\rsein können („/“, „\\“, „:“ und "
+                           "Steuerzeichen sind nicht erlaubt).\r\rAusgabe abgebrochen."),
+            platform::MsgType::Warning};
+}
+
+std::optional<Notice> reprintwriteback(records::ProjectFile &project, const StoredInvoice &invoice,
+                                       const DocumentTitle &title, const ReportRequest &request)
+{
+    const ReportChoice &choice = request.choice;
+    if (!choice.updateDescription && !choice.titleText)
+        return std::nullopt;
+    if (choice.updateDescription)
+        project.setInvoiceDescription(invoice.title, request.project.description);
+    if (choice.titleText)
+        project.setInvoiceTitleText(invoice.title, title.titleText);
     QString reason;
-    if (project.updateFile(&reason))
-        return true;
-    platform::generalproblem(ctx.platform,
-                             QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
-                                 QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
-                                 QStringLiteral("\r\rDas Dokument ist erstellt; Projektbeschreibung und Titeltext\r"
-                                                "sind aber nicht bei der Rechnung gespeichert."),
-                             platform::MsgType::Error);
-    return false;
+    if (project.save(&reason))
+        return std::nullopt;
+    return Notice{QStringLiteral("Die Projektdatei konnte nicht gespeichert werden:\r") +
+                      QDir::toNativeSeparators(project.path()) + QStringLiteral("\r\r") + reason +
+                      QStringLiteral("\r\rDas Dokument ist erstellt; Projektbeschreibung und Titeltext\r"
+                                     "sind aber nicht bei der Rechnung gespeichert."),
+                  platform::MsgType::Error};
 }
 
 } // namespace documents

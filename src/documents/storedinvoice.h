@@ -1,9 +1,13 @@
 #pragma once
 
 #include "documenttitle.h"
-#include "forms/projektcontext.h"
+#include "notice.h"
 #include "records/inifile.h"
+#include "records/projectfile.h"
+#include "reportrequest.h"
 
+#include <optional>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -28,36 +32,46 @@ struct StoredInvoice final
     double rate = 0;
     int unit = 1;
     QStringList description;
+    // the stored rate was no amount and counts as 1; the handler beeps, as
+    // for any such amount
+    bool rateUnreadable = false;
 };
 
 // Reads the invoice selected in the document list. Without its invoice data
-// section the defaults apply: today, fixed price, rate 0, 1 minute, no
+// section the defaults apply: `today`, fixed price, rate 0, 1 minute, no
 // description; without its archive section it has no entries. The rate is
-// read as a money text (an unreadable one counts as 1, with a beep). With
-// "&Update" the description is the current project description.
-StoredInvoice readstoredinvoice(const records::IniFile &project, const records::IniFile &config,
-                                forms::ProjektContext &ctx);
+// read as a money text (an unreadable one counts as 1). With "&Update" the
+// description is the project description as the project data tab shows it.
+StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config,
+                                const ReportRequest &request, const QDate &today);
 
 // The title of the reprint: with "Titelte&xt" edTitel with "@" replaced by
 // the stored number, else the stored Ersatztitel when there is one.
-DocumentTitle reprinttitle(const StoredInvoice &invoice, const forms::ProjektForm &form);
+DocumentTitle reprinttitle(const StoredInvoice &invoice, const ReportChoice &choice);
 
 // The reprint goes to the file the invoice got when it was made:
 // output folder + title + "-" + project name + ".pdf"; empty when the title
 // or the project name cannot name a file.
-QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const forms::ProjektForm &form);
+QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName);
 
-// Before a reprint is built: true when it may be written to `path`. A path
-// that names no file ends the action with a message; an existing file makes
-// the user choose: "&Öffnen" opens it and ends, "&Ersetzen" goes on, closing
-// the question ends without either.
-bool reprintfilecheck(const QString &path, forms::ProjektContext &ctx);
+// Where a reprint stands before it is built.
+enum class ReprintFile
+{
+    // the path names no file: the action ends with unnamablereprintnotice()
+    Unnamable,
+    // no document yet: it is built
+    New,
+    // a document exists: the user chooses to open it or to replace it
+    Exists
+};
+ReprintFile reprintfilecheck(const QString &path);
+Notice unnamablereprintnotice();
 
 // After a reprint has been saved: with "&Update" the current project
 // description, with "Titelte&xt" the title text just printed are stored with
-// the invoice and the project file is written. False after telling the user
-// when the file could not be written.
-bool reprintwriteback(records::IniFile &project, const StoredInvoice &invoice, const DocumentTitle &title,
-                      forms::ProjektContext &ctx);
+// the invoice and the project file is written. The notice when the file
+// could not be written.
+std::optional<Notice> reprintwriteback(records::ProjectFile &project, const StoredInvoice &invoice,
+                                       const DocumentTitle &title, const ReportRequest &request);
 
 } // namespace documents

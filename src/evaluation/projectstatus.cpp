@@ -8,7 +8,7 @@
 #include "records/inifile.h"
 #include "records/listtext.h"
 #include "records/moneytext.h"
-#include "records/projectkeys.h"
+#include "records/projectfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,16 +147,12 @@ QString minimumratewarning()
 
 int teilerminutes(int itemIndex)
 {
-    static const int minutes[] = {1, 5, 15, 30, 60};
-    if (itemIndex < 0 || itemIndex >= int(std::size(minutes)))
-        return 1;
-    return minutes[itemIndex];
+    return records::unitminutes(itemIndex);
 }
 
 QStringList storeddocumentitems(const records::IniFile &project)
 {
-    return records::decodelisttext(
-        project.readString(records::keys::projektdaten, QStringLiteral("Rechnung"), QStringLiteral("Neue")));
+    return records::ProjectFile(project).documentList();
 }
 
 QString shortmoneytext(double number)
@@ -302,7 +298,8 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         platform.mymessagedlg(minimumratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
                               {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
 
-    QStringList open = project.readSectionValues(records::keys::erfasst);
+    const records::ProjectFile file(project);
+    QStringList open = file.openEntryLines();
     evaluateentries(open, values.unit, false, categoryItems, platform);
 
     QList<InvoiceRecord> invoices;
@@ -314,12 +311,13 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         const qsizetype cut = item.indexOf(vom);
         const QString data = cut < 0 ? QString() : item.left(cut);
         InvoiceRecord invoice;
-        invoice.rate = project.readString(data, QStringLiteral("Satz"), QStringLiteral("1,00"));
-        const int unit = project.readInteger(data, QStringLiteral("Teiler"), 1);
-        invoice.hasSumme = project.valueExists(data, QStringLiteral("Summe"));
-        invoice.summe = project.readString(data, QStringLiteral("Summe"), QString());
-        invoice.nurZeit = project.readBool(data, QStringLiteral("NurZeit"), false);
-        invoice.entries = project.readSectionValues(item);
+        const records::StoredInvoiceData stored = file.invoiceData(data);
+        invoice.rate = stored.rate.value_or(QStringLiteral("1,00"));
+        const int unit = stored.unitMinutes;
+        invoice.hasSumme = stored.sum.has_value();
+        invoice.summe = stored.sum.value_or(QString());
+        invoice.nurZeit = stored.timeOnly;
+        invoice.entries = file.archiveLines(item);
         evaluateentries(invoice.entries, unit, false, categoryItems, platform);
         invoices.append(invoice);
     }

@@ -1,43 +1,23 @@
 #include "projectselection.h"
 
-#include "documents/documentlist.h"
-#include "documents/reportoptions.h"
+#include "berichtetab.h"
 #include "evaluation/projectstatus.h"
-#include "records/projectkeys.h"
+#include "records/projectfile.h"
 #include "statustab.h"
 
 #include "recording/projectdata.h"
 #include "recording/recording.h"
-#include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
 namespace mainwindow {
 
-namespace {
-
-using records::keys::projektdaten;
-
-QString readtext(const records::IniFile &file, const QString &key)
-{
-    return file.readString(projektdaten, key, QString());
-}
-
-QString readmemo(const records::IniFile &file, const QString &key)
-{
-    return records::memotext(records::decodelisttext(readtext(file, key)));
-}
-
-} // namespace
-
 ProjectSelection::ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
-                                   recording::ProjectData &projectData, documents::ReportOptions &options,
-                                   documents::DocumentList &documentList, StatusTab &statusTab)
+                                   recording::ProjectData &projectData, BerichteTab &berichte, StatusTab &statusTab)
     : m_ctx(context)
     , m_recording(recording)
     , m_projectData(projectData)
-    , m_options(options)
-    , m_documentList(documentList)
+    , m_berichte(berichte)
     , m_statusTab(statusTab)
 {
 }
@@ -79,36 +59,37 @@ void ProjectSelection::resetcontrols()
     // the boxes change as a click would change them, with their handlers
     form.cbDruckProjektNotizen.enabled = true;
     form.cbTestrechnung.enabled = true;
-    m_options.setTestrechnung(true);
+    m_berichte.setTestrechnung(true);
     form.cbSummiert.enabled = true;
-    m_options.setSummiert(false);
+    m_berichte.setSummiert(false);
     form.cbAngebot.enabled = true;
-    m_options.setAngebot(false);
+    m_berichte.setAngebot(false);
     form.cbCategory.itemIndex = form.cbCategory.items.isEmpty() ? -1 : 0;
 }
 
 void ProjectSelection::loadprojectdata(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.edProjektname.text = readtext(file, records::keys::projektname);
-    form.mNotizen.text = readmemo(file, QStringLiteral("Kommentar"));
-    form.mAnschrift.text = readmemo(file, QStringLiteral("Anschrift"));
-    form.edEMailAdresse.text = readtext(file, QStringLiteral("EMail"));
-    form.edTelefon.text = readtext(file, QStringLiteral("Telefon"));
-    form.edBriefanrede.text = readtext(file, QStringLiteral("Anrede"));
-    form.edAuftrag.text = readtext(file, QStringLiteral("Auftrag"));
-    form.edSatz.text = readtext(file, QStringLiteral("Satz"));
+    const records::ProjectMasterData data = records::ProjectFile(file).masterData();
+    form.edProjektname.text = data.name;
+    form.mNotizen.text = records::memotext(data.description);
+    form.mAnschrift.text = records::memotext(data.address);
+    form.edEMailAdresse.text = data.email;
+    form.edTelefon.text = data.phone;
+    form.edBriefanrede.text = data.salutation;
+    form.edAuftrag.text = data.order;
+    form.edSatz.text = data.rate;
     // -1 shows "kein"; a hand-edited index beyond the list counts as none
-    const int teiler = file.readInteger(projektdaten, QStringLiteral("Teiler"), 0);
+    const int teiler = data.unitIndex;
     form.cbTeiler.itemIndex = teiler >= 0 && teiler < form.cbTeiler.items.size() ? teiler : -1;
-    form.edBudget.text = readtext(file, QStringLiteral("Budget"));
-    form.cbBudgetTimeOnly.checked = file.readBool(projektdaten, QStringLiteral("NurZeit"), false);
+    form.edBudget.text = data.budget;
+    form.cbBudgetTimeOnly.checked = data.timeOnly;
     // the switch runs its handler, which labels and orders rate and budget
-    const bool fixedPrice = file.readBool(projektdaten, QStringLiteral("Fest"), false);
+    const bool fixedPrice = data.fixedPrice;
     m_projectData.setFestpreis(fixedPrice);
-    form.cbBudgetFloat.checked = file.readBool(projektdaten, QStringLiteral("Budgetkontrolle"), false);
+    form.cbBudgetFloat.checked = data.recordedOnly;
     if (fixedPrice) {
-        m_options.setSummiert(true);
+        m_berichte.setSummiert(true);
         form.cbSummiert.enabled = false;
     }
 }
@@ -121,14 +102,14 @@ void ProjectSelection::loaddocuments(const records::IniFile &file)
     form.lbRechnungen.bold = form.cbAbgerechnet.items.size() >= 2;
     // "Neue" is selected again: the options of new documents come back even
     // when a stored invoice of the previous project was selected
-    m_documentList.cbabgerechnetchange();
+    m_berichte.cbabgerechnetchange();
 }
 
 // Stopp stays empty from clearrecording in both cases.
 void ProjectSelection::loadrecording(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    if (!file.readString(records::keys::status, records::keys::active, QString()).isEmpty()) {
+    if (!records::ProjectFile(file).activeStamp().isEmpty()) {
         m_recording.restorebuffer(file);
         form.btGo.caption = QStringLiteral("S&topp");
         m_ctx.state.recordingShown = true;

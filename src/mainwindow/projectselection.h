@@ -10,13 +10,9 @@ class Recording;
 class ProjectData;
 } // namespace recording
 
-namespace documents {
-class ReportOptions;
-class DocumentList;
-} // namespace documents
-
 namespace mainwindow {
 
+class BerichteTab;
 class StatusTab;
 
 // Choosing a project: loading the selected project into the tabs, with the
@@ -26,8 +22,7 @@ class ProjectSelection final
 {
 public:
     ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
-                     recording::ProjectData &projectData, documents::ReportOptions &options,
-                     documents::DocumentList &documentList, StatusTab &statusTab);
+                     recording::ProjectData &projectData, BerichteTab &berichte, StatusTab &statusTab);
 
     // The main window is shown: loads the selected project again.
     void formshow();
@@ -56,8 +51,7 @@ private:
     forms::ProjektContext &m_ctx;
     recording::Recording &m_recording;
     recording::ProjectData &m_projectData;
-    documents::ReportOptions &m_options;
-    documents::DocumentList &m_documentList;
+    BerichteTab &m_berichte;
     StatusTab &m_statusTab;
 };
 

@@ -1,5 +1,6 @@
 #include "tfprojekt.h"
 
+#include "berichtetab.h"
 #include "configurationtab.h"
 #include "projectselection.h"
 #include "shutdown.h"
@@ -14,19 +15,17 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
     , m_version(version)
     , m_recording(m_ctx)
     , m_projectData(m_ctx, m_recording)
-    , m_reportOptions(m_ctx)
-    , m_documentList(m_ctx, m_reportOptions)
+    , m_berichteTab(std::make_unique<BerichteTab>(m_ctx))
     , m_statusTab(std::make_unique<StatusTab>(m_ctx))
-    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, m_reportOptions,
-                                                     m_documentList, *m_statusTab))
+    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, *m_berichteTab, *m_statusTab))
     , m_windowPosition(std::make_unique<WindowPosition>(m_ctx))
     , m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx))
     , m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition))
     , m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
 {
     m_recording.reloadProject = [this] { cbprojektchange(); };
-    m_projectData.summiertClick = [this] { m_reportOptions.cbsummiertclick(); };
-    m_projectData.testrechnungClick = [this] { m_reportOptions.cbtestrechnungclick(); };
+    m_projectData.summiertClick = [this] { m_berichteTab->cbsummiertclick(); };
+    m_projectData.testrechnungClick = [this] { m_berichteTab->cbtestrechnungclick(); };
 }
 
 tfprojekt::~tfprojekt() = default;
@@ -160,37 +159,37 @@ void tfprojekt::tsStatusShow()
 
 void tfprojekt::cbabgerechnetchange()
 {
-    m_documentList.cbabgerechnetchange();
+    m_berichteTab->cbabgerechnetchange();
 }
 
 void tfprojekt::ckDateLimitClick()
 {
-    m_reportOptions.ckDateLimitClick();
+    m_berichteTab->ckDateLimitClick();
 }
 
 void tfprojekt::cbangebotclick()
 {
-    m_reportOptions.cbangebotclick();
+    m_berichteTab->cbangebotclick();
 }
 
 void tfprojekt::cbtestrechnungclick()
 {
-    m_reportOptions.cbtestrechnungclick();
+    m_berichteTab->cbtestrechnungclick();
 }
 
 void tfprojekt::cbsummiertclick()
 {
-    m_reportOptions.cbsummiertclick();
+    m_berichteTab->cbsummiertclick();
 }
 
 void tfprojekt::cbDruckProjektNotizenClick()
 {
-    m_reportOptions.cbDruckProjektNotizenClick();
+    m_berichteTab->cbDruckProjektNotizenClick();
 }
 
 void tfprojekt::cbTitelClick()
 {
-    m_reportOptions.cbTitelClick();
+    m_berichteTab->cbTitelClick();
 }
 
 void tfprojekt::btBasisconfigClick()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "documents/documentlist.h"
-#include "documents/reportoptions.h"
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
 #include "records/datafolder.h"
@@ -21,6 +19,7 @@ class Shutdown;
 class WindowPosition;
 class ConfigurationTab;
 class StatusTab;
+class BerichteTab;
 
 // The main window's logic, free of widgets: it owns the form state and the
 // window state and offers every handler under its name. The view renders
@@ -100,14 +99,14 @@ public:
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
+    BerichteTab &berichtePart() { return *m_berichteTab; }
 
 private:
     forms::ProjektContext m_ctx;
     QString m_version;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
-    documents::ReportOptions m_reportOptions;
-    documents::DocumentList m_documentList;
+    std::unique_ptr<BerichteTab> m_berichteTab;
     std::unique_ptr<StatusTab> m_statusTab;
     // the parts below refer to each other: selection and window position
     // are made first

@@ -1,11 +1,10 @@
 #include "projectdata.h"
-#include "records/projectkeys.h"
+#include "records/projectfile.h"
 
 #include "keyfilters.h"
 #include "records/configdefaults.h"
 #include "records/configfile.h"
 #include "records/inifile.h"
-#include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/moneytext.h"
 #include "records/projectpath.h"
@@ -18,8 +17,6 @@
 namespace recording {
 
 namespace {
-
-const QString &kSection = records::keys::projektdaten;
 
 // The file's reader drops blanks at both ends of a value, so a name stored
 // with them would no longer lead to its own file.
@@ -232,28 +229,29 @@ bool ProjectData::changenamecase(const QString &selected, const QString &name)
 bool ProjectData::writeprojectdata(const QString &path, const QString &name)
 {
     forms::ProjektForm &form = m_ctx.form;
-    records::IniFile file = records::IniFile::openProject(path);
-    file.writeString(kSection, QStringLiteral("Anschrift"),
-                     records::encodelisttext(records::memolines(form.mAnschrift.text)));
-    file.writeString(kSection, QStringLiteral("EMail"), form.edEMailAdresse.text);
-    file.writeString(kSection, QStringLiteral("Telefon"), form.edTelefon.text);
-    file.writeString(kSection, QStringLiteral("Anrede"), form.edBriefanrede.text);
-    file.writeString(kSection, QStringLiteral("Auftrag"), form.edAuftrag.text);
-    file.writeString(kSection, QStringLiteral("Budget"), form.edBudget.text);
-    file.writeBool(kSection, QStringLiteral("NurZeit"), form.cbBudgetTimeOnly.checked);
-    file.writeBool(kSection, QStringLiteral("Budgetkontrolle"), form.cbBudgetFloat.checked);
+    records::ProjectMasterData data;
+    data.address = records::memolines(form.mAnschrift.text);
+    data.email = form.edEMailAdresse.text;
+    data.phone = form.edTelefon.text;
+    data.salutation = form.edBriefanrede.text;
+    data.order = form.edAuftrag.text;
+    // the budget as it stood before the rate check below may change it
+    data.budget = form.edBudget.text;
+    data.timeOnly = form.cbBudgetTimeOnly.checked;
+    data.recordedOnly = form.cbBudgetFloat.checked;
     // a project without rate becomes a fixed-price project
     if (form.edSatz.text.isEmpty()) {
         form.edSatz.text = QStringLiteral("1,00");
         setFestpreis(true);
     }
-    file.writeString(kSection, QStringLiteral("Satz"), form.edSatz.text);
-    file.writeInteger(kSection, QStringLiteral("Teiler"), form.cbTeiler.itemIndex);
-    file.writeBool(kSection, QStringLiteral("Fest"), form.cbFestpreis.checked);
-    file.writeString(kSection, records::keys::projektname, name);
-    file.writeString(kSection, QStringLiteral("Kommentar"),
-                     records::encodelisttext(records::memolines(form.mNotizen.text)));
-    return writeback(file, m_ctx);
+    data.rate = form.edSatz.text;
+    data.unitIndex = form.cbTeiler.itemIndex;
+    data.fixedPrice = form.cbFestpreis.checked;
+    data.name = name;
+    data.description = records::memolines(form.mNotizen.text);
+    records::ProjectFile file = records::ProjectFile::open(path);
+    file.setMasterData(data);
+    return writeback(file.ini(), m_ctx);
 }
 
 void ProjectData::keyNeuesProjektExecute()

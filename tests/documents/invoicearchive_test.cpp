@@ -1,13 +1,11 @@
 #include "documents/invoicearchive.h"
-#include "documents/reportoptions.h"
 #include "filesizelimit.h"
-#include "forms/projektcontext.h"
 #include "records/datafolder.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
+#include "records/projectfile.h"
 #include "records/projectpath.h"
 #include "records/projectscan.h"
-#include "scriptedplatform.h"
 #include "testfiles.h"
 
 #include <algorithm>
@@ -36,46 +34,39 @@ QStringList keys(const QStringList &lines)
     return result;
 }
 
-// The project "Projekt A" loaded into the main window's form, its file the
-// fixture offen.ini unless a test writes another.
+// The project "Projekt A" as the window shows it, its file the fixture
+// offen.ini unless a test writes another.
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path())), options(ctx)
+    Env() : folder(dir.path())
     {
-        forms::ProjektForm &form = ctx.form;
-        form.cbProjekt.items = {records::runningmark + QStringLiteral("Projekt A")};
-        form.cbProjekt.itemIndex = 0;
-        form.edProjektname.text = QStringLiteral("Projekt A");
-        form.edSatz.text = QStringLiteral("85,00");
-        form.cbTeiler.itemIndex = 2;
-        form.mNotizen.text = QStringLiteral("Webseite erneuern\nPhase 2");
-        form.cbAbgerechnet.items = kEarlierList;
-        form.cbAbgerechnet.itemIndex = 0;
-        form.cbTestrechnung.checked = false;
-        // cbtestrechnungclick enables "Be&zahlt" again: shows that checking
-        // "Testdruc&k" ran the box's handler
-        form.cbPaid.enabled = false;
+        request.project.name = QStringLiteral("Projekt A");
+        request.project.rate = QStringLiteral("85,00");
+        request.project.unitIndex = 2;
+        request.project.description = {QStringLiteral("Webseite erneuern"), QStringLiteral("Phase 2")};
+        request.choice.documentItems = kEarlierList;
+        request.choice.documentIndex = 0;
+        request.choice.testPrint = false;
         writebytes(path(), readbytes(datapath(QStringLiteral("documents/offen.ini"))));
     }
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
 
-    QString path() const { return ctx.folder.projectsFolder() + QStringLiteral("Projekt_A.ini"); }
+    QString path() const { return folder.projectsFolder() + QStringLiteral("Projekt_A.ini"); }
     records::IniFile file() const { return records::IniFile::openProject(path()); }
     static documents::DocumentTitle title(bool titleText = true)
     {
         return documents::DocumentTitle{kTitle, QStringLiteral("2024035"), titleText, QStringLiteral("ReNr. 2024035")};
     }
-    bool archive(records::IniFile &project, bool titleText = true)
+    documents::ArchiveResult archive(records::ProjectFile &project, bool titleText = true) const
     {
-        return documents::archiveinvoice(project, title(titleText), QDate(2024, 3, 11), ctx, options);
+        return documents::archiveinvoice(project, title(titleText), QDate(2024, 3, 11), request);
     }
 
     QTemporaryDir dir;
-    ScriptedPlatform platform;
-    forms::ProjektContext ctx;
-    documents::ReportOptions options;
+    records::DataFolder folder;
+    documents::ReportRequest request;
 };
 
 } // namespace
@@ -85,33 +76,40 @@ class InvoiceArchiveTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void archive_writesTheFileAndTheForm()
+    void archive_writesTheFileAndTheList()
     {
         Env env;
-        records::IniFile project = env.file();
-        QVERIFY(env.archive(project));
+        records::ProjectFile project(env.file());
+        const documents::ArchiveResult result = env.archive(project);
+        QVERIFY(result.archived);
 
         QCOMPARE(readbytes(env.path()), readbytes(datapath(QStringLiteral("documents/abgerechnet.ini"))));
-        QVERIFY(env.platform.messages.isEmpty());
+        QVERIFY(!result.notice);
         // the object is the file as written
-        QCOMPARE(project.toText(), env.file().toText());
+        QCOMPARE(project.ini().toText(), env.file().toText());
+        QCOMPARE(result.documentItems, kEarlierList + QStringList{kArchive});
+    }
 
-        const forms::ProjektForm &form = env.ctx.form;
-        QCOMPARE(form.cbAbgerechnet.items, kEarlierList + QStringList{kArchive});
-        QCOMPARE(form.cbAbgerechnet.itemIndex, 0);
-        QVERIFY(form.lbRechnungen.bold);
-        QVERIFY(form.cbTestrechnung.checked);
-        QVERIFY(form.cbPaid.enabled);
+    void archive_emptyList_beginsWithNeue()
+    {
+        Env env;
+        env.request.choice.documentItems.clear();
+        records::ProjectFile project(env.file());
+        const documents::ArchiveResult result = env.archive(project);
+        QVERIFY(result.archived);
+        QCOMPARE(result.documentItems, (QStringList{QStringLiteral("Neue"), kArchive}));
+        QCOMPARE(records::ProjectFile(env.file()).documentList(), result.documentItems);
     }
 
     void archive_fileReadsBackWithTheRestOfTheProgram()
     {
         Env env;
         const records::IniFile before = env.file();
-        records::IniFile project = env.file();
-        QVERIFY(env.archive(project));
+        records::ProjectFile project(env.file());
+        QVERIFY(env.archive(project).archived);
 
-        const records::ProjectScan scan = records::scanprojects(env.ctx.folder, false, QString(), env.platform.now());
+        const records::ProjectScan scan =
+            records::scanprojects(env.folder, false, QString(), QDateTime(QDate(2024, 3, 11), QTime(12, 0)));
         QCOMPARE(scan.items, QStringList{records::runningmark + QStringLiteral("Projekt A")});
         QCOMPARE(scan.runningCount, 1);
 
@@ -170,12 +168,12 @@ private Q_SLOTS:
             stopped.deleteKey(QStringLiteral("Status"), QStringLiteral("Active"));
             QVERIFY(stopped.updateFile());
         }
-        env.ctx.form.ckDateLimit.checked = limit.isValid();
-        env.ctx.form.DatePicker.date = limit;
+        env.request.choice.dateLimit = limit.isValid();
+        env.request.choice.limitDate = limit;
         const records::IniFile before = env.file();
 
-        records::IniFile project = env.file();
-        QVERIFY(env.archive(project));
+        records::ProjectFile project(env.file());
+        QVERIFY(env.archive(project).archived);
         const records::IniFile after = env.file();
         QCOMPARE(keys(after.readSectionValues(kArchive)), archived);
         QCOMPARE(after.readSection(kErfasst), open);
@@ -204,8 +202,8 @@ private Q_SLOTS:
                                                 "20240311090000x=20240311100000,,0,,,langer Schlüssel\n"
                                                 "20240311090000=20240311090000,,0,,,Puffer doppelt\n"));
         const QStringList before = env.file().readSectionValues(kErfasst);
-        records::IniFile project = env.file();
-        QVERIFY(env.archive(project));
+        records::ProjectFile project(env.file());
+        QVERIFY(env.archive(project).archived);
 
         const records::IniFile after = env.file();
         const QStringList archived = after.readSectionValues(kArchive);
@@ -265,12 +263,12 @@ private Q_SLOTS:
         QFETCH(bool, nurZeit);
         QFETCH(QStringList, lines);
         Env env;
-        env.ctx.form.cbFestpreis.checked = fixed;
-        env.ctx.form.edSatz.text = satz;
-        env.ctx.form.cbTeiler.itemIndex = teiler;
-        env.ctx.form.cbBudgetTimeOnly.checked = nurZeit;
-        records::IniFile project = env.file();
-        QVERIFY(env.archive(project, false));
+        env.request.project.fixedPrice = fixed;
+        env.request.project.rate = satz;
+        env.request.project.unitIndex = teiler;
+        env.request.project.timeOnly = nurZeit;
+        records::ProjectFile project(env.file());
+        QVERIFY(env.archive(project, false).archived);
         QCOMPARE(env.file().readSectionValues(kTitle), lines);
     }
 
@@ -296,26 +294,24 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(env.path()));
         }
         const QByteArray bytes = readbytes(env.path());
-        const QStringList files = QDir(env.ctx.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden);
-        records::IniFile project = env.file();
-        const QString text = project.toText();
+        const QStringList files = QDir(env.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden);
+        records::ProjectFile project(env.file());
+        const QString text = project.ini().toText();
+        documents::ArchiveResult result;
         {
             std::optional<FileSizeLimit> full;
             if (cause == QLatin1String("full"))
                 full.emplace(64);
-            QVERIFY(!env.archive(project));
+            result = env.archive(project);
         }
+        QVERIFY(!result.archived);
         QCOMPARE(readbytes(env.path()), bytes);
-        QCOMPARE(QDir(env.ctx.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden), files);
-        QCOMPARE(project.toText(), text);
+        QCOMPARE(QDir(env.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden), files);
+        QCOMPARE(project.ini().toText(), text);
 
-        const forms::ProjektForm &form = env.ctx.form;
-        QCOMPARE(form.cbAbgerechnet.items, kEarlierList);
-        QVERIFY(!form.cbTestrechnung.checked);
-        QCOMPARE(env.platform.messages.size(), 1);
-        const ScriptedPlatform::Message &m = env.platform.messages.first();
-        QCOMPARE(m.caption, QStringLiteral("Generelles Problem"));
-        QCOMPARE(m.captions, QStringList{QStringLiteral("&Verstanden")});
+        QVERIFY(result.documentItems.isEmpty());
+        QVERIFY(result.notice);
+        const documents::Notice &m = *result.notice;
         QCOMPARE(m.type, type);
         QVERIFY2(m.text.contains(kTitle), qPrintable(m.text));
     }

@@ -5,10 +5,9 @@
 #include "documents/invoicenumber.h"
 #include "documents/newinvoicecheck.h"
 #include "filesizelimit.h"
-#include "forms/projektcontext.h"
 #include "records/configfile.h"
 #include "records/datafolder.h"
-#include "scriptedplatform.h"
+#include "records/projectfile.h"
 #include "testfiles.h"
 
 #include <optional>
@@ -23,7 +22,6 @@ using testfiles::writebytes;
 
 namespace {
 
-const QString kProblem = QStringLiteral("Generelles Problem");
 const QString kAbort = QStringLiteral("Ausgabe abgebrochen.");
 
 QDateTime at(const QString &stamp)
@@ -31,15 +29,15 @@ QDateTime at(const QString &stamp)
     return QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"));
 }
 
-// A data folder with a configuration file and the main window's form.
+// A data folder with a configuration file.
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path())) {}
+    Env() : folder(dir.path()) {}
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
 
-    QString configPath() const { return ctx.folder.configPath(); }
+    QString configPath() const { return folder.configPath(); }
     // The configuration as the user's editor leaves it: Windows-1252, CR LF.
     void writeConfig(const QString &text) const
     {
@@ -47,15 +45,14 @@ public:
         crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
         writebytes(configPath(), crlf.toLatin1());
     }
-    records::IniFile config() const { return records::openconfig(ctx.folder); }
+    records::IniFile config() const { return records::openconfig(folder); }
     QString counter() const
     {
         return config().readString(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), QStringLiteral("fehlt"));
     }
 
     QTemporaryDir dir;
-    ScriptedPlatform platform;
-    forms::ProjektContext ctx;
+    records::DataFolder folder;
 };
 
 } // namespace
@@ -146,9 +143,10 @@ private Q_SLOTS:
         records::IniFile ini = env.config();
         QCOMPARE(documents::nextinvoicenumber(ini, now), expected);
 
-        QCOMPARE(documents::drawinvoicenumber(ini, now, env.platform), std::optional<QString>(expected));
+        const documents::NumberDraw draw = documents::drawinvoicenumber(ini, now);
+        QCOMPARE(draw.number, std::optional<QString>(expected));
         QCOMPARE(env.counter(), stored);
-        QVERIFY(env.platform.messages.isEmpty());
+        QVERIFY(!draw.notice);
     }
 
     void draw_counterRunsOnAcrossMonths()
@@ -164,7 +162,7 @@ private Q_SLOTS:
             const QByteArray before = readbytes(env.configPath());
             QCOMPARE(documents::nextinvoicenumber(ini, at(stamp)), expected);
             QCOMPARE(readbytes(env.configPath()), before);
-            QCOMPARE(documents::drawinvoicenumber(ini, at(stamp), env.platform), std::optional<QString>(expected));
+            QCOMPARE(documents::drawinvoicenumber(ini, at(stamp)).number, std::optional<QString>(expected));
         }
         QCOMPARE(env.counter(), QStringLiteral("7"));
         // the rest of the file is left as it was
@@ -192,22 +190,21 @@ private Q_SLOTS:
         const QByteArray before = readbytes(env.configPath());
         records::IniFile ini = env.config();
         const QString last = ini.readString(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), QString());
+        documents::NumberDraw draw;
         {
             std::optional<FileSizeLimit> full;
             if (cause == QLatin1String("full"))
                 full.emplace(8);
-            QCOMPARE(documents::drawinvoicenumber(ini, at(QStringLiteral("20240311091500")), env.platform),
-                     std::optional<QString>());
+            draw = documents::drawinvoicenumber(ini, at(QStringLiteral("20240311091500")));
+            QCOMPARE(draw.number, std::optional<QString>());
         }
         QCOMPARE(readbytes(env.configPath()), before);
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                  cause == QLatin1String("folder") ? 0 : 1);
         // the object still says what the file says, so nothing is used up
         QCOMPARE(ini.readString(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), QString()), last);
-        QCOMPARE(env.platform.messages.size(), 1);
-        const ScriptedPlatform::Message &m = env.platform.messages.first();
-        QCOMPARE(m.caption, kProblem);
-        QCOMPARE(m.captions, QStringList{QStringLiteral("&Verstanden")});
+        QVERIFY(draw.notice);
+        const documents::Notice &m = *draw.notice;
         QVERIFY(m.text.endsWith(kAbort));
         QCOMPARE(m.type, saveFails ? platform::MsgType::Error : platform::MsgType::Warning);
         if (saveFails)
@@ -250,21 +247,18 @@ private Q_SLOTS:
         Env env;
         env.writeConfig(QStringLiteral("[Rechnung]\nprequel=") + prequel + QStringLiteral("\nletzterenr=4\n"));
         const QByteArray before = readbytes(env.configPath());
-        env.ctx.form.cbAbgerechnet.items = documentList;
-        const records::IniFile file = records::IniFile::fromText(project, records::TextEncoding::Utf8Bom);
+        documents::ReportChoice choice;
+        choice.documentItems = documentList;
+        const records::ProjectFile file(records::IniFile::fromText(project, records::TextEncoding::Utf8Bom));
 
-        const bool accepted =
-            documents::checknewinvoice(file, env.config(), at(QStringLiteral("20240311091500")), env.ctx);
-        QCOMPARE(accepted, refusedTitle.isNull());
+        const std::optional<documents::Notice> refusal =
+            documents::checknewinvoice(file, env.config(), at(QStringLiteral("20240311091500")), choice);
+        QCOMPARE(!refusal, refusedTitle.isNull());
         QCOMPARE(readbytes(env.configPath()), before);
-        if (accepted) {
-            QVERIFY(env.platform.messages.isEmpty());
+        if (!refusal)
             return;
-        }
-        QCOMPARE(env.platform.messages.size(), 1);
-        const ScriptedPlatform::Message &m = env.platform.messages.first();
-        QCOMPARE(m.caption, kProblem);
-        QCOMPARE(m.captions, QStringList{QStringLiteral("&Verstanden")});
+        const documents::Notice &m = *refusal;
+        QCOMPARE(m.type, platform::MsgType::Warning);
         QVERIFY2(m.text.contains(QString::fromUtf8("„") + refusedTitle + QString::fromUtf8("“")), qPrintable(m.text));
         QVERIFY(m.text.contains(QStringLiteral("prequel")));
         QVERIFY(m.text.endsWith(kAbort));
@@ -274,10 +268,10 @@ private Q_SLOTS:
     {
         Env env;
         env.writeConfig(QStringLiteral("[Rechnung]\nletzterenr=2147483647\n"));
-        QVERIFY(!documents::checknewinvoice(records::IniFile(), env.config(), at(QStringLiteral("20240311091500")),
-                                            env.ctx));
-        QCOMPARE(env.platform.messages.size(), 1);
-        QVERIFY(env.platform.messages.first().text.contains(QStringLiteral("letzterenr")));
+        const std::optional<documents::Notice> refusal = documents::checknewinvoice(
+            records::ProjectFile(), env.config(), at(QStringLiteral("20240311091500")), documents::ReportChoice());
+        QVERIFY(refusal);
+        QVERIFY(refusal->text.contains(QStringLiteral("letzterenr")));
     }
 
     void documentkind_data()
@@ -298,12 +292,12 @@ private Q_SLOTS:
         QFETCH(bool, angebot);
         QFETCH(bool, testrechnung);
         QFETCH(DocumentKind, kind);
-        forms::ProjektForm form;
-        form.cbAbgerechnet.items = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024035 vom 12.03.2024")};
-        form.cbAbgerechnet.itemIndex = selected;
-        form.cbAngebot.checked = angebot;
-        form.cbTestrechnung.checked = testrechnung;
-        QCOMPARE(documents::documentkind(form), kind);
+        documents::ReportChoice choice;
+        choice.documentItems = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024035 vom 12.03.2024")};
+        choice.documentIndex = selected;
+        choice.offer = angebot;
+        choice.testPrint = testrechnung;
+        QCOMPARE(documents::documentkind(choice), kind);
     }
 
     void titles_data()
@@ -350,24 +344,24 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, titleLine);
         const records::IniFile ini = records::IniFile::fromText(config, records::TextEncoding::Windows1252);
-        forms::ProjektForm form;
-        form.cbTitel.checked = titel;
-        form.edTitel.text = QStringLiteral("ReNr. @ / @");
+        documents::ReportChoice choice;
+        choice.titleText = titel;
+        choice.titleTextPattern = QStringLiteral("ReNr. @ / @");
         const documents::DocumentTitle made = kind == DocumentKind::NewInvoice
-                                                  ? documents::newinvoicetitle(ini, QStringLiteral("2024035"), form)
-                                              : kind == DocumentKind::TestPrint ? documents::testprinttitle(ini, form)
-                                                                                : documents::offertitle(ini, form);
+                                                  ? documents::newinvoicetitle(ini, QStringLiteral("2024035"), choice)
+                                              : kind == DocumentKind::TestPrint ? documents::testprinttitle(ini, choice)
+                                                                                : documents::offertitle(ini, choice);
         QCOMPARE(made.title, title);
         QCOMPARE(made.titleLine(), titleLine);
     }
 
     void titleLine_emptyTitleTextShowsTheTitle()
     {
-        forms::ProjektForm form;
-        form.cbTitel.checked = true;
-        form.edTitel.text.clear();
+        documents::ReportChoice choice;
+        choice.titleText = true;
+        choice.titleTextPattern.clear();
         const documents::DocumentTitle made =
-            documents::newinvoicetitle(records::IniFile(), QStringLiteral("2024035"), form);
+            documents::newinvoicetitle(records::IniFile(), QStringLiteral("2024035"), choice);
         QCOMPARE(made.titleLine(), QStringLiteral("Rechnung 2024035"));
     }
 

@@ -1,14 +1,13 @@
 #include "documents/invoicearchive.h"
-#include "documents/reportoptions.h"
 #include "documents/storedinvoice.h"
 #include "filesizelimit.h"
-#include "forms/projektcontext.h"
 #include "records/datafolder.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
-#include "scriptedplatform.h"
+#include "records/projectfile.h"
 #include "testfiles.h"
 
+#include <optional>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,37 +30,39 @@ const QString kData = QStringLiteral("[Rechnung 2024035]\n"
                                      "Ersatztitel=Abschlussrechnung\n"
                                      "Kommentar=\"Webseite erneuern\",\"Phase 2\"\n");
 
-// "Projekt A" loaded into the form with one stored invoice selected.
+const QDate kToday(2024, 3, 11);
+
+// "Projekt A" as the window shows it, with one stored invoice selected.
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path()))
+    Env() : folder(dir.path())
     {
-        forms::ProjektForm &form = ctx.form;
-        form.edProjektname.text = QStringLiteral("Projekt A");
-        form.mNotizen.text = QStringLiteral("Neue Beschreibung\nzweiter Absatz");
-        form.cbAbgerechnet.items = {QStringLiteral("Neue"), kItem};
-        form.cbAbgerechnet.itemIndex = 1;
+        request.project.name = QStringLiteral("Projekt A");
+        request.project.description = {QStringLiteral("Neue Beschreibung"), QStringLiteral("zweiter Absatz")};
+        request.choice.documentItems = {QStringLiteral("Neue"), kItem};
+        request.choice.documentIndex = 1;
     }
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
 
-    QString path() const { return ctx.folder.projectsFolder() + QStringLiteral("Projekt_A.ini"); }
+    QString path() const { return folder.projectsFolder() + QStringLiteral("Projekt_A.ini"); }
     void write(const QString &sections) const
     {
         writeproject(path(), QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n") + sections);
     }
     records::IniFile file() const { return records::IniFile::openProject(path()); }
-    documents::StoredInvoice read(const QString &config = QString())
+    documents::StoredInvoice read(const QString &config = QString()) const
     {
-        return documents::readstoredinvoice(
-            file(), records::IniFile::fromText(config, records::TextEncoding::Windows1252), ctx);
+        return documents::readstoredinvoice(records::ProjectFile(file()),
+                                            records::IniFile::fromText(config, records::TextEncoding::Windows1252),
+                                            request, kToday);
     }
-    QString pdf() const { return ctx.folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf"); }
+    QString pdf() const { return folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf"); }
 
     QTemporaryDir dir;
-    ScriptedPlatform platform;
-    forms::ProjektContext ctx;
+    records::DataFolder folder;
+    documents::ReportRequest request;
 };
 
 } // namespace
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(invoice.rate, 1500.0);
         QCOMPARE(invoice.unit, 15);
         QCOMPARE(invoice.description, (QStringList{QStringLiteral("Webseite erneuern"), QStringLiteral("Phase 2")}));
-        QCOMPARE(env.platform.beeps, 0);
+        QVERIFY(!invoice.rateUnreadable);
     }
 
     void read_withoutSections_takesTheDefaults_data()
@@ -121,22 +122,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("number");
         QTest::addColumn<double>("rate");
-        QTest::addColumn<int>("beeps");
+        QTest::addColumn<bool>("unreadable");
         QTest::newRow("configured word") << QStringLiteral("[Rechnung]\nrechnung=Faktura\n")
                                          << QStringLiteral("Faktura 7 vom 12.03.2024") << QStringLiteral("85,00")
-                                         << QStringLiteral("Faktura 7") << QStringLiteral("7") << 85.0 << 0;
+                                         << QStringLiteral("Faktura 7") << QStringLiteral("7") << 85.0 << false;
         QTest::newRow("every occurrence of the word goes")
             << QString() << QStringLiteral("Rechnung Rechnung 7 vom 12.03.2024") << QStringLiteral("85,00")
-            << QStringLiteral("Rechnung Rechnung 7") << QStringLiteral("7") << 85.0 << 0;
+            << QStringLiteral("Rechnung Rechnung 7") << QStringLiteral("7") << 85.0 << false;
         QTest::newRow("title up to the first vom")
             << QString() << QStringLiteral("Rechnung 7 vom 1 vom 12.03.2024") << QStringLiteral("85,00")
-            << QStringLiteral("Rechnung 7") << QStringLiteral("7") << 85.0 << 0;
+            << QStringLiteral("Rechnung 7") << QStringLiteral("7") << 85.0 << false;
         QTest::newRow("item without vom is all title")
             << QString() << QStringLiteral("Rechnung 7") << QStringLiteral("85,00") << QStringLiteral("Rechnung 7")
-            << QStringLiteral("7") << 85.0 << 0;
-        QTest::newRow("unreadable rate counts as 1 with a beep")
+            << QStringLiteral("7") << 85.0 << false;
+        QTest::newRow("unreadable rate counts as 1, to beep for")
             << QString() << QStringLiteral("Rechnung 7 vom 12.03.2024") << QStringLiteral("viel")
-            << QStringLiteral("Rechnung 7") << QStringLiteral("7") << 1.0 << 1;
+            << QStringLiteral("Rechnung 7") << QStringLiteral("7") << 1.0 << true;
     }
     void read_details()
     {
@@ -146,22 +147,22 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, number);
         QFETCH(double, rate);
-        QFETCH(int, beeps);
+        QFETCH(bool, unreadable);
         Env env;
         env.write(QLatin1Char('[') + title + QStringLiteral("]\nSatz=") + satz + QLatin1Char('\n'));
-        env.ctx.form.cbAbgerechnet.items = {QStringLiteral("Neue"), item};
+        env.request.choice.documentItems = {QStringLiteral("Neue"), item};
         const documents::StoredInvoice invoice = env.read(config);
         QCOMPARE(invoice.title, title);
         QCOMPARE(invoice.number, number);
         QCOMPARE(invoice.rate, rate);
-        QCOMPARE(env.platform.beeps, beeps);
+        QCOMPARE(invoice.rateUnreadable, unreadable);
     }
 
     void read_update_takesTheCurrentDescription()
     {
         Env env;
         env.write(kArchive + kData);
-        env.ctx.form.cbBeschreibungUpdate.checked = true;
+        env.request.choice.updateDescription = true;
         QCOMPARE(env.read().description,
                  (QStringList{QStringLiteral("Neue Beschreibung"), QStringLiteral("zweiter Absatz")}));
     }
@@ -170,19 +171,20 @@ private Q_SLOTS:
     {
         Env env;
         env.write(QStringLiteral("[Erfasst]\n20240301080000=20240301083000,,0,\"12,50\",2,Kabel\n"));
-        env.ctx.form.cbAbgerechnet.items = {QStringLiteral("Neue")};
-        env.ctx.form.cbAbgerechnet.itemIndex = 0;
-        env.ctx.form.edSatz.text = QStringLiteral("2.400,00");
-        env.ctx.form.cbFestpreis.checked = true;
-        env.ctx.form.cbTeiler.itemIndex = 3;
+        env.request.choice.documentItems = {QStringLiteral("Neue")};
+        env.request.choice.documentIndex = 0;
+        env.request.project.rate = QStringLiteral("2.400,00");
+        env.request.project.fixedPrice = true;
+        env.request.project.unitIndex = 3;
         const QStringList open = env.file().readSectionValues(QStringLiteral("Erfasst"));
-        records::IniFile project = env.file();
-        documents::ReportOptions options(env.ctx);
-        QVERIFY(documents::archiveinvoice(project, {kTitle, QStringLiteral("2024035"), false, {}}, QDate(2024, 3, 12),
-                                          env.ctx, options));
+        records::ProjectFile project(env.file());
+        const documents::ArchiveResult archived = documents::archiveinvoice(
+            project, {kTitle, QStringLiteral("2024035"), false, {}}, QDate(2024, 3, 12), env.request);
+        QVERIFY(archived.archived);
 
-        env.ctx.form.cbAbgerechnet.itemIndex = 1;
-        env.ctx.form.mNotizen.text = QStringLiteral("später geändert");
+        env.request.choice.documentItems = archived.documentItems;
+        env.request.choice.documentIndex = 1;
+        env.request.project.description = {QString::fromUtf8("später geändert")};
         const documents::StoredInvoice invoice = env.read();
         QCOMPARE(invoice.entries, open);
         QCOMPARE(invoice.title, kTitle);
@@ -210,54 +212,39 @@ private Q_SLOTS:
         QFETCH(bool, titel);
         QFETCH(QString, stored);
         QFETCH(QString, titleLine);
-        forms::ProjektForm form;
-        form.cbTitel.checked = titel;
+        documents::ReportChoice choice;
+        choice.titleText = titel;
+        choice.titleTextPattern = QStringLiteral("ReNr. @");
         documents::StoredInvoice invoice;
         invoice.title = kTitle;
         invoice.number = QStringLiteral("2024035");
         invoice.ersatztitel = stored;
-        const documents::DocumentTitle title = documents::reprinttitle(invoice, form);
+        const documents::DocumentTitle title = documents::reprinttitle(invoice, choice);
         QCOMPARE(title.title, kTitle);
         QCOMPARE(title.titleLine(), titleLine);
     }
 
+    // The question before an existing document is the tab's; here: where
+    // the reprint stands.
     void reprintfilecheck_data()
     {
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<QList<int>>("answers");
-        QTest::addColumn<bool>("build");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("no file yet: no question") << false << QList<int>{} << true << false;
-        QTest::newRow("Öffnen opens the file and ends") << true << QList<int>{platform::mrYes} << false << true;
-        QTest::newRow("Ersetzen builds it again") << true << QList<int>{platform::mrNo} << true << false;
-        QTest::newRow("question closed: neither") << true << QList<int>{} << false << false;
+        QTest::addColumn<documents::ReprintFile>("expected");
+        QTest::newRow("no file yet: built without a question") << false << documents::ReprintFile::New;
+        QTest::newRow("file exists: the user chooses") << true << documents::ReprintFile::Exists;
     }
     void reprintfilecheck()
     {
         QFETCH(bool, exists);
-        QFETCH(QList<int>, answers);
-        QFETCH(bool, build);
-        QFETCH(bool, opened);
+        QFETCH(documents::ReprintFile, expected);
         Env env;
-        env.platform.answers = answers;
         if (exists)
             testfiles::writebytes(env.pdf(), "%PDF");
         documents::StoredInvoice invoice;
         invoice.title = kTitle;
-        const QString path = documents::reprintfilepath(env.ctx.folder.outputFolder(), invoice, env.ctx.form);
+        const QString path = documents::reprintfilepath(env.folder.outputFolder(), invoice, env.request.project.name);
         QCOMPARE(path, env.pdf());
-
-        QCOMPARE(documents::reprintfilecheck(path, env.ctx), build);
-        QCOMPARE(env.platform.openedFiles, opened ? QStringList{path} : QStringList());
-        QCOMPARE(env.platform.messages.size(), exists ? 1 : 0);
-        if (exists) {
-            const ScriptedPlatform::Message &m = env.platform.messages.first();
-            QCOMPARE(m.text, QString::fromUtf8("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch "
-                                               "ein Neues\rmit den aktuellen Projektdaten ersetzt werden?"));
-            QCOMPARE(m.type, platform::MsgType::Confirmation);
-            QCOMPARE(m.captions, (QStringList{QString::fromUtf8("&Öffnen"), QStringLiteral("&Ersetzen")}));
-            QCOMPARE(m.caption, QStringLiteral("Entscheidung erforderlich"));
-        }
+        QCOMPARE(documents::reprintfilecheck(path), expected);
     }
 
     void reprintfilecheck_titleThatNamesNoFile()
@@ -265,13 +252,10 @@ private Q_SLOTS:
         Env env;
         documents::StoredInvoice invoice;
         invoice.title = QStringLiteral("Rechnung ../../x");
-        const QString path = documents::reprintfilepath(env.ctx.folder.outputFolder(), invoice, env.ctx.form);
+        const QString path = documents::reprintfilepath(env.folder.outputFolder(), invoice, env.request.project.name);
         QCOMPARE(path, QString());
-        QVERIFY(!documents::reprintfilecheck(path, env.ctx));
-        QCOMPARE(env.platform.messages.size(), 1);
-        QCOMPARE(env.platform.messages.first().caption, QStringLiteral("Generelles Problem"));
-        QVERIFY(env.platform.messages.first().text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
-        QVERIFY(env.platform.openedFiles.isEmpty());
+        QCOMPARE(documents::reprintfilecheck(path), documents::ReprintFile::Unnamable);
+        QVERIFY(documents::unnamablereprintnotice().text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
     }
 
     void writeback_data()
@@ -296,39 +280,41 @@ private Q_SLOTS:
         QFETCH(QString, ersatztitel);
         Env env;
         env.write(kArchive + kData);
-        env.ctx.form.cbBeschreibungUpdate.checked = update;
-        env.ctx.form.cbTitel.checked = titel;
+        env.request.choice.updateDescription = update;
+        env.request.choice.titleText = titel;
+        env.request.choice.titleTextPattern = QStringLiteral("ReNr. @");
         const QByteArray before = readbytes(env.path());
-        records::IniFile project = env.file();
+        records::ProjectFile project(env.file());
         const documents::StoredInvoice invoice = env.read();
-        QVERIFY(documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.ctx.form), env.ctx));
+        QVERIFY(!documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.request.choice),
+                                             env.request));
 
         const records::IniFile after = env.file();
         QCOMPARE(after.readString(kTitle, QStringLiteral("Kommentar"), QString()), kommentar);
         QCOMPARE(after.readString(kTitle, QStringLiteral("Ersatztitel"), QString()), ersatztitel);
-        QCOMPARE(after.readSectionValues(kItem), project.readSectionValues(kItem));
+        QCOMPARE(after.readSectionValues(kItem), project.ini().readSectionValues(kItem));
         if (!update && !titel)
             QCOMPARE(readbytes(env.path()), before);
-        QVERIFY(env.platform.messages.isEmpty());
     }
 
     void writeback_failure_isReported()
     {
         Env env;
         env.write(kArchive + kData);
-        env.ctx.form.cbBeschreibungUpdate.checked = true;
+        env.request.choice.updateDescription = true;
         const QByteArray before = readbytes(env.path());
-        records::IniFile project = env.file();
+        records::ProjectFile project(env.file());
         const documents::StoredInvoice invoice = env.read();
+        std::optional<documents::Notice> notice;
         {
             const FileSizeLimit full(64);
-            QVERIFY(!documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.ctx.form),
-                                                 env.ctx));
+            notice = documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.request.choice),
+                                                 env.request);
         }
         QCOMPARE(readbytes(env.path()), before);
-        QCOMPARE(env.platform.messages.size(), 1);
-        QCOMPARE(env.platform.messages.first().type, platform::MsgType::Error);
-        QVERIFY(env.platform.messages.first().text.contains(QDir::toNativeSeparators(env.path())));
+        QVERIFY(notice);
+        QCOMPARE(notice->type, platform::MsgType::Error);
+        QVERIFY(notice->text.contains(QDir::toNativeSeparators(env.path())));
     }
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "documents/documenttitle.h"
+#include "documents/notice.h"
+#include "documents/reportrequest.h"
+#include "documents/storedinvoice.h"
+#include "forms/projektcontext.h"
+#include "records/inifile.h"
+#include "records/projectfile.h"
+
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace mainwindow {
+
+// The tab "Berichte": the document selector, the option check boxes and
+// how they hold each other in check, and the steps of the invoice and the
+// reprint that talk to the user. The documents themselves are plain
+// routines: this tab gathers their request from the form, shows the notices
+// and asks the questions they have due, and maps their results back.
+class BerichteTab final
+{
+public:
+    explicit BerichteTab(forms::ProjektContext &context);
+
+    // cbAbgerechnet: a stored invoice is printed as it was made, so the
+    // options of new documents are switched off and "&Update" is offered.
+    void cbabgerechnetchange();
+    // ckDateLimit: shows the date field with the last day of the previous
+    // month and marks the three document buttons with " bis…"
+    void ckDateLimitClick();
+    // cbAngebot, cbKeinStundensatz, cbohneMwst: an offer is no test print
+    // and cannot be paid
+    void cbangebotclick();
+    // cbTestrechnung: a test print is no offer
+    void cbtestrechnungclick();
+    // cbSummiert: one summed position leaves no room for the description or
+    // category groups
+    void cbsummiertclick();
+    // cbDruckProjektNotizen: the standard text can be left out only when the
+    // description is printed
+    void cbDruckProjektNotizenClick();
+    // cbTitel: the title text field shows while the box is checked
+    void cbTitelClick();
+
+    // Each setter changes its box as the program does and runs the box's
+    // click handler when the state changes, as a user's click would.
+    void setDateLimit(bool checked);
+    void setAngebot(bool checked);
+    void setTestrechnung(bool checked);
+    void setSummiert(bool checked);
+    void setDruckProjektNotizen(bool checked);
+
+    // What a document takes from the window at this moment: the tab's
+    // choice and the project data tab as shown.
+    documents::ReportRequest request() const;
+
+    // The steps of a new invoice. Each shows the notice its routine has due
+    // and says whether the invoice goes on.
+    bool checknewinvoice(const records::ProjectFile &project, const records::IniFile &config, const QDateTime &now);
+    std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTime &now);
+    // After the document has been saved: the entries move into the archive;
+    // the document list shows the new invoice and "Testdruc&k" is checked
+    // again. The form stays as it was when nothing could be written.
+    bool archiveinvoice(records::ProjectFile &project, const documents::DocumentTitle &title, const QDate &invoiceDate);
+
+    // The steps of a reprint.
+    documents::StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config);
+    // True when the reprint may be written to `path`. An existing document
+    // makes the user choose: "&Öffnen" opens it and ends, "&Ersetzen" goes
+    // on, closing the question ends without either.
+    bool reprintfilecheck(const QString &path);
+    bool reprintwriteback(records::ProjectFile &project, const documents::StoredInvoice &invoice,
+                          const documents::DocumentTitle &title);
+
+    // Shows a notice of the documents as the program's plain notice.
+    void shownotice(const documents::Notice &notice);
+
+private:
+    forms::ProjektContext &m_ctx;
+};
+
+} // namespace mainwindow
