@@ -122,9 +122,8 @@ std::optional<int> CommandSession::typevalue(const QString &option, const QStrin
         // what the field would make of the dots is settled: type the number
         typed = amount.typed;
     }
-    if ((input == Input::Amount && typed.isEmpty()) || !typeinto(m_window, control, field, typed)) {
+    if ((input == Input::Amount && typed.isEmpty()) || !typeinto(m_window, control, field, typed))
         return usage(badvalue(option, value, expectedinput(input)));
-    }
     // the field's exit makes the money text, as in the window
     if (input == Input::Amount)
         m_window.AmEndeGeld(field);
