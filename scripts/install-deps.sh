@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev libinih-dev pkg-config
     xvfb xauth fonts-liberation2
     poppler-utils qpdf
+    tzdata
 )
 
 missing=()

@@ -84,10 +84,44 @@ bool takesname(Command command)
            command == Command::Project || command == Command::Status;
 }
 
-ParsedArguments failure(const QString &error)
+ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
 {
-    return {std::nullopt, error};
+    return {std::nullopt, error, command};
 }
+
+struct Synopsis final
+{
+    Command command;
+    const char16_t *word;
+    const char16_t *arguments;
+    const char16_t *purpose;
+};
+
+// Every command with its arguments as the help and the usage lines show them.
+const QList<Synopsis> &synopses()
+{
+    static const QList<Synopsis> list = {
+        {Command::Projects, u"projects", u"", u"die Projekte auflisten, laufende mit „#“"},
+        {Command::Start, u"start", u" NAME [--at ZEIT]", u"eine Erfassung starten"},
+        {Command::Stop, u"stop",
+         u" NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG] [--count ANZAHL]"
+         u" [--unbilled] [--at ZEIT]",
+         u"die laufende Erfassung beenden und speichern"},
+        {Command::Note, u"note",
+         u" NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG] [--count ANZAHL]",
+         u"einen Eintrag ohne Zeit speichern (Notiz, Kosten)"},
+        {Command::Config, u"config", u"", u"die Konfigurationsdatei ergänzen und ihren Pfad ausgeben"},
+        {Command::Project, u"project",
+         u" NAME [--rename NEU] [--address ZEILE …] [--email TEXT] [--phone TEXT] [--salutation TEXT]"
+         u" [--order TEXT] [--rate BETRAG] [--budget BETRAG] [--unit 1|5|15|30|60] [--fixed|--no-fixed]"
+         u" [--time-only|--no-time-only] [--recorded-only|--no-recorded-only] [--description ZEILE …]",
+         u"ein Projekt anlegen, ändern oder umbenennen"},
+        {Command::Status, u"status", u" NAME", u"den Stand des Projekts wie im Reiter „Status“ ausgeben"},
+    };
+    return list;
+}
+
+const QString kProgram = QStringLiteral("horalis [--data ORDNER]");
 
 // --fixed / --no-fixed and the like: one of the pair at most.
 std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, const QString &off, QString *error)
@@ -112,11 +146,12 @@ ParsedArguments parsearguments(const QStringList &args)
     const std::optional<Command> command = findcommand(args.first());
     if (!command)
         return failure(QStringLiteral("Unbekannter Befehl: ") + args.first());
+    const auto wrong = [&command](const QString &error) { return failure(error, command); };
 
     CommandArguments result;
     result.command = *command;
     if (*command == Command::Help)
-        return {result, {}};
+        return {result, {}, result.command};
 
     QHash<QString, QStringList> values;
     QSet<QString> flags;
@@ -129,26 +164,26 @@ ParsedArguments parsearguments(const QStringList &args)
         }
         const Option *option = findoption(word);
         if (!option || !option->commands.contains(*command))
-            return failure(QStringLiteral("Unbekannte Option für ") + args.first() + QStringLiteral(": ") + word);
+            return wrong(QStringLiteral("Unbekannte Option für ") + args.first() + QStringLiteral(": ") + word);
         if (option->kind == Kind::Flag) {
             flags.insert(word);
             continue;
         }
         // the next word is the value, even when it begins with "-"
         if (i + 1 >= args.size())
-            return failure(QStringLiteral("Nach ") + word + QStringLiteral(" fehlt der Wert."));
+            return wrong(QStringLiteral("Nach ") + word + QStringLiteral(" fehlt der Wert."));
         if (option->kind == Kind::Value && values.contains(word))
-            return failure(word + QStringLiteral(" ist mehrfach angegeben."));
+            return wrong(word + QStringLiteral(" ist mehrfach angegeben."));
         values[word].append(args.at(++i));
     }
 
     if (takesname(*command)) {
         if (positional.isEmpty() || positional.first().isEmpty())
-            return failure(QStringLiteral("Es fehlt der Projektname."));
+            return wrong(QStringLiteral("Es fehlt der Projektname."));
         result.name = positional.takeFirst();
     }
     if (!positional.isEmpty())
-        return failure(QStringLiteral("Überzähliges Argument: ") + positional.first());
+        return wrong(QStringLiteral("Überzähliges Argument: ") + positional.first());
 
     const auto single = [&values](const QString &option) -> std::optional<QString> {
         const auto it = values.constFind(option);
@@ -165,19 +200,19 @@ ParsedArguments parsearguments(const QStringList &args)
 
     result.at = single(QStringLiteral("--at"));
     if (result.at && records::stampcheck(*result.at) != records::StampValid)
-        return failure(QStringLiteral("Ungültiger Zeitstempel: ") + *result.at +
-                       QStringLiteral(" (erwartet: JJJJMMTThhmmss, z. B. 20240311091500)"));
+        return wrong(badvalue(QStringLiteral("--at"), *result.at,
+                              QStringLiteral("ein Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500")));
 
     result.texts = values.value(QStringLiteral("--text"));
     if ((*command == Command::Stop || *command == Command::Note) && result.texts.isEmpty())
-        return failure(QStringLiteral("Es fehlt --text."));
+        return wrong(QStringLiteral("Es fehlt --text."));
 
     result.category = single(QStringLiteral("--category"));
     if (result.category) {
         const QString &letter = *result.category;
         if (letter.size() != 1 || !((letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z')) ||
                                     (letter.at(0) >= QLatin1Char('a') && letter.at(0) <= QLatin1Char('z'))))
-            return failure(QStringLiteral("Die Kategorie ist ein Buchstabe A–Z: ") + letter);
+            return wrong(badvalue(QStringLiteral("--category"), letter, QStringLiteral("ein Buchstabe A–Z")));
     }
     result.cost = single(QStringLiteral("--cost"));
     result.count = single(QStringLiteral("--count"));
@@ -185,7 +220,7 @@ ParsedArguments parsearguments(const QStringList &args)
 
     result.rename = single(QStringLiteral("--rename"));
     if (result.rename && result.rename->isEmpty())
-        return failure(QStringLiteral("Nach --rename fehlt der neue Projektname."));
+        return wrong(QStringLiteral("Nach --rename fehlt der Wert."));
     result.address = repeated(QStringLiteral("--address"));
     result.email = single(QStringLiteral("--email"));
     result.phone = single(QStringLiteral("--phone"));
@@ -200,7 +235,7 @@ ParsedArguments parsearguments(const QStringList &args)
                                           QStringLiteral("30"), QStringLiteral("60")};
         const qsizetype index = units.indexOf(*unit);
         if (index < 0)
-            return failure(QStringLiteral("--unit ist 1, 5, 15, 30 oder 60: ") + *unit);
+            return wrong(badvalue(QStringLiteral("--unit"), *unit, QStringLiteral("1, 5, 15, 30 oder 60")));
         result.unitIndex = int(index);
     }
 
@@ -212,29 +247,43 @@ ParsedArguments parsearguments(const QStringList &args)
         result.recordedOnly =
             switchvalue(flags, QStringLiteral("--recorded-only"), QStringLiteral("--no-recorded-only"), &error);
     if (!error.isEmpty())
-        return failure(error);
+        return wrong(error);
 
-    return {result, {}};
+    return {result, {}, result.command};
 }
 
 QString usagetext()
 {
-    return QStringLiteral("Aufruf: horalis [--data ORDNER] [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n"
-                          "  projects                 die Projekte auflisten, laufende mit „#“\n"
-                          "  start NAME [--at ZEIT]   eine Erfassung starten\n"
-                          "  stop NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
-                          "       [--count ANZAHL] [--unbilled] [--at ZEIT]\n"
-                          "                           die laufende Erfassung beenden und speichern\n"
-                          "  note NAME --text ABSATZ [--text ABSATZ …] [--category BUCHSTABE] [--cost BETRAG]\n"
-                          "       [--count ANZAHL]    einen Eintrag ohne Zeit speichern (Notiz, Kosten)\n"
-                          "  config                   die Konfigurationsdatei ergänzen und ihren Pfad ausgeben\n"
-                          "  project NAME [--rename NEU] [--address ZEILE …] [--email TEXT] [--phone TEXT]\n"
-                          "       [--salutation TEXT] [--order TEXT] [--rate BETRAG] [--budget BETRAG]\n"
-                          "       [--unit 1|5|15|30|60] [--fixed|--no-fixed] [--time-only|--no-time-only]\n"
-                          "       [--recorded-only|--no-recorded-only] [--description ZEILE …]\n"
-                          "                           ein Projekt anlegen, ändern oder umbenennen\n"
-                          "  status NAME              den Stand des Projekts wie im Reiter „Status“ ausgeben\n"
-                          "ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n");
+    QString text =
+        QStringLiteral("Aufruf: ") + kProgram + QStringLiteral(" [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n");
+    for (const Synopsis &synopsis : synopses()) {
+        text += QStringLiteral("  ") + QString::fromUtf16(synopsis.word) + QString::fromUtf16(synopsis.arguments) +
+                QStringLiteral("\n      ") + QString::fromUtf16(synopsis.purpose) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("ZEIT: Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500\n"
+                           "BETRAG: wie im Fenster, z. B. 1.234,50 oder 12,5\n");
+    return text;
+}
+
+QString usagehint(std::optional<Command> command)
+{
+    QString line;
+    QStringList words;
+    for (const Synopsis &synopsis : synopses()) {
+        words.append(QString::fromUtf16(synopsis.word));
+        if (command && synopsis.command == *command)
+            line = words.last() + QString::fromUtf16(synopsis.arguments);
+    }
+    if (line.isEmpty())
+        line = QStringLiteral("BEFEHL … (Befehle: ") + words.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("Aufruf: ") + kProgram + QLatin1Char(' ') + line +
+           QStringLiteral("\nAlles Weitere: horalis --help\n");
+}
+
+QString badvalue(const QString &option, const QString &value, const QString &expected)
+{
+    return QStringLiteral("Ungültiger Wert für ") + option + QStringLiteral(": „") + value +
+           QStringLiteral("“. Erwartet: ") + expected + QLatin1Char('.');
 }
 
 } // namespace app

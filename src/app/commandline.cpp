@@ -54,7 +54,7 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
 {
     const ParsedArguments parsed = parsearguments(args);
     if (!parsed.arguments) {
-        console.err << parsed.error << '\n' << usagetext();
+        console.err << parsed.error << '\n' << usagehint(parsed.command);
         console.err.flush();
         return ExitUsage;
     }

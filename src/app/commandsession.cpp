@@ -1,5 +1,6 @@
 #include "commandsession.h"
 
+#include "amountargument.h"
 #include "fieldinput.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
@@ -8,12 +9,28 @@
 
 namespace app {
 
+namespace {
+
+QString expectedinput(CommandSession::Input input)
+{
+    switch (input) {
+    case CommandSession::Input::Line:
+        break;
+    case CommandSession::Input::Count:
+        return QStringLiteral("eine Zahl wie 3 oder 2,5");
+    case CommandSession::Input::Amount:
+        return QStringLiteral("ein Betrag wie 1.234,50 oder 12,5");
+    }
+    return QStringLiteral("eine Zeile ohne Zeilenumbruch");
+}
+
+} // namespace
+
 CommandSession::CommandSession(const records::DataFolder &folder, const Console &console,
                                const CommandArguments &arguments)
     : m_arguments(arguments), m_folder(folder), m_console(console), m_platform(console.err),
-      m_now(arguments.at            ? records::stamptodate(*arguments.at, QDateTime())
-            : console.now.isValid() ? console.now
-                                    : m_platform.now()),
+      m_started(console.now.isValid() ? console.now : m_platform.now()),
+      m_now(arguments.at ? records::stamptodate(*arguments.at, m_started) : m_started),
       m_window(m_platform, m_folder, QCoreApplication::applicationVersion())
 {
     // One command is one moment: every stamp it makes is the same, and the
@@ -26,6 +43,23 @@ QString CommandSession::nowstamp() const
     return records::nowstamp(m_now);
 }
 
+std::optional<int> CommandSession::checkat(const QString &what)
+{
+    if (!m_arguments.at)
+        return std::nullopt;
+    const QString &at = *m_arguments.at;
+    // a skipped time reads as the time an hour later: its stamp differs
+    if (records::nowstamp(m_now) != at)
+        return refuse(QStringLiteral("Den Zeitpunkt ") + records::stamptext(at) +
+                      QStringLiteral(" gibt es in der Ortszeit nicht (Zeitumstellung).\nBitte --at prüfen."));
+    // stamps have whole seconds: the current second is no future
+    if (m_now > m_started)
+        return refuse(what + QLatin1Char(' ') + records::stamptext(at) +
+                      QStringLiteral(" liegt in der Zukunft (jetzt: ") +
+                      records::stamptext(records::nowstamp(m_started)) + QStringLiteral(").\nBitte --at prüfen."));
+    return std::nullopt;
+}
+
 int CommandSession::refuse(const QString &message)
 {
     m_console.err << message << '\n';
@@ -33,9 +67,21 @@ int CommandSession::refuse(const QString &message)
     return ExitFailed;
 }
 
+int CommandSession::notdone(const QString &message)
+{
+    return ended() ? int(ExitFailed) : refuse(message);
+}
+
+int CommandSession::done(const QString &line)
+{
+    m_console.out << line << '\n';
+    m_console.out.flush();
+    return ExitDone;
+}
+
 int CommandSession::usage(const QString &message)
 {
-    m_console.err << message << '\n' << usagetext();
+    m_console.err << message << '\n' << usagehint(m_arguments.command);
     m_console.err.flush();
     return ExitUsage;
 }
@@ -64,17 +110,23 @@ std::optional<int> CommandSession::selectlisted(const QString &name)
 }
 
 std::optional<int> CommandSession::typevalue(const QString &option, const QString &control, forms::Edit &field,
-                                             const QString &value, bool amount)
+                                             const QString &value, Input input)
 {
-    if (!typeinto(m_window, control, field, value))
-        return usage(QStringLiteral("Das Feld nimmt den Wert von ") + option + QStringLiteral(" nicht an: ") + value);
-    if (amount) {
-        const int beeps = m_platform.beeps();
-        m_window.AmEndeGeld(field);
-        if (m_platform.beeps() != beeps)
-            return usage(QStringLiteral("Kein gültiger Betrag für ") + option + QStringLiteral(": ") + value +
-                         QStringLiteral(" (z. B. 1.234,50)"));
+    QString typed = value;
+    if (input == Input::Amount) {
+        const AmountArgument amount = readamountargument(value);
+        if (amount.reading == AmountArgument::Reading::Ambiguous)
+            return usage(badvalue(option, value,
+                                  amount.asThousands + QStringLiteral(" oder ") + amount.asDecimal +
+                                      QStringLiteral(" (der Punkt allein ist mehrdeutig)")));
+        // what the field would make of the dots is settled: type the number
+        typed = amount.typed;
     }
+    if ((input == Input::Amount && typed.isEmpty()) || !typeinto(m_window, control, field, typed))
+        return usage(badvalue(option, value, expectedinput(input)));
+    // the field's exit makes the money text, as in the window
+    if (input == Input::Amount)
+        m_window.AmEndeGeld(field);
     return std::nullopt;
 }
 

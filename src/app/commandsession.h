@@ -36,11 +36,20 @@ public:
     // The moment the command acts at: --at, or the time it was started.
     QDateTime now() const { return m_now; }
     QString nowstamp() const;
+    // Refuses an --at that names a local time the clock skips (the spring
+    // change) or one after the time the command was started; `what` names
+    // the stamp in the message ("Der Start", "Der Stopp").
+    std::optional<int> checkat(const QString &what);
 
     // A message of the command line itself; returns ExitFailed.
     int refuse(const QString &message);
-    // A value or an argument the command cannot take, with the usage text;
-    // returns ExitUsage.
+    // A handler did not do what the command asked: the message it showed
+    // says why, else `message` does; returns ExitFailed.
+    int notdone(const QString &message);
+    // What the command did, as one line on stdout; returns ExitDone.
+    int done(const QString &line);
+    // A value or an argument the command cannot take, with the command's
+    // usage line; returns ExitUsage.
     int usage(const QString &message);
     // True when the action ended at a message the window would have shown.
     bool ended() const { return m_platform.failed(); }
@@ -52,17 +61,26 @@ public:
     // listed or loading it ended at a message.
     std::optional<int> selectlisted(const QString &name);
 
+    // What a field takes, for the message about a value it refuses.
+    enum class Input
+    {
+        Line,   // a text field: anything but a line break
+        Count,  // edStk
+        Amount, // edSatz, edBudget, edAufwand: see AmountArgument
+    };
     // Types an option's value into a field through its key filter; amounts
     // then leave the field as in the window (money text). Refuses as wrong
     // usage what the field does not take.
     std::optional<int> typevalue(const QString &option, const QString &control, forms::Edit &field,
-                                 const QString &value, bool amount);
+                                 const QString &value, Input input);
 
 private:
     const CommandArguments &m_arguments;
     records::DataFolder m_folder;
     const Console &m_console;
     platform::ConsolePlatform m_platform;
+    // the platform's clock when the command started
+    QDateTime m_started;
     QDateTime m_now;
     mainwindow::tfprojekt m_window;
 };

@@ -3,15 +3,58 @@
 //   horalis [--data DIR]                 opens the window
 //   horalis [--data DIR] COMMAND …       runs COMMAND headless (see commandline.h)
 
+#include "commandarguments.h"
 #include "commandline.h"
 #include "records/datafolder.h"
 #include "ui/runwindow.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdio>
+namespace {
+
+const char *const kNoDesktop =
+    "Das Fenster von Horalis braucht eine grafische Oberfläche (Desktop), und hier ist keine erreichbar.\n"
+    "Ohne Fenster arbeiten die Befehle, z. B. „horalis projects“ oder „horalis start NAME“;\n"
+    "alle Befehle zeigt „horalis --help“.\n";
+
+// Where no desktop session can be reached, the window platform would abort
+// with its own English message: say it in German before trying.
+bool desktopmissing()
+{
+#ifdef Q_OS_LINUX
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+// While the window platform starts, its notes are held back: when it cannot
+// start at all, the German message replaces them and the program ends with
+// status 1 instead of aborting.
+QtMessageHandler g_previousHandler = nullptr;
+QStringList g_heldMessages;
+
+void startuphandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs(kNoDesktop, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        if (g_previousHandler)
+            g_previousHandler(type, context, message);
+        return;
+    }
+    g_heldMessages.append(qFormatLogMessage(type, context, message));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +65,9 @@ int main(int argc, char *argv[])
     QString dataDir;
     if (args.size() >= 1 && args.first() == QLatin1String("--data")) {
         if (args.size() < 2) {
-            std::fputs("Nach --data fehlt der Datenordner.\n", stderr);
+            const QByteArray message =
+                QByteArray("Nach --data fehlt der Datenordner.\n") + app::usagehint(std::nullopt).toUtf8();
+            std::fputs(message.constData(), stderr);
             return 2;
         }
         dataDir = args.at(1);
@@ -37,7 +82,17 @@ int main(int argc, char *argv[])
         return app::runcommandline(folder, args);
     }
 
+    if (desktopmissing()) {
+        std::fputs(kNoDesktop, stderr);
+        return 1;
+    }
+    g_previousHandler = qInstallMessageHandler(startuphandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    for (const QString &held : std::as_const(g_heldMessages))
+        std::fprintf(stderr, "%s\n", held.toLocal8Bit().constData());
+    g_heldMessages.clear();
+
     QApplication::setApplicationName(QStringLiteral("Horalis"));
     QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
     const records::DataFolder folder(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);

@@ -1,8 +1,6 @@
 #include "projectcommand.h"
 
 #include "recording/keyfilters.h"
-#include "records/inifile.h"
-#include "records/projectkeys.h"
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
@@ -34,8 +32,7 @@ std::optional<int> checkname(CommandSession &session, const QString &option, con
     bool removed = false;
     recording::filterprojectname(name, &removed);
     if (removed || records::namefilepath(session.folder(), name).isEmpty())
-        return session.usage(QStringLiteral("Der Projektname von ") + option +
-                             QStringLiteral(" darf nur Buchstaben, Ziffern, Leerzeichen und „-“ enthalten: ") + name);
+        return session.usage(badvalue(option, name, QStringLiteral("nur Buchstaben, Ziffern, Leerzeichen und „-“")));
     return std::nullopt;
 }
 
@@ -59,27 +56,28 @@ std::optional<int> filltab(CommandSession &session)
     if (args.description)
         form.mNotizen.text = memofromlines(*args.description);
 
+    using Input = CommandSession::Input;
     struct Typed final
     {
         const std::optional<QString> &value;
         const char16_t *option;
         const char16_t *control;
         forms::Edit &field;
-        bool amount;
+        Input input;
     };
     const Typed typed[] = {
-        {args.email, u"--email", u"edEMailAdresse", form.edEMailAdresse, false},
-        {args.phone, u"--phone", u"edTelefon", form.edTelefon, false},
-        {args.salutation, u"--salutation", u"edBriefanrede", form.edBriefanrede, false},
-        {args.order, u"--order", u"edAuftrag", form.edAuftrag, false},
-        {args.rate, u"--rate", u"edSatz", form.edSatz, true},
-        {args.budget, u"--budget", u"edBudget", form.edBudget, true},
+        {args.email, u"--email", u"edEMailAdresse", form.edEMailAdresse, Input::Line},
+        {args.phone, u"--phone", u"edTelefon", form.edTelefon, Input::Line},
+        {args.salutation, u"--salutation", u"edBriefanrede", form.edBriefanrede, Input::Line},
+        {args.order, u"--order", u"edAuftrag", form.edAuftrag, Input::Line},
+        {args.rate, u"--rate", u"edSatz", form.edSatz, Input::Amount},
+        {args.budget, u"--budget", u"edBudget", form.edBudget, Input::Amount},
     };
     for (const Typed &t : typed) {
         if (!t.value)
             continue;
         if (const std::optional<int> status = session.typevalue(
-                QString::fromUtf16(t.option), QString::fromUtf16(t.control), t.field, *t.value, t.amount))
+                QString::fromUtf16(t.option), QString::fromUtf16(t.control), t.field, *t.value, t.input))
             return status;
     }
     return std::nullopt;
@@ -111,6 +109,7 @@ int runproject(CommandSession &session)
 
     const QString listed = session.listedname(args.name);
     QString finalName;
+    QString doneLine;
     if (args.rename) {
         if (listed.isEmpty())
             return session.refuse(QStringLiteral("Das Projekt „") + args.name + QStringLiteral("“ gibt es nicht."));
@@ -124,12 +123,15 @@ int runproject(CommandSession &session)
         session.platform().answer(kUnknownName, platform::mrNo); // "Nur &Projektname"
         // the save drops blanks at either end, as the file's reader would
         finalName = args.rename->trimmed();
+        doneLine = QStringLiteral("Projekt „") + listed + QStringLiteral("“ umbenannt in „") + finalName +
+                   QStringLiteral("“.");
     } else if (!listed.isEmpty()) {
         if (const std::optional<int> status = session.selectlisted(listed))
             return *status;
         if (const std::optional<int> status = filltab(session))
             return *status;
         finalName = form.edProjektname.text;
+        doneLine = QStringLiteral("Projektdaten von „") + finalName + QStringLiteral("“ gespeichert.");
     } else {
         if (const std::optional<int> status = checkname(session, QStringLiteral("NAME"), args.name))
             return *status;
@@ -144,19 +146,13 @@ int runproject(CommandSession &session)
         form.edProjektname.text = args.name;
         session.platform().answer(kUnknownName, platform::mrYes); // "&Neues Projekt"
         finalName = args.name.trimmed();
+        doneLine = QStringLiteral("Projekt „") + finalName + QStringLiteral("“ angelegt.");
     }
 
-    window.btdatensichernclick();
-    if (session.ended())
-        return ExitFailed;
-
-    const QString path = records::namefilepath(session.folder(), finalName);
-    const records::IniFile file = records::IniFile::openProject(path);
-    if (!QFileInfo::exists(path) ||
-        file.readString(records::keys::projektdaten, records::keys::projektname, QString()) != finalName)
-        return session.refuse(QStringLiteral("Die Projektdaten von „") + finalName +
-                              QStringLiteral("“ wurden nicht gespeichert."));
-    return ExitDone;
+    if (!window.projectDataPart().btdatensichernclick())
+        return session.notdone(QStringLiteral("Die Projektdaten von „") + finalName +
+                               QStringLiteral("“ wurden nicht gespeichert."));
+    return session.done(doneLine);
 }
 
 } // namespace app

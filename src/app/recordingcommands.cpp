@@ -1,10 +1,9 @@
 #include "recordingcommands.h"
-#include "records/projectkeys.h"
 
-#include "records/entry.h"
+#include "records/durationtext.h"
 #include "records/inifile.h"
-#include "records/listtext.h"
 #include "records/memotext.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
 
@@ -21,12 +20,9 @@ records::IniFile projectfile(CommandSession &session)
     return records::IniFile::openProject(records::namefilepath(session.folder(), session.form().edProjektname.text));
 }
 
-// The entry stored under `stamp`, or nothing.
-std::optional<QStringList> storedentry(const records::IniFile &file, const QString &stamp)
+QString quoted(const QString &name)
 {
-    if (!file.valueExists(kErfasst, stamp))
-        return std::nullopt;
-    return records::decodelisttext(file.readString(kErfasst, stamp, QString()));
+    return QStringLiteral("„") + name + QStringLiteral("“");
 }
 
 // An entry is keyed by its start stamp: a second one in the same second
@@ -91,15 +87,15 @@ std::optional<int> prepareinput(CommandSession &session, RecordingInput *input)
     }
     if (args.cost) {
         forms::Edit typed;
-        if (const std::optional<int> status =
-                session.typevalue(QStringLiteral("--cost"), QStringLiteral("edAufwand"), typed, *args.cost, true))
+        if (const std::optional<int> status = session.typevalue(QStringLiteral("--cost"), QStringLiteral("edAufwand"),
+                                                                typed, *args.cost, CommandSession::Input::Amount))
             return status;
         input->cost = typed.text;
     }
     if (args.count) {
         forms::Edit typed;
-        if (const std::optional<int> status =
-                session.typevalue(QStringLiteral("--count"), QStringLiteral("edStk"), typed, *args.count, false))
+        if (const std::optional<int> status = session.typevalue(QStringLiteral("--count"), QStringLiteral("edStk"),
+                                                                typed, *args.count, CommandSession::Input::Count))
             return status;
         input->count = typed.text;
     }
@@ -134,45 +130,48 @@ static std::optional<int> openproject(CommandSession &session)
 int runstart(CommandSession &session)
 {
     mainwindow::tfprojekt &window = session.window();
+    if (const std::optional<int> status = session.checkat(QStringLiteral("Der Start")))
+        return *status;
     if (const std::optional<int> status = openproject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
+    const QString project = form.edProjektname.text;
     // the window's button would stop a running recording
     if (window.state().recordingShown)
-        return session.refuse(QStringLiteral("Auf dem Projekt „") + form.edProjektname.text +
-                              QStringLiteral("“ läuft bereits eine Erfassung (Start ") +
+        return session.refuse(QStringLiteral("Auf dem Projekt ") + quoted(project) +
+                              QStringLiteral(" läuft bereits eine Erfassung (Start ") +
                               records::stamptext(form.edStart.text) + QStringLiteral(").\nSie läuft weiter."));
     const QString start = session.nowstamp();
     if (const std::optional<int> status =
             refusetakenstamp(session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
         return *status;
 
-    window.btgoclick();
-    if (session.ended())
-        return ExitFailed;
-    if (projectfile(session).readString(kStatus, kActive, QString()) != start)
-        return session.refuse(QStringLiteral("Die Erfassung wurde nicht gestartet."));
-    return ExitDone;
+    if (!window.recordingPart().btgoclick())
+        return session.notdone(QStringLiteral("Die Erfassung wurde nicht gestartet."));
+    return session.done(QStringLiteral("Erfassung auf ") + quoted(project) + QStringLiteral(" gestartet: ") +
+                        records::stamptext(start) + QLatin1Char('.'));
 }
 
 int runstop(CommandSession &session)
 {
     mainwindow::tfprojekt &window = session.window();
+    if (const std::optional<int> status = session.checkat(QStringLiteral("Der Stopp")))
+        return *status;
     if (const std::optional<int> status = openproject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
     const QString project = form.edProjektname.text;
     if (!window.state().recordingShown)
-        return session.refuse(QStringLiteral("Auf dem Projekt „") + project +
-                              QStringLiteral("“ läuft keine Erfassung."));
+        return session.refuse(QStringLiteral("Auf dem Projekt ") + quoted(project) +
+                              QStringLiteral(" läuft keine Erfassung."));
     const QString start = form.edStart.text;
     // without a valid start the save would keep the text as a note and
     // leave the recording running
     if (records::stampcheck(start) != records::StampValid)
-        return session.refuse(QStringLiteral("Die laufende Erfassung auf „") + project +
-                              QStringLiteral("“ hat keinen gültigen Start („") + start +
+        return session.refuse(QStringLiteral("Die laufende Erfassung auf ") + quoted(project) +
+                              QStringLiteral(" hat keinen gültigen Start („") + start +
                               QStringLiteral("“).\nBitte im Fenster prüfen."));
     const QString stop = session.nowstamp();
     // an entry is never stored with its stop before its start
@@ -185,19 +184,13 @@ int runstop(CommandSession &session)
     if (const std::optional<int> status = prepareinput(session, &input))
         return *status;
     fillrecordingtab(session.form(), input);
-    window.btgoclick();
-    if (session.ended())
-        return ExitFailed;
-    window.bterfassungspeichernclick();
-    if (session.ended())
-        return ExitFailed;
-
-    const records::IniFile file = projectfile(session);
-    const std::optional<QStringList> saved = storedentry(file, start);
-    if (!saved || records::entryfield(*saved, records::FieldStop) != stop ||
-        file.readString(kStatus, kActive, QString()) == start)
-        return session.refuse(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
-    return ExitDone;
+    // the save ends the running recording only when its start is kept
+    if (!window.recordingPart().btgoclick() || window.recordingPart().bterfassungspeichernclick() != start)
+        return session.notdone(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
+    return session.done(
+        QStringLiteral("Erfassung auf ") + quoted(project) + QStringLiteral(" gespeichert: ") +
+        records::stamptext(start) + QStringLiteral(" bis ") + records::stamptext(stop) + QStringLiteral(", Dauer ") +
+        records::durationtext(double(records::stampminutes(start, stop, session.now())), true) + QLatin1Char('.'));
 }
 
 int runnote(CommandSession &session)
@@ -206,6 +199,7 @@ int runnote(CommandSession &session)
     if (const std::optional<int> status = openproject(session))
         return *status;
 
+    const QString project = session.form().edProjektname.text;
     const QString stamp = session.nowstamp();
     if (const std::optional<int> status =
             refusetakenstamp(session, stamp, QStringLiteral("Bitte eine Sekunde später nochmal versuchen.")))
@@ -216,19 +210,25 @@ int runnote(CommandSession &session)
 
     // beside a running recording: the manual extra entry (Ctrl+N), which
     // parks the recording's data and empties the tab
-    if (window.state().recordingShown) {
-        window.keyNeueErfassungExecute();
-        if (session.ended())
-            return ExitFailed;
-    }
+    const bool running = window.state().recordingShown;
+    const QString runningStart = session.form().edStart.text;
+    if (running && !window.recordingPart().keyNeueErfassungExecute())
+        return session.notdone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
     fillrecordingtab(session.form(), input);
 
-    window.bterfassungspeichernclick();
-    if (session.ended())
-        return ExitFailed;
-    if (!storedentry(projectfile(session), stamp))
-        return session.refuse(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
-    return ExitDone;
+    if (window.recordingPart().bterfassungspeichernclick() != stamp)
+        return session.notdone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
+
+    QString line =
+        QStringLiteral("Notiz auf ") + quoted(project) + QStringLiteral(" gespeichert: ") + records::stamptext(stamp);
+    if (input.cost)
+        line += QStringLiteral(", Kosten ") + *input.cost + QStringLiteral(" €");
+    if (input.count)
+        line += QStringLiteral(", Stk. ") + *input.count;
+    if (running)
+        line += QStringLiteral("; die Erfassung seit ") + records::stamptext(runningStart) +
+                QStringLiteral(" läuft weiter");
+    return session.done(line + QLatin1Char('.'));
 }
 
 } // namespace app

@@ -89,7 +89,7 @@ void ProjectData::renameselecteditem(const QString &name)
     item = (item.startsWith(records::runningmark) ? records::runningmark : QString()) + name;
 }
 
-void ProjectData::btdatensichernclick()
+bool ProjectData::btdatensichernclick()
 {
     forms::ProjektForm &form = m_ctx.form;
     form.edProjektname.text = withoutouterblanks(form.edProjektname.text);
@@ -98,7 +98,7 @@ void ProjectData::btdatensichernclick()
 
     if (selected.isEmpty() && name.isEmpty()) {
         platform::generalproblem(m_ctx.platform, QStringLiteral("Es ist kein Projekt ausgewählt!"));
-        return;
+        return false;
     }
     const QString path = records::namefilepath(m_ctx.folder, name);
     if (path.isEmpty()) {
@@ -106,7 +106,7 @@ void ProjectData::btdatensichernclick()
                                  QStringLiteral("Der Projektname fehlt oder kann nicht als Dateiname dienen.\r\r"
                                                 "Erlaubt sind Buchstaben, Ziffern, Leerzeichen und „-“.\r"
                                                 "Es wurde nichts gespeichert."));
-        return;
+        return false;
     }
 
     if (name.compare(selected, Qt::CaseInsensitive) != 0) {
@@ -115,7 +115,7 @@ void ProjectData::btdatensichernclick()
                 platform::generalproblem(
                     m_ctx.platform,
                     QStringLiteral("Dieser Projektname ist bereits vergeben.\rBitte einen anderen wählen."));
-                return;
+                return false;
             }
         }
         const int answer = m_ctx.platform.mymessagedlg(
@@ -127,22 +127,23 @@ void ProjectData::btdatensichernclick()
             QStringLiteral("Entscheidung erforderlich"));
         if (answer == platform::mrYes) {
             if (!createproject(selected, name))
-                return;
+                return false;
         } else if (answer == platform::mrNo) {
             if (!renameproject(selected, name))
-                return;
+                return false;
         } else {
             // "&Abbruch!", and the window closed without a button
             form.edProjektname.text = selected;
-            return;
+            return false;
         }
     } else if (name != selected) {
         if (!changenamecase(selected, name))
-            return;
+            return false;
     } else if (!writeprojectdata(path, name)) {
-        return;
+        return false;
     }
     m_recording.reselectproject();
+    return true;
 }
 
 bool ProjectData::createproject(const QString &selected, const QString &name)

@@ -20,8 +20,9 @@ public:
     std::function<void()> summiertClick;
     std::function<void()> testrechnungClick;
 
-    // button btDatenSichern: save, create or rename
-    void btdatensichernclick();
+    // button btDatenSichern: save, create or rename; false when nothing was
+    // stored
+    bool btdatensichernclick();
     // Ctrl+Alt+P: empty the tab for a new project
     void keyNeuesProjektExecute();
     // click on cbFestpreis (after its state changed)

@@ -252,27 +252,31 @@ void Recording::markselected(bool running)
 
 // ---------------------------------------------------------------- start, stop
 
-void Recording::btgoclick()
+bool Recording::btgoclick()
 {
     if (m_ctx.form.cbProjekt.selectedText().isEmpty()) {
         m_ctx.platform.beep();
-        return;
+        return false;
     }
+    bool done = true;
     if (m_ctx.state.recordingShown) {
-        stoprecording();
+        done = stoprecording();
     } else if (!startrecording()) {
-        return;
+        return false;
     }
     updaterunningindicator();
+    return done;
 }
 
-void Recording::stoprecording()
+bool Recording::stoprecording()
 {
     forms::ProjektForm &form = m_ctx.form;
+    bool stopped = false;
     if (records::stampcheck(form.edStart.text) == records::StampValid) {
         form.activeTab = forms::TabErfassung;
         form.edStopp.text = records::nowstamp(m_ctx.platform.now());
         focustext();
+        stopped = true;
     } else {
         // The reload brings the running recording back from its buffer, so
         // a manual entry in progress is dropped with it.
@@ -284,6 +288,7 @@ void Recording::stoprecording()
             reloadProject();
     }
     showprogress(platform::TaskbarState::Error);
+    return stopped;
 }
 
 bool Recording::startrecording()
@@ -380,7 +385,7 @@ void Recording::shiftrecording(records::IniFile &file, const QDateTime &now)
 
 // ---------------------------------------------------------------- save
 
-void Recording::bterfassungspeichernclick()
+QString Recording::bterfassungspeichernclick()
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
@@ -390,13 +395,13 @@ void Recording::bterfassungspeichernclick()
     // the project data tab holds an unsaved name: the file is unknown
     if (selectedname() != form.edProjektname.text) {
         updaterunningindicator();
-        return;
+        return QString();
     }
     if (blanktext(form.mErfassung.text)) {
         platform::generalproblem(m_ctx.platform,
                                  QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\r\rBitte "
                                                 "Eintrag ergänzen und nochmal versuchen."));
-        return;
+        return QString();
     }
 
     const Snapshot before = snapshot();
@@ -432,15 +437,14 @@ void Recording::bterfassungspeichernclick()
 
     if (records::stampcheck(form.edStart.text) == records::StampEmpty
         || records::stampcheck(form.edStopp.text) == records::StampEmpty) {
-        savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
-        return;
+        return savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
     }
 
     if (records::stampcheck(form.edStart.text) < records::StampValid
         || records::stampcheck(form.edStopp.text) < records::StampValid) {
         platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
         keepmanualentry(before);
-        return;
+        return QString();
     }
     const QStringList fields = records::makeentry(
         form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked), form.edAufwand.text,
@@ -448,7 +452,7 @@ void Recording::bterfassungspeichernclick()
     if (state.reviewMode) {
         if (saveInReview)
             saveInReview(fields);
-        return;
+        return QString();
     }
 
     const QString start = form.edStart.text;
@@ -470,7 +474,7 @@ void Recording::bterfassungspeichernclick()
         file.writeString(kErfasst, start, value);
         if (!writeback(file, m_ctx)) {
             rollback(before);
-            return;
+            return QString();
         }
         endrecording(ending, !active.isEmpty() && !ending);
         saved = true;
@@ -487,7 +491,7 @@ void Recording::bterfassungspeichernclick()
             if (form.activeTab == forms::TabErfassung)
                 focustext();
             keepmanualentry(before);
-            return;
+            return QString();
         case platform::mrYes:
             // the running recording takes the changed start; its buffer goes
             file.deleteKey(kStatus, kActive);
@@ -496,7 +500,7 @@ void Recording::bterfassungspeichernclick()
             file.writeString(kErfasst, start, value);
             if (!writeback(file, m_ctx)) {
                 rollback(before);
-                return;
+                return QString();
             }
             endrecording(!active.isEmpty(), false);
             saved = true;
@@ -506,7 +510,7 @@ void Recording::bterfassungspeichernclick()
             file.writeString(kErfasst, start, value);
             if (!writeback(file, m_ctx)) {
                 rollback(before);
-                return;
+                return QString();
             }
             clearrecording();
             if (!active.isEmpty()) {
@@ -536,10 +540,11 @@ void Recording::bterfassungspeichernclick()
             form.btGo.caption += QStringLiteral(" (Autolog-Start)");
     }
     updaterunningindicator();
+    return saved ? start : QString();
 }
 
-void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
-                                const QString &noteStopp, bool noteNotBilled)
+QString Recording::savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+                                   const QString &noteStopp, bool noteNotBilled)
 {
     forms::ProjektForm &form = m_ctx.form;
     const QString stamp = records::nowstamp(m_ctx.platform.now());
@@ -568,7 +573,7 @@ void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, 
         file.writeString(kErfasst, key, formerValue);
     if (!writeback(file, m_ctx)) {
         rollback(before);
-        return;
+        return QString();
     }
 
     if (!file.readString(kStatus, kActive, QString()).isEmpty())
@@ -579,6 +584,7 @@ void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, 
         form.edStopp.text = noteStopp;
         form.cbOhneBerechnung.checked = noteNotBilled;
     }
+    return stamp;
 }
 
 void Recording::endrecording(bool runningEnded, bool stillRunning)
@@ -597,14 +603,14 @@ void Recording::endrecording(bool runningEnded, bool stillRunning)
 
 // ---------------------------------------------------------------- manual entry
 
-void Recording::keyNeueErfassungExecute()
+bool Recording::keyNeueErfassungExecute()
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
     if (state.reviewMode) {
         m_ctx.platform.beep();
         m_ctx.platform.showForbiddenCursor(1000);
-        return;
+        return false;
     }
     form.activeTab = forms::TabErfassung;
 
@@ -616,19 +622,20 @@ void Recording::keyNeueErfassungExecute()
         restorebuffer(
             records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
         focustext();
-        return;
+        return true;
     }
 
     if (state.recordingShown) {
         // the running recording's data wait in its buffer; without it the
         // tab is not emptied
         if (!bufferrecording(form.edProjektname.text))
-            return;
+            return false;
         form.cbProjekt.enabled = false;
     }
     state.manualEntry = true;
     clearrecording();
     focustext();
+    return true;
 }
 
 } // namespace recording

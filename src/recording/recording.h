@@ -27,13 +27,17 @@ public:
     // the entry field list. Set by the review.
     std::function<void(const QStringList &)> saveInReview;
 
-    // button btGo and Ctrl+T: start or stop
-    void btgoclick();
+    // button btGo and Ctrl+T: start or stop; false when neither happened
+    // (no project, the start question cancelled, the file not written, or a
+    // running recording without a valid start reloaded instead of stopped)
+    bool btgoclick();
     // button btErfassungSpeichern and Ctrl+Alt+S: save; reads Shift and Ctrl
-    // at the moment of the call
-    void bterfassungspeichernclick();
-    // Ctrl+N: begin or discard a manual extra entry
-    void keyNeueErfassungExecute();
+    // at the moment of the call. Returns the start stamp the entry was
+    // written under, empty when nothing was written to the project file.
+    QString bterfassungspeichernclick();
+    // Ctrl+N: begin or discard a manual extra entry; false when it could not
+    // (review mode, or the running recording could not be parked)
+    bool keyNeueErfassungExecute();
 
     // Loads the running recording's buffer of `file` into the recording tab.
     void restorebuffer(const records::IniFile &file);
@@ -76,14 +80,16 @@ private:
 
     // btgoclick without a running recording; false when nothing started
     bool startrecording();
-    // btgoclick with a running recording: Stopp := now
-    void stoprecording();
+    // btgoclick with a running recording: Stopp := now; false when the
+    // project was reloaded instead
+    bool stoprecording();
     // the answers "&Fortsetzen" and "Ä&ndern" of the start question
     void continuerecording(records::IniFile &file);
     void shiftrecording(records::IniFile &file, const QDateTime &now);
     // a note or cost without time, placed first in "Erfasst"
-    void savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
-                         const QString &noteStopp, bool noteNotBilled);
+    // returns the entry's start stamp, empty when the file was not written
+    QString savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+                            const QString &noteStopp, bool noteNotBilled);
     // the tab after an entry ended the project's recording (or replaced a
     // stored entry): btGo, selector item, progress, running count, empty tab
     void endrecording(bool runningEnded, bool stillRunning);

@@ -2,10 +2,13 @@
 // the window's handlers, the files it leaves and its exit status.
 
 #include "commandfixture.h"
+#include "readfault.h"
 #include "records/datafolder.h"
 #include "records/inifile.h"
+#include "records/stamp.h"
 #include "testfiles.h"
 
+#include <ctime>
 #include <memory>
 #include <QDir>
 #include <QFileInfo>
@@ -69,50 +72,106 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // stamps are local time; the clock changes below are Berlin's
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QCOMPARE(QDateTime(QDate(2024, 3, 31), QTime(3, 0)).offsetFromUtc(), 7200);
+        QCOMPARE(QDateTime(QDate(2024, 3, 31), QTime(1, 59)).offsetFromUtc(), 3600);
+    }
+
     void init() { makefolder(); }
 
     void usage_refused_data()
     {
         QTest::addColumn<QStringList>("args");
-        const auto row = [](const char *name, const QStringList &args) { QTest::newRow(name) << args; };
-        row("no command", {});
-        row("unknown command", {QStringLiteral("frobnicate")});
-        row("unknown option", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--bogus")});
+        QTest::addColumn<QString>("message"); // the first line of stderr
+        QTest::addColumn<QString>("usage");   // how the command's usage line goes on after "[--data ORDNER] "
+        const QString start = QStringLiteral("start NAME [--at ZEIT]");
+        const QString stop = QStringLiteral("stop NAME --text ABSATZ");
+        const QString note = QStringLiteral("note NAME --text ABSATZ");
+        const QString project = QStringLiteral("project NAME [--rename NEU]");
+        const QString any = QStringLiteral("BEFEHL … (Befehle: projects, start, stop, note, config, project, status)");
+        const auto row = [](const char *name, const QStringList &args, const QString &message, const QString &usage) {
+            QTest::newRow(name) << args << message << usage;
+        };
+        row("no command", {}, QStringLiteral("Es fehlt der Befehl."), any);
+        row("unknown command", {QStringLiteral("frobnicate")}, QStringLiteral("Unbekannter Befehl: frobnicate"), any);
+        row("unknown option", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--bogus")},
+            QStringLiteral("Unbekannte Option für start: --bogus"), start);
         row("option of another command",
-            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x")});
-        row("value missing at the end", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text")});
-        row("name missing", {QStringLiteral("start")});
-        row("extra argument", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("beta")});
-        row("stamp of 13 digits", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
-                                   QStringLiteral("2024031109150")});
-        row("stamp of an impossible date", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
-                                            QStringLiteral("20240230120000")});
+            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x")},
+            QStringLiteral("Unbekannte Option für start: --text"), start);
+        row("value missing at the end", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text")},
+            QStringLiteral("Nach --text fehlt der Wert."), stop);
+        row("name missing", {QStringLiteral("start")}, QStringLiteral("Es fehlt der Projektname."), start);
+        row("extra argument", {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("beta")},
+            QStringLiteral("Überzähliges Argument: beta"), start);
+        row("stamp of 13 digits",
+            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"), QStringLiteral("2024031109150")},
+            QStringLiteral("Ungültiger Wert für --at: „2024031109150“. Erwartet: ein Zeitstempel JJJJMMTThhmmss in "
+                           "Ortszeit, z. B. 20240311091500."),
+            start);
+        row("stamp of an impossible date",
+            {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"),
+             QStringLiteral("20240230120000")},
+            QStringLiteral("Ungültiger Wert für --at: „20240230120000“. Erwartet: ein Zeitstempel JJJJMMTThhmmss in "
+                           "Ortszeit, z. B. 20240311091500."),
+            start);
         row("stamp given twice",
             {QStringLiteral("start"), QStringLiteral("Alpha"), QStringLiteral("--at"), QStringLiteral("20240311091500"),
-             QStringLiteral("--at"), QStringLiteral("20240311091600")});
-        row("stop without text", {QStringLiteral("stop"), QStringLiteral("Alpha")});
-        row("category that is no letter", {QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                           QStringLiteral("x"), QStringLiteral("--category"), QStringLiteral("1")});
+             QStringLiteral("--at"), QStringLiteral("20240311091600")},
+            QStringLiteral("--at ist mehrfach angegeben."), start);
+        row("stop without text", {QStringLiteral("stop"), QStringLiteral("Alpha")}, QStringLiteral("Es fehlt --text."),
+            stop);
+        row("category that is no letter",
+            {QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x"),
+             QStringLiteral("--category"), QStringLiteral("1")},
+            QStringLiteral("Ungültiger Wert für --category: „1“. Erwartet: ein Buchstabe A–Z."), note);
         row("unit not offered",
-            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--unit"), QStringLiteral("10")});
-        row("fixed and not fixed", {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--fixed"),
-                                    QStringLiteral("--no-fixed")});
-        row("cost that the field refuses", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                            QStringLiteral("x"), QStringLiteral("--cost"), QStringLiteral("abc")});
-        row("cost that is no amount", {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                       QStringLiteral("x"), QStringLiteral("--cost"), QStringLiteral("1,2,3")});
-        row("count with a letter", {QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"),
-                                    QStringLiteral("x"), QStringLiteral("--count"), QStringLiteral("3x")});
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--unit"), QStringLiteral("10")},
+            QStringLiteral("Ungültiger Wert für --unit: „10“. Erwartet: 1, 5, 15, 30 oder 60."), project);
+        row("fixed and not fixed",
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--fixed"),
+             QStringLiteral("--no-fixed")},
+            QStringLiteral("--fixed und --no-fixed schließen einander aus."), project);
+        row("cost that the field refuses",
+            {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x"),
+             QStringLiteral("--cost"), QStringLiteral("abc")},
+            QStringLiteral("Ungültiger Wert für --cost: „abc“. Erwartet: ein Betrag wie 1.234,50 oder 12,5."), stop);
+        row("cost that is no amount",
+            {QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x"),
+             QStringLiteral("--cost"), QStringLiteral("1,2,3")},
+            QStringLiteral("Ungültiger Wert für --cost: „1,2,3“. Erwartet: ein Betrag wie 1.234,50 oder 12,5."), stop);
+        row("count with a letter",
+            {QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("x"),
+             QStringLiteral("--count"), QStringLiteral("3x")},
+            QStringLiteral("Ungültiger Wert für --count: „3x“. Erwartet: eine Zahl wie 3 oder 2,5."), note);
         row("rate with a letter",
-            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rate"), QStringLiteral("85 Euro")});
-        row("new name with a slash", {QStringLiteral("project"), QStringLiteral("a/b")});
-        row("new name with a dot", {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rename"),
-                                    QStringLiteral("Alpha.2")});
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rate"), QStringLiteral("85 Euro")},
+            QStringLiteral("Ungültiger Wert für --rate: „85 Euro“. Erwartet: ein Betrag wie 1.234,50 oder 12,5."),
+            project);
+        row("e-mail of two lines",
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--email"), QStringLiteral("a@b\nc")},
+            QStringLiteral("Ungültiger Wert für --email: „a@b\nc“. Erwartet: eine Zeile ohne Zeilenumbruch."), project);
+        row("new name with a slash", {QStringLiteral("project"), QStringLiteral("a/b")},
+            QStringLiteral("Ungültiger Wert für NAME: „a/b“. Erwartet: nur Buchstaben, Ziffern, Leerzeichen und „-“."),
+            project);
+        row("new name with a dot",
+            {QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rename"), QStringLiteral("Alpha.2")},
+            QStringLiteral("Ungültiger Wert für --rename: „Alpha.2“. Erwartet: nur Buchstaben, Ziffern, Leerzeichen "
+                           "und „-“."),
+            project);
     }
 
+    // Wrong usage: the message, the one usage line of the command and where
+    // the help is; no file changes.
     void usage_refused()
     {
         QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QFETCH(QString, usage);
         writecategories();
         writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
         const auto before = snapshot();
@@ -120,7 +179,12 @@ private Q_SLOTS:
         const Result result = run(args);
 
         QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains(QStringLiteral("Aufruf: horalis")), qPrintable(result.err));
+        QVERIFY2(result.err.startsWith(message + QLatin1Char('\n')), qPrintable(result.err));
+        const QStringList hint = result.err.mid(message.size() + 1).split(QLatin1Char('\n'));
+        QCOMPARE(hint.size(), 3); // two lines and the final line break
+        QVERIFY2(hint.at(0).startsWith(QStringLiteral("Aufruf: horalis [--data ORDNER] ") + usage),
+                 qPrintable(hint.at(0)));
+        QCOMPARE(hint.at(1), QStringLiteral("Alles Weitere: horalis --help"));
         QVERIFY(result.out.isEmpty());
         QCOMPARE(snapshot(), before);
     }
@@ -596,6 +660,300 @@ private Q_SLOTS:
                  qPrintable(result.err));
         QCOMPARE(QDir(folder().projectsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(run({QStringLiteral("projects")}).out, QString());
+    }
+
+    void at_refused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("message");
+        const QDateTime springNoon(QDate(2024, 3, 31), QTime(12, 0));
+        QTest::newRow("start in another year")
+            << QStringList{QStringLiteral("start"), QStringLiteral("beta"), QStringLiteral("--at"),
+                           QStringLiteral("20271215080000")}
+            << noon()
+            << QStringLiteral("Der Start 15.12.2027, 08:00:00 liegt in der Zukunft (jetzt: 11.03.2024, 12:00:00).\n"
+                              "Bitte --at prüfen.\n");
+        QTest::newRow("start one second ahead")
+            << QStringList{QStringLiteral("start"), QStringLiteral("beta"), QStringLiteral("--at"),
+                           QStringLiteral("20240311120001")}
+            << noon().addMSecs(999)
+            << QStringLiteral("Der Start 11.03.2024, 12:00:01 liegt in der Zukunft (jetzt: 11.03.2024, 12:00:00).\n"
+                              "Bitte --at prüfen.\n");
+        QTest::newRow("stop in the future")
+            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
+                           QStringLiteral("x"),    QStringLiteral("--at"),  QStringLiteral("20240311130000")}
+            << noon()
+            << QStringLiteral("Der Stopp 11.03.2024, 13:00:00 liegt in der Zukunft (jetzt: 11.03.2024, 12:00:00).\n"
+                              "Bitte --at prüfen.\n");
+        QTest::newRow("start in the hour the clock skips")
+            << QStringList{QStringLiteral("start"), QStringLiteral("beta"), QStringLiteral("--at"),
+                           QStringLiteral("20240331023000")}
+            << springNoon
+            << QStringLiteral("Den Zeitpunkt 31.03.2024, 02:30:00 gibt es in der Ortszeit nicht (Zeitumstellung).\n"
+                              "Bitte --at prüfen.\n");
+        QTest::newRow("stop at the first second the clock skips")
+            << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
+                           QStringLiteral("x"),    QStringLiteral("--at"),  QStringLiteral("20240331020000")}
+            << springNoon
+            << QStringLiteral("Den Zeitpunkt 31.03.2024, 02:00:00 gibt es in der Ortszeit nicht (Zeitumstellung).\n"
+                              "Bitte --at prüfen.\n");
+    }
+
+    // A start or stop that lies ahead of the clock, or names a local time
+    // that does not exist, is refused before any file changes.
+    void at_refused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, message);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeproject(QStringLiteral("beta.ini"), kBeta);
+        const auto before = snapshot();
+
+        const Result result = run(args, now);
+
+        QCOMPARE(result.err, message);
+        QCOMPARE(result.status, 1);
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
+
+    void at_aroundTheClockChange_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("the second before the change")
+            << QStringLiteral("20240331015959") << QDateTime(QDate(2024, 3, 31), QTime(12, 0));
+        QTest::newRow("the first second after it")
+            << QStringLiteral("20240331030000") << QDateTime(QDate(2024, 3, 31), QTime(12, 0));
+        QTest::newRow("the clock's own second") << QStringLiteral("20240311120000") << noon().addMSecs(999);
+    }
+
+    void at_aroundTheClockChange()
+    {
+        QFETCH(QString, at);
+        QFETCH(QDateTime, now);
+        writeproject(QStringLiteral("beta.ini"), kBeta);
+
+        const Result result = run({QStringLiteral("start"), QStringLiteral("beta"), QStringLiteral("--at"), at}, now);
+
+        QCOMPARE(result.status, 0);
+        QCOMPARE(project(QStringLiteral("beta.ini")).readString(QStringLiteral("Status"), QStringLiteral("Active"), {}),
+                 at);
+    }
+
+    void amount_projectField_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        const auto row = [](const char *name, const char *option, const char *value, const char *key,
+                            const char *stored) {
+            QTest::newRow(name) << QString::fromUtf8(option) << QString::fromUtf8(value) << QString::fromUtf8(key)
+                                << QString::fromUtf8(stored);
+        };
+        row("budget as the window shows it", "--budget", "1.234,50", "Budget", "1.234,50");
+        row("rate as the window shows it", "--rate", "1.234,50", "Satz", "1.234,50");
+        row("millions grouped", "--budget", "1.234.567", "Budget", "1.234.567,00");
+        row("plain thousands", "--budget", "5000", "Budget", "5.000,00");
+        row("point as decimal comma", "--rate", "12.5", "Satz", "12,50");
+        row("point before two digits", "--rate", "85.50", "Satz", "85,50");
+        row("point before four digits", "--rate", "1.2345", "Satz", "1,23");
+        row("point after a leading zero", "--budget", "0.500", "Budget", "0,50");
+    }
+
+    void amount_projectField()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+
+        const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha"), option, value});
+
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
+        QCOMPARE(project(QStringLiteral("Alpha.ini")).readString(QStringLiteral("Projektdaten"), key, QString()),
+                 stored);
+    }
+
+    void amount_cost_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("as the window shows it") << QStringLiteral("1.234,50") << QStringLiteral("1.234,50");
+        QTest::newRow("point as decimal comma") << QStringLiteral("12.5") << QStringLiteral("12,50");
+        QTest::newRow("millions grouped") << QStringLiteral("1.000.000") << QStringLiteral("1.000.000,00");
+    }
+
+    void amount_cost()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        writeproject(QStringLiteral("beta.ini"), kBeta);
+
+        const Result result = run({QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"),
+                                   QStringLiteral("Material"), QStringLiteral("--cost"), value});
+
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
+        QCOMPARE(project(QStringLiteral("beta.ini"))
+                     .readString(QStringLiteral("Erfasst"), QStringLiteral("20240311120000"), QString()),
+                 QStringLiteral("20240311120000,,-1,\"") + stored + QStringLiteral("\",,Material"));
+    }
+
+    void amount_refused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const auto projectArgs = [](const char *option, const char *value) {
+            return QStringList{QStringLiteral("project"), QStringLiteral("Alpha"), QString::fromUtf8(option),
+                               QString::fromUtf8(value)};
+        };
+        const auto costArgs = [](const char *value) {
+            return QStringList{QStringLiteral("note"), QStringLiteral("Alpha"),  QStringLiteral("--text"),
+                               QStringLiteral("x"),    QStringLiteral("--cost"), QString::fromUtf8(value)};
+        };
+        QTest::newRow("budget of thousands or units")
+            << projectArgs("--budget", "5.000")
+            << QStringLiteral("Ungültiger Wert für --budget: „5.000“. Erwartet: 5.000,00 oder 5,00 (der Punkt allein "
+                              "ist mehrdeutig).");
+        QTest::newRow("rate of thousands or units")
+            << projectArgs("--rate", "12.500")
+            << QStringLiteral("Ungültiger Wert für --rate: „12.500“. Erwartet: 12.500,00 oder 12,50 (der Punkt "
+                              "allein ist mehrdeutig).");
+        QTest::newRow("cost of thousands or units")
+            << costArgs("1.000")
+            << QStringLiteral("Ungültiger Wert für --cost: „1.000“. Erwartet: 1.000,00 oder 1,00 (der Punkt allein "
+                              "ist mehrdeutig).");
+        QTest::newRow("thousands misplaced before a comma")
+            << projectArgs("--budget", "12.34,5")
+            << QStringLiteral("Ungültiger Wert für --budget: „12.34,5“. Erwartet: ein Betrag wie 1.234,50 oder 12,5.");
+        QTest::newRow("point after the comma")
+            << costArgs("1,234.5")
+            << QStringLiteral("Ungültiger Wert für --cost: „1,234.5“. Erwartet: ein Betrag wie 1.234,50 oder 12,5.");
+        QTest::newRow("two points out of step")
+            << projectArgs("--rate", "1.23.4")
+            << QStringLiteral("Ungültiger Wert für --rate: „1.23.4“. Erwartet: ein Betrag wie 1.234,50 oder 12,5.");
+        QTest::newRow("negative budget")
+            << projectArgs("--budget", "-5")
+            << QStringLiteral("Ungültiger Wert für --budget: „-5“. Erwartet: ein Betrag wie 1.234,50 oder 12,5.");
+    }
+
+    // An amount whose dots can be read two ways is not guessed: the message
+    // shows both readings and nothing is stored.
+    void amount_refused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+        const auto before = snapshot();
+
+        const Result result = run(args);
+
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err.section(QLatin1Char('\n'), 0, 0), message);
+        QCOMPARE(snapshot(), before);
+    }
+
+    void done_printsOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("start") << QStringList{QStringLiteral("start"), QStringLiteral("beta")}
+                               << QStringLiteral("Erfassung auf „beta“ gestartet: 11.03.2024, 12:00:00.");
+        QTest::newRow("stop") << QStringList{QStringLiteral("stop"),   QStringLiteral("alpha"),
+                                             QStringLiteral("--text"), QStringLiteral("Konzept"),
+                                             QStringLiteral("--at"),   QStringLiteral("20240311104500")}
+                              << QStringLiteral("Erfassung auf „Alpha“ gespeichert: 11.03.2024, 09:15:00 bis "
+                                                "11.03.2024, 10:45:00, Dauer 1:30 h.");
+        QTest::newRow("note") << QStringList{QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"),
+                                             QStringLiteral("Porto")}
+                              << QStringLiteral("Notiz auf „beta“ gespeichert: 11.03.2024, 12:00:00.");
+        QTest::newRow("note with cost beside a running recording")
+            << QStringList{QStringLiteral("note"),    QStringLiteral("Alpha"),  QStringLiteral("--text"),
+                           QStringLiteral("Porto"),   QStringLiteral("--cost"), QStringLiteral("1,45"),
+                           QStringLiteral("--count"), QStringLiteral("2")}
+            << QStringLiteral("Notiz auf „Alpha“ gespeichert: 11.03.2024, 12:00:00, Kosten 1,45 €, Stk. 2; die "
+                              "Erfassung seit 11.03.2024, 09:15:00 läuft weiter.");
+        QTest::newRow("new project") << QStringList{QStringLiteral("project"), QStringLiteral("Gamma")}
+                                     << QStringLiteral("Projekt „Gamma“ angelegt.");
+        QTest::newRow("changed project") << QStringList{QStringLiteral("project"), QStringLiteral("beta"),
+                                                        QStringLiteral("--rate"), QStringLiteral("90")}
+                                         << QStringLiteral("Projektdaten von „beta“ gespeichert.");
+        QTest::newRow("renamed project") << QStringList{QStringLiteral("project"), QStringLiteral("BETA"),
+                                                        QStringLiteral("--rename"), QStringLiteral("Beta Zwei")}
+                                         << QStringLiteral("Projekt „beta“ umbenannt in „Beta Zwei“.");
+    }
+
+    // A command that did its work says so in one line on stdout.
+    void done_printsOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeproject(QStringLiteral("beta.ini"), kBeta);
+
+        const Result result = run(args);
+
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, out + QLatin1Char('\n'));
+    }
+
+    void savedChange_reportedByTheHandler_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("key"); // section/key that the command wrote
+        QTest::addColumn<QString>("value");
+        QTest::newRow("note") << QStringList{QStringLiteral("note"),   QStringLiteral("beta"),
+                                             QStringLiteral("--text"), QStringLiteral("Porto"),
+                                             QStringLiteral("--cost"), QStringLiteral("49")}
+                              << QStringLiteral("beta.ini") << QStringLiteral("Erfasst/20240311120000")
+                              << QStringLiteral("20240311120000,,-1,\"49,00\",,Porto");
+        QTest::newRow("start") << QStringList{QStringLiteral("start"), QStringLiteral("beta")}
+                               << QStringLiteral("beta.ini") << QStringLiteral("Status/Active")
+                               << QStringLiteral("20240311120000");
+        QTest::newRow("stop") << QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"),
+                                             QStringLiteral("Konzept")}
+                              << QStringLiteral("Alpha.ini") << QStringLiteral("Erfasst/20240311091500")
+                              << QStringLiteral("20240311120000,,0,,,Konzept");
+        QTest::newRow("project") << QStringList{QStringLiteral("project"), QStringLiteral("beta"),
+                                                QStringLiteral("--phone"), QStringLiteral("0711 1")}
+                                 << QStringLiteral("beta.ini") << QStringLiteral("Projektdaten/Telefon")
+                                 << QStringLiteral("0711 1");
+    }
+
+    // The file cannot be read right after a save that succeeded: the
+    // handler's own result decides, so the command reports the save (a
+    // retry would store the entry twice).
+    void savedChange_reportedByTheHandler()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, file);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeproject(QStringLiteral("beta.ini"), kBeta);
+
+        Result result;
+        {
+            const ReadFaultAfterSave fault(projectpath(file));
+            result = run(args);
+            QVERIFY(ReadFaultAfterSave::replaced());
+            QVERIFY(!QFile(projectpath(file)).open(QIODevice::ReadOnly));
+        }
+
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
+        QVERIFY(!result.out.isEmpty());
+        QCOMPARE(
+            project(file).readString(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1), QString()),
+            value);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "testfiles.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,11 +21,13 @@ private:
         QByteArray err;
     };
 
-    static Result run(const QStringList &args)
+    static Result run(const QStringList &args,
+                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         Result result;
 #ifdef HORALIS_BINARY
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(HORALIS_BINARY), args);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -33,6 +36,7 @@ private:
         result.err = process.readAllStandardError();
 #else
         Q_UNUSED(args)
+        Q_UNUSED(environment)
 #endif
         return result;
     }
@@ -84,6 +88,37 @@ private Q_SLOTS:
     {
         const Result result = run({QStringLiteral("--data")});
         QCOMPARE(result.status, 2);
+    }
+
+    void windowWithoutDesktop_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, empty for unset
+        QTest::newRow("no display named") << QString();
+        QTest::newRow("a platform that cannot start") << QStringLiteral("xcb");
+    }
+
+    // Without a desktop the window cannot open: a German message that points
+    // to the commands, and status 1 instead of an abort.
+    void windowWithoutDesktop()
+    {
+        QFETCH(QString, platform);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+
+        const Result result = run({QStringLiteral("--data"), dir.path()}, environment);
+
+        QCOMPARE(result.status, 1);
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("Das Fenster von Horalis braucht eine grafische Oberfläche (Desktop), und hier ist "
+                                "keine erreichbar.\n"
+                                "Ohne Fenster arbeiten die Befehle, z. B. „horalis projects“ oder „horalis start "
+                                "NAME“;\nalle Befehle zeigt „horalis --help“.\n"));
+        QVERIFY(result.out.isEmpty());
     }
 };
 

@@ -127,8 +127,8 @@ private Q_SLOTS:
         const Result result = run({QStringLiteral("status")});
 
         QCOMPARE(result.status, 2);
-        QVERIFY(result.err.startsWith(QStringLiteral("Es fehlt der Projektname.\nAufruf: horalis")));
-        QVERIFY(result.err.contains(QStringLiteral("  status NAME")));
+        QCOMPARE(result.err, QStringLiteral("Es fehlt der Projektname.\nAufruf: horalis [--data ORDNER] status NAME\n"
+                                            "Alles Weitere: horalis --help\n"));
     }
 };
 
