@@ -3,14 +3,13 @@
 #include "documents/documentlist.h"
 #include "documents/reportoptions.h"
 #include "evaluation/projectstatus.h"
-#include "records/projectkeys.h"
-#include "statustab.h"
-
 #include "recording/projectdata.h"
 #include "recording/recording.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
+#include "statustab.h"
 
 namespace mainwindow {
 
@@ -33,12 +32,8 @@ QString readmemo(const records::IniFile &file, const QString &key)
 ProjectSelection::ProjectSelection(forms::ProjektContext &context, recording::Recording &recording,
                                    recording::ProjectData &projectData, documents::ReportOptions &options,
                                    documents::DocumentList &documentList, StatusTab &statusTab)
-    : m_ctx(context)
-    , m_recording(recording)
-    , m_projectData(projectData)
-    , m_options(options)
-    , m_documentList(documentList)
-    , m_statusTab(statusTab)
+    : m_ctx(context), m_recording(recording), m_projectData(projectData), m_options(options),
+      m_documentList(documentList), m_statusTab(statusTab)
 {
 }
 
@@ -103,9 +98,9 @@ void ProjectSelection::loadprojectdata(const records::IniFile &file)
     form.cbTeiler.itemIndex = teiler >= 0 && teiler < form.cbTeiler.items.size() ? teiler : -1;
     form.edBudget.text = readtext(file, QStringLiteral("Budget"));
     form.cbBudgetTimeOnly.checked = file.readBool(projektdaten, QStringLiteral("NurZeit"), false);
-    // the switch runs its handler, which labels and orders rate and budget
+    // the switch labels rate and budget; they are shown as stored
     const bool fixedPrice = file.readBool(projektdaten, QStringLiteral("Fest"), false);
-    m_projectData.setFestpreis(fixedPrice);
+    m_projectData.loadFestpreis(fixedPrice);
     form.cbBudgetFloat.checked = file.readBool(projektdaten, QStringLiteral("Budgetkontrolle"), false);
     if (fixedPrice) {
         m_options.setSummiert(true);

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void cbprojektchange_loadsProjectData();
     void cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert();
     void cbprojektchange_resetsReportAndStatusControls();
+    void cbprojektchange_showsStoredAmountsAsTheyAre_data();
+    void cbprojektchange_showsStoredAmountsAsTheyAre();
     void teiler_data();
     void teiler();
     void documents_data();
@@ -105,6 +107,54 @@ void SelectionTest::cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert()
     QVERIFY(f.form().cbSummiert.enabled);
 }
 
+void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("budget");
+
+    QTest::newRow("hourly rate without budget")
+        << QStringLiteral("Satz=85,00\n") << QStringLiteral("85,00") << QString();
+    QTest::newRow("budget below the rate")
+        << QStringLiteral("Satz=85,00\nBudget=50,00\n") << QStringLiteral("85,00") << QStringLiteral("50,00");
+    QTest::newRow("fixed price below the internal rate")
+        << QStringLiteral("Satz=40,00\nBudget=85,00\nFest=1\n") << QStringLiteral("40,00") << QStringLiteral("85,00");
+    QTest::newRow("fixed price without internal rate")
+        << QStringLiteral("Satz=5.000,00\nFest=1\n") << QStringLiteral("5.000,00") << QString();
+    QTest::newRow("amounts as typed by hand")
+        << QStringLiteral("Satz=85\nBudget=1000\n") << QStringLiteral("85") << QStringLiteral("1000");
+}
+
+void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, satz);
+    QFETCH(QString, budget);
+    WindowFixture f;
+    f.writeconfig(QStringLiteral("[Allgemein]\ninternersatz=1,00\nmindestbudget=10,00\n"));
+    // a project of the other kind first, so that the box changes on the way
+    const bool fixedPrice = stored.contains(QStringLiteral("Fest=1"));
+    f.writeproject(QStringLiteral("Alpha"),
+                   project(QStringLiteral("Alpha"), QStringLiteral("Satz=5.000,00\nBudget=85,00\nFest=") +
+                                                        (fixedPrice ? QStringLiteral("0\n") : QStringLiteral("1\n"))));
+    f.writeproject(QStringLiteral("Offen"), project(QStringLiteral("Offen"), stored));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    QCOMPARE(f.form().cbFestpreis.checked, !fixedPrice);
+
+    f.choose(QStringLiteral("Offen"));
+    QCOMPARE(f.form().cbFestpreis.checked, fixedPrice);
+    QCOMPARE(f.form().edSatz.text, satz);
+    QCOMPARE(f.form().edBudget.text, budget);
+
+    // saving stores them unchanged
+    f.window->btdatensichernclick();
+    const records::IniFile file = records::IniFile::openProject(f.projectpath(QStringLiteral("Offen")));
+    QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Satz"), QString()), satz);
+    QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Budget"), QString()), budget);
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
 void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
 {
     WindowFixture f;
@@ -176,9 +226,9 @@ void SelectionTest::documents_data()
     QTest::newRow("absent: Neue") << QString() << QStringList{QStringLiteral("Neue")} << 0 << false;
     QTest::newRow("one document") << QStringLiteral("Rechnung=Neue\n") << QStringList{QStringLiteral("Neue")} << 0
                                   << false;
-    QTest::newRow("two documents: bold")
-        << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
-        << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")} << 0 << true;
+    QTest::newRow("two documents: bold") << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
+                                         << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")}
+                                         << 0 << true;
     QTest::newRow("emptied by hand") << QStringLiteral("Rechnung=\n") << QStringList() << -1 << false;
 }
 
@@ -286,8 +336,9 @@ void SelectionTest::parkingOnSelectionChange()
     f.form().cbProjekt.itemIndex = int(f.form().cbProjekt.items.indexOf(QStringLiteral("Beta")));
     f.window->cbprojektchange();
 
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
-             parked);
+    QCOMPARE(
+        f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
+        parked);
 }
 
 void SelectionTest::focusAndDeactivation_parkTheShownRecording()
@@ -326,8 +377,8 @@ void SelectionTest::cbProjektExit_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("empty list: project data") << QString() << int(forms::TabProjektdaten)
-                                              << QStringLiteral("edProjektname");
+    QTest::newRow("empty list: project data")
+        << QString() << int(forms::TabProjektdaten) << QStringLiteral("edProjektname");
     QTest::newRow("running project: recording")
         << QStringLiteral("Alpha") << int(forms::TabErfassung) << QStringLiteral("mErfassung");
     QTest::newRow("idle project: stays") << QStringLiteral("Beta") << int(forms::TabBerichte) << QString();
@@ -379,8 +430,8 @@ void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
 {
     WindowFixture f;
     f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
-    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000"))
-        + QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
+    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")) +
+                          QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
     f.writeproject(QStringLiteral("Alpha"), alpha);
     f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
 
