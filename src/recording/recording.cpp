@@ -1,16 +1,15 @@
 #include "recording.h"
-#include "records/projectkeys.h"
 
 #include "records/entry.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/projectitems.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
 #include "writeback.h"
 
 #include <QSet>
-
 #include <utility>
 
 namespace recording {
@@ -48,10 +47,7 @@ bool asciiletter(QChar ch)
 
 } // namespace
 
-Recording::Recording(forms::ProjektContext &context)
-    : m_ctx(context)
-{
-}
+Recording::Recording(forms::ProjektContext &context) : m_ctx(context) {}
 
 QString Recording::selectedname() const
 {
@@ -403,15 +399,14 @@ void Recording::bterfassungspeichernclick()
     if (state.manualEntry && state.recordingShown)
         form.cbProjekt.enabled = true;
     state.manualEntry = false;
-    records::IniFile file =
-        records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text));
+    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text));
 
     // a running recording without stop: a note, or stop now
     bool note = false;
     QString noteStart;
     QString noteStopp;
-    if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid
-        && form.edStopp.text.isEmpty()) {
+    if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid &&
+        form.edStopp.text.isEmpty()) {
         if (held.shift) {
             stoprecording();
         } else {
@@ -430,21 +425,21 @@ void Recording::bterfassungspeichernclick()
         }
     }
 
-    if (records::stampcheck(form.edStart.text) == records::StampEmpty
-        || records::stampcheck(form.edStopp.text) == records::StampEmpty) {
+    if (records::stampcheck(form.edStart.text) == records::StampEmpty ||
+        records::stampcheck(form.edStopp.text) == records::StampEmpty) {
         savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
         return;
     }
 
-    if (records::stampcheck(form.edStart.text) < records::StampValid
-        || records::stampcheck(form.edStopp.text) < records::StampValid) {
+    if (records::stampcheck(form.edStart.text) < records::StampValid ||
+        records::stampcheck(form.edStopp.text) < records::StampValid) {
         platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
         keepmanualentry(before);
         return;
     }
-    const QStringList fields = records::makeentry(
-        form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked), form.edAufwand.text,
-        form.edStk.text, records::memolines(form.mErfassung.text));
+    const QStringList fields =
+        records::makeentry(form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
+                           form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
     if (state.reviewMode) {
         if (saveInReview)
             saveInReview(fields);
@@ -476,8 +471,9 @@ void Recording::bterfassungspeichernclick()
         saved = true;
     } else {
         const int answer = m_ctx.platform.mymessagedlg(
-            QStringLiteral("Die laufende Erfassung hat eine abweichende Startzeit.\r\rSollen Daten *zusätzlich manuell* "
-                           "erfasst,\roder der geänderte Wert übernommen werden?"),
+            QStringLiteral(
+                "Die laufende Erfassung hat eine abweichende Startzeit.\r\rSollen Daten *zusätzlich manuell* "
+                "erfasst,\roder der geänderte Wert übernommen werden?"),
             platform::MsgType::Confirmation,
             platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
             {QStringLiteral("Über&nehmen"), QStringLiteral("Manuelle &Erfassung"), QStringLiteral("&Abbruch!")},
@@ -529,9 +525,9 @@ void Recording::bterfassungspeichernclick()
     }
 
     // the next recording of the automatic project starts at once
-    if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked
-        && form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text
-        && !state.recordingShown && !held.ctrl) {
+    if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked &&
+        form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text && !state.recordingShown &&
+        !held.ctrl) {
         if (startrecording())
             form.btGo.caption += QStringLiteral(" (Autolog-Start)");
     }
@@ -546,9 +542,9 @@ void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, 
     form.edStart.text = stamp;
     form.edStopp.text = stamp;
     form.cbOhneBerechnung.checked = true;
-    const QString value = records::encodelisttext(records::makeentry(
-        stamp, categoryletter(), records::entryflag(true), form.edAufwand.text, form.edStk.text,
-        records::memolines(form.mErfassung.text)));
+    const QString value = records::encodelisttext(records::makeentry(stamp, categoryletter(), records::entryflag(true),
+                                                                     form.edAufwand.text, form.edStk.text,
+                                                                     records::memolines(form.mErfassung.text)));
 
     // The entry goes first: the section is emptied and the former entries
     // follow in their order. A former entry of the same start is replaced,
@@ -571,8 +567,17 @@ void Recording::savewithouttime(records::IniFile &file, const Snapshot &before, 
         return;
     }
 
-    if (!file.readString(kStatus, kActive, QString()).isEmpty())
+    const QString active = file.readString(kStatus, kActive, QString());
+    if (!active.isEmpty()) {
         restorebuffer(file);
+        // Without a buffer the tab keeps what it held for the running
+        // recording; its cost and count went with the saved entry and would
+        // be billed again with the recording.
+        if (records::decodelisttext(file.readString(kErfasst, active, QString())).isEmpty()) {
+            form.edAufwand.text.clear();
+            form.edStk.text.clear();
+        }
+    }
     focustext();
     if (note) {
         form.edStart.text = noteStart;
@@ -613,8 +618,7 @@ void Recording::keyNeueErfassungExecute()
         form.mErfassung.text.clear();
         state.manualEntry = false;
         form.cbProjekt.enabled = true;
-        restorebuffer(
-            records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
+        restorebuffer(records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
         focustext();
         return;
     }
