@@ -48,16 +48,16 @@ void ProjectSelection::cbprojektchange()
 {
     forms::ProjektForm &form = m_ctx.form;
 
-    // park the running recording of the project being left; the name field
-    // still holds that project's name
+    // park the running recording of the project being left
     if (m_ctx.platform.windowVisible() && form.cbProjekt.enabled && m_ctx.state.recordingShown)
-        m_recording.bufferrecording(form.edProjektname.text);
+        m_recording.bufferrecording(m_ctx.state.loadedProject);
 
     m_recording.clearrecording();
     resetcontrols();
 
     const records::IniFile file =
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+    m_ctx.state.loadedProject = m_recording.selectedname();
     loadprojectdata(file);
     loaddocuments(file);
     if (form.activeTab == forms::TabStatus)
@@ -140,7 +140,7 @@ void ProjectSelection::loadrecording(const records::IniFile &file)
 void ProjectSelection::cbProjektEnter()
 {
     if (m_ctx.state.recordingShown)
-        m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+        m_recording.bufferrecording(m_ctx.state.loadedProject);
 }
 
 void ProjectSelection::cbProjektExit()
@@ -160,7 +160,7 @@ void ProjectSelection::cbProjektExit()
 
 void ProjectSelection::applicationdeactivated()
 {
-    m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+    m_recording.bufferrecording(m_ctx.state.loadedProject);
 }
 
 bool ProjectSelection::selectitem(const QString &name)

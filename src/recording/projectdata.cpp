@@ -182,6 +182,7 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     form.cbTestrechnung.enabled = true;
     setTestrechnung(true);
     form.cbProjekt.items.append(name);
+    state.loadedProject = name;
     return true;
 }
 
@@ -201,6 +202,7 @@ bool ProjectData::renameproject(const QString &selected, const QString &name)
         return false;
     }
     renameselecteditem(name);
+    m_ctx.state.loadedProject = name;
     return true;
 }
 
@@ -222,6 +224,7 @@ bool ProjectData::changenamecase(const QString &selected, const QString &name)
         return false;
     }
     renameselecteditem(name);
+    m_ctx.state.loadedProject = name;
     return true;
 }
 

@@ -618,7 +618,7 @@ void Recording::keyNeueErfassungExecute()
         form.mErfassung.text.clear();
         state.manualEntry = false;
         form.cbProjekt.enabled = true;
-        restorebuffer(records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
+        restorebuffer(records::IniFile::openProject(records::namefilepath(m_ctx.folder, state.loadedProject)));
         focustext();
         return;
     }
@@ -626,7 +626,7 @@ void Recording::keyNeueErfassungExecute()
     if (state.recordingShown) {
         // the running recording's data wait in its buffer; without it the
         // tab is not emptied
-        if (!bufferrecording(form.edProjektname.text))
+        if (!bufferrecording(state.loadedProject))
             return;
         form.cbProjekt.enabled = false;
     }

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void parkingOnSelectionChange_data();
     void parkingOnSelectionChange();
     void focusAndDeactivation_parkTheShownRecording();
+    void parking_nameFieldEdited_parksUnderTheLoadedProject_data();
+    void parking_nameFieldEdited_parksUnderTheLoadedProject();
     void deactivationDuringManualEntry_keepsTheParkedRecording();
     void cbProjektExit_data();
     void cbProjektExit();
@@ -354,6 +356,49 @@ void SelectionTest::focusAndDeactivation_parkTheShownRecording()
     f.form().mErfassung.text = QStringLiteral("beim Verlassen");
     f.window->applicationdeactivated();
     QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Verlassen\"")));
+}
+
+void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("leaving the program") << QStringLiteral("deactivate");
+    QTest::newRow("entering the selector") << QStringLiteral("enter");
+    QTest::newRow("choosing another project") << QStringLiteral("choose");
+    QTest::newRow("closing the window") << QStringLiteral("close");
+    QTest::newRow("beginning a manual entry") << QStringLiteral("manual");
+}
+
+// The name field holds an unsaved name of another running project: the
+// shown recording still belongs to the project loaded, and only there.
+void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject()
+{
+    QFETCH(QString, action);
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeproject(QStringLiteral("Beta"), runningproject(QStringLiteral("Beta"), QStringLiteral("20240311090000")) +
+                                               QStringLiteral("[Erfasst]\n20240311090000=,,0,,,\"Betas Arbeit\"\n"));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    const QString beta = f.readproject(QStringLiteral("Beta"));
+    f.form().mErfassung.text = QStringLiteral("Alphas Arbeit");
+    f.form().edProjektname.text = QStringLiteral("Beta");
+
+    if (action == QLatin1String("deactivate"))
+        f.window->applicationdeactivated();
+    else if (action == QLatin1String("enter"))
+        f.window->cbProjektEnter();
+    else if (action == QLatin1String("choose"))
+        f.choose(QStringLiteral("Beta"));
+    else if (action == QLatin1String("close"))
+        QVERIFY(f.window->formclose());
+    else
+        f.window->keyNeueErfassungExecute();
+
+    QCOMPARE(f.readproject(QStringLiteral("Beta")), beta);
+    QVERIFY(f.readproject(QStringLiteral("Alpha"))
+                .contains(QStringLiteral("20240311080000=20240311080000,,0,,,\"Alphas Arbeit\"")));
+    if (action == QLatin1String("choose"))
+        QCOMPARE(f.form().mErfassung.text, QStringLiteral("Betas Arbeit"));
 }
 
 void SelectionTest::deactivationDuringManualEntry_keepsTheParkedRecording()

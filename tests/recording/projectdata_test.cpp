@@ -57,6 +57,7 @@ struct Fixture
         records::sortprojectitems(form.cbProjekt.items);
         form.cbProjekt.itemIndex = form.cbProjekt.items.indexOf(item);
         form.edProjektname.text = records::withoutrunningmark(item);
+        ctx.state.loadedProject = form.edProjektname.text;
         form.edSatz.text = QStringLiteral("60,00");
         form.edBudget.text = QStringLiteral("900,00");
         if (item.startsWith(runningmark)) {

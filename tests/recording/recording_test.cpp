@@ -36,6 +36,7 @@ public:
         rec.reloadProject = [this] { ++reloads; };
         forms::ProjektForm &form = ctx.form;
         form.edProjektname.text = kName;
+        ctx.state.loadedProject = kName;
         form.cbProjekt.items = {QStringLiteral("Alpha"), kName, QStringLiteral("Zeta")};
         form.cbProjekt.itemIndex = 1;
         form.cbCategory.items = {QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Beratung")};
