@@ -127,6 +127,13 @@ void ProjectData::btdatensichernclick()
         if (answer == platform::mrYes) {
             if (!createproject(selected, name))
                 return;
+            m_recording.reselectproject();
+            // The tabs show the new project's file, so nothing of the project
+            // left stays behind: above all not its document list, which
+            // the status and the next invoice would take as the new one's.
+            if (m_recording.reloadProject)
+                m_recording.reloadProject();
+            return;
         } else if (answer == platform::mrNo) {
             if (!renameproject(selected, name))
                 return;

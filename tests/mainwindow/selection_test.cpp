@@ -37,6 +37,7 @@ private Q_SLOTS:
     void teiler();
     void documents_data();
     void documents();
+    void newProject_showsItsOwnEmptyDocumentList();
     void switchingBetweenRunningProjects_restoresEachTab();
     void idleProject_showsStartWithEmptyTab();
     void parkingOnSelectionChange_data();
@@ -247,6 +248,43 @@ void SelectionTest::documents()
     QCOMPARE(f.form().cbAbgerechnet.items, items);
     QCOMPARE(f.form().cbAbgerechnet.itemIndex, index);
     QCOMPARE(f.form().lbRechnungen.bold, bold);
+}
+
+void SelectionTest::newProject_showsItsOwnEmptyDocumentList()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"),
+                   project(QStringLiteral("Alpha"), QStringLiteral("Satz=85,00\nRechnung=Neue,\"RE-1 vom 01.03.2024\"\n"
+                                                                   "[RE-1 vom 01.03.2024]\nTeiler=15\n"
+                                                                   "20240301080000=20240301090000,,0,,,Erledigt\n")));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    forms::ProjektForm &form = f.form();
+    // a stored invoice of the project left is chosen for a reprint
+    form.cbAbgerechnet.itemIndex = 1;
+    f.window->cbabgerechnetchange();
+    f.window->keyStatusExecute();
+    QVERIFY(form.edBereitsAbgerechnet.text != QStringLiteral("–"));
+
+    f.window->keyNeuesProjektExecute();
+    form.edProjektname.text = QStringLiteral("Neu");
+    f.platform.answer(platform::mrYes);
+    f.window->btdatensichernclick();
+
+    QCOMPARE(form.cbProjekt.selectedText(), QStringLiteral("Neu"));
+    QCOMPARE(form.cbAbgerechnet.items, QStringList{QStringLiteral("Neue")});
+    QCOMPARE(form.cbAbgerechnet.itemIndex, 0);
+    QVERIFY(!form.lbRechnungen.bold);
+    // the options of a new document are offered again
+    QVERIFY(form.ckDateLimit.enabled);
+    QVERIFY(form.cbTestrechnung.enabled && form.cbTestrechnung.checked);
+    QVERIFY(!form.cbBeschreibungUpdate.visible);
+    f.window->keyStatusExecute();
+    QCOMPARE(form.edBereitsAbgerechnet.text, QStringLiteral("–"));
+    QVERIFY(!f.readproject(QStringLiteral("Neu")).contains(QStringLiteral("Rechnung")));
+    // the project left keeps its documents
+    f.choose(QStringLiteral("Alpha"));
+    QCOMPARE(form.cbAbgerechnet.items.size(), 2);
 }
 
 void SelectionTest::switchingBetweenRunningProjects_restoresEachTab()
