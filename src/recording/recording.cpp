@@ -57,9 +57,19 @@ QString Recording::selectedname() const
 QString Recording::categoryletter() const
 {
     const forms::ComboBox &box = m_ctx.form.cbCategory;
+    // a stored category the selector cannot show as it is goes back unchanged
+    if (!m_storedCategory.text.isEmpty() && box.itemIndex == m_storedCategory.index)
+        return m_storedCategory.text;
     if (box.itemIndex <= 0)
         return QString();
     return box.selectedText().left(1);
+}
+
+void Recording::keepstoredcategory(const QString &stored)
+{
+    const forms::ComboBox &box = m_ctx.form.cbCategory;
+    const QString shown = box.itemIndex > 0 ? box.selectedText().left(1) : QString();
+    m_storedCategory = stored == shown ? StoredCategory() : StoredCategory{stored, box.itemIndex};
 }
 
 QStringList Recording::recordingfields(const QString &stop) const
@@ -97,7 +107,7 @@ void Recording::selectcategory(int index)
 
 Recording::Snapshot Recording::snapshot() const
 {
-    return Snapshot{m_ctx.form, m_ctx.state, m_progressState, m_progressValue};
+    return Snapshot{m_ctx.form, m_ctx.state, m_progressState, m_progressValue, m_storedCategory};
 }
 
 void Recording::rollback(const Snapshot &before)
@@ -107,6 +117,7 @@ void Recording::rollback(const Snapshot &before)
     m_ctx.form = before.form;
     m_ctx.form.activeTab = tab;
     m_ctx.state = before.state;
+    m_storedCategory = before.storedCategory;
     m_progressValue = before.progressValue;
     showprogress(before.progressState, before.progressValue);
 }
@@ -130,6 +141,7 @@ void Recording::clearrecording()
     selectcategory(0);
     form.cbOhneBerechnung.checked = false;
     m_ctx.state.loadedEntryKey.clear();
+    m_storedCategory = StoredCategory();
 }
 
 void Recording::fillrecording(const QStringList &fields)
@@ -143,6 +155,7 @@ void Recording::fillrecording(const QStringList &fields)
         form.edStk.text.clear();
         form.edStart.text.clear();
         form.edStopp.text.clear();
+        m_storedCategory = StoredCategory();
         return;
     }
     form.edStopp.text = records::entryfield(fields, records::FieldStop);
@@ -158,6 +171,7 @@ void Recording::fillrecording(const QStringList &fields)
             }
         }
     }
+    keepstoredcategory(category);
 
     filltail(fields);
 }
@@ -182,20 +196,22 @@ void Recording::restorebuffer(const records::IniFile &file)
     if (fields.isEmpty())
         return;
 
+    // The running recording has its own category (or none), whatever a
+    // discarded manual entry had chosen. A letter matches its item without
+    // regard to case, as the items show upper-case letters; what no item
+    // shows as stored is kept for writing back.
     const QString category = records::entryfield(fields, records::FieldCategory);
-    if (category.isEmpty()) {
-        // a buffer without category: the running recording has none, whatever
-        // a discarded manual entry had chosen
-        selectcategory(0);
-    } else if (category.size() == 1 && asciiletter(category.at(0))) {
+    selectcategory(0);
+    if (category.size() == 1 && asciiletter(category.at(0))) {
         const QStringList &items = form.cbCategory.items;
         for (qsizetype i = 1; i < items.size(); ++i) {
-            if (items.at(i).startsWith(category.at(0))) {
+            if (items.at(i).startsWith(category.at(0), Qt::CaseInsensitive)) {
                 form.cbCategory.itemIndex = int(i);
                 break;
             }
         }
     }
+    keepstoredcategory(category);
     filltail(fields);
 }
 

@@ -817,6 +817,43 @@ private Q_SLOTS:
         QCOMPARE(form.mErfassung.text, parked.mErfassung.text);
     }
 
+    void buffer_storedCategory_keptUnlessAnotherIsChosen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen"); // -1: the selection is left as restored
+        QTest::addColumn<QString>("parked");
+
+        QTest::newRow("upper-case letter") << QStringLiteral("B") << 2 << -1 << QStringLiteral("B");
+        QTest::newRow("lower-case letter shows its item, stays lower case")
+            << QStringLiteral("b") << 2 << -1 << QStringLiteral("b");
+        QTest::newRow("letter without item") << QStringLiteral("q") << 0 << -1 << QStringLiteral("q");
+        QTest::newRow("hand-edited text") << QStringLiteral("B x") << 0 << -1 << QStringLiteral("B x");
+        QTest::newRow("lower-case letter, another chosen") << QStringLiteral("b") << 2 << 1 << QStringLiteral("A");
+        QTest::newRow("letter without item, one chosen") << QStringLiteral("q") << 0 << 2 << QStringLiteral("B");
+    }
+    void buffer_storedCategory_keptUnlessAnotherIsChosen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, chosen);
+        QFETCH(QString, parked);
+        Env env;
+        env.write(QStringLiteral("[Status]\nActive=20240311091500\n[Erfasst]\n20240311091500=,\"") + stored +
+                  QStringLiteral("\",0,,,Text\n"));
+        env.loadRunning();
+        QTEST(env.ctx.form.cbCategory.itemIndex, "shown");
+        if (chosen >= 0)
+            env.ctx.form.cbCategory.itemIndex = chosen;
+
+        QVERIFY(env.rec.bufferrecording(kName));
+        QCOMPARE(env.entry(QStringLiteral("20240311091500")).value(1), parked);
+
+        // so does the entry when the recording is saved
+        env.platform.setNow(QStringLiteral("20240311100000"));
+        env.save(true);
+        QCOMPARE(env.entry(QStringLiteral("20240311091500")).value(1), parked);
+    }
+
     void buffer_withoutRunningRecording_writesNothing()
     {
         Env env;
@@ -849,6 +886,8 @@ private Q_SLOTS:
                                QStringLiteral("4"), QStringLiteral("a"), QStringLiteral("b")});
 
         QTEST(env.ctx.form.cbCategory.itemIndex, "index");
+        // saved again, the entry keeps its category as stored
+        QCOMPARE(env.rec.categoryletter(), stored);
         QCOMPARE(env.ctx.form.edStopp.text, QStringLiteral("20240311100000"));
         QVERIFY(env.ctx.form.cbOhneBerechnung.checked);
         QCOMPARE(env.ctx.form.edAufwand.text, QStringLiteral("1,00"));
