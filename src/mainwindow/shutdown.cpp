@@ -41,7 +41,10 @@ bool Shutdown::formclose()
         platform::generalproblem(platform, QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."));
         return false;
     }
-    if (m_ctx.form.cbProjekt.itemIndex < 0 || m_ctx.form.cbProjekt.selectedText().isEmpty()) {
+    // a project whose file names it with an empty name is selected all the
+    // same: its item is empty, yet the window must close
+    const forms::ComboBox &selector = m_ctx.form.cbProjekt;
+    if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size()) {
         platform.beep();
         platform::generalproblem(platform,
                                  QStringLiteral("Kein gültiges Projekt für nächsten Start gewählt.\rBitte eins "
