@@ -17,18 +17,17 @@ QStringView linekey(const QString &line)
     return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
 }
 
-// Removes the line of the running recording; the last one in file order
-// when a hand-edited file holds the key twice. False when it is not there.
-bool removerunning(QStringList &lines, const QString &active)
+// Removes the line of the running recording, if it has one; the last one in
+// file order when a hand-edited file holds the key twice.
+void removerunning(QStringList &lines, const QString &active)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         // keys compare without regard to case, as the project file does
         if (linekey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
             lines.removeAt(i);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 } // namespace
@@ -46,7 +45,10 @@ bool selectentries(const records::IniFile &project, const QString &section, bool
 
     if (dropRunning) {
         const QString active = project.readString(records::keys::status, records::keys::active, QString());
-        if (!active.isEmpty() && removerunning(lines, active)) {
+        // a running recording is no part of a document, whether or not it
+        // has been parked in the section yet
+        if (!active.isEmpty()) {
+            removerunning(lines, active);
             const int answer = platform.mymessagedlg(
                 QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
                                "eines Berichts.\r\rErstellung trotzdem fortsetzen?"),

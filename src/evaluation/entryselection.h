@@ -21,8 +21,8 @@ void applydatelimit(QStringList &lines, const QDate &limit);
 
 // The entry lines a document prints, prepared the same way for every
 // document: the "start=value" lines of `section`, without the running
-// recording when `dropRunning` is set (the user is asked whether to go on
-// without it, but only when it is in the section), sorted by start, limited
+// recording when `dropRunning` is set (whenever the project has a running
+// recording, the user is asked whether to go on without it), sorted by start, limited
 // to the day `limit` when that is valid. Returns false when the user stopped
 // or nothing is left (the user has been told); `lines` then holds nothing
 // the caller should use.

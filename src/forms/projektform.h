@@ -126,6 +126,9 @@ struct ProjektState final
 {
     // the recording tab shows the selected project's running recording
     bool recordingShown = false;
+    // the name of the project the tabs were loaded from; the recording shown
+    // is parked under it, whatever the name field holds meanwhile
+    QString loadedProject;
     // a manual extra entry (Ctrl+N) is in progress
     bool manualEntry = false;
     // start stamp of the stored entry the recording tab was filled from

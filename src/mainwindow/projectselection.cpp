@@ -3,12 +3,12 @@
 #include "berichtetab.h"
 #include "evaluation/projectstatus.h"
 #include "records/projectfile.h"
-#include "statustab.h"
-
 #include "recording/projectdata.h"
 #include "recording/recording.h"
 #include "records/memotext.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
+#include "statustab.h"
 
 namespace mainwindow {
 
@@ -33,16 +33,16 @@ void ProjectSelection::cbprojektchange()
 {
     forms::ProjektForm &form = m_ctx.form;
 
-    // park the running recording of the project being left; the name field
-    // still holds that project's name
+    // park the running recording of the project being left
     if (m_ctx.platform.windowVisible() && form.cbProjekt.enabled && m_ctx.state.recordingShown)
-        m_recording.bufferrecording(form.edProjektname.text);
+        m_recording.bufferrecording(m_ctx.state.loadedProject);
 
     m_recording.clearrecording();
     resetcontrols();
 
     const records::IniFile file =
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+    m_ctx.state.loadedProject = m_recording.selectedname();
     loadprojectdata(file);
     loaddocuments(file);
     if (form.activeTab == forms::TabStatus)
@@ -84,9 +84,9 @@ void ProjectSelection::loadprojectdata(const records::IniFile &file)
     form.cbTeiler.itemIndex = teiler >= 0 && teiler < form.cbTeiler.items.size() ? teiler : -1;
     form.edBudget.text = data.budget;
     form.cbBudgetTimeOnly.checked = data.timeOnly;
-    // the switch runs its handler, which labels and orders rate and budget
+    // the switch labels rate and budget; they are shown as stored
     const bool fixedPrice = data.fixedPrice;
-    m_projectData.setFestpreis(fixedPrice);
+    m_projectData.loadFestpreis(fixedPrice);
     form.cbBudgetFloat.checked = data.recordedOnly;
     if (fixedPrice) {
         m_berichte.setSummiert(true);
@@ -126,7 +126,7 @@ void ProjectSelection::loadrecording(const records::IniFile &file)
 void ProjectSelection::cbProjektEnter()
 {
     if (m_ctx.state.recordingShown)
-        m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+        m_recording.bufferrecording(m_ctx.state.loadedProject);
 }
 
 void ProjectSelection::cbProjektExit()
@@ -146,7 +146,7 @@ void ProjectSelection::cbProjektExit()
 
 void ProjectSelection::applicationdeactivated()
 {
-    m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+    m_recording.bufferrecording(m_ctx.state.loadedProject);
 }
 
 bool ProjectSelection::selectitem(const QString &name)

@@ -1,5 +1,4 @@
 #include "shutdown.h"
-#include "records/projectkeys.h"
 
 #include "recording/recording.h"
 #include "recording/writeback.h"
@@ -7,6 +6,7 @@
 #include "records/inifile.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
 #include "windowposition.h"
@@ -41,7 +41,10 @@ bool Shutdown::formclose()
         platform::generalproblem(platform, QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."));
         return false;
     }
-    if (m_ctx.form.cbProjekt.itemIndex < 0 || m_ctx.form.cbProjekt.selectedText().isEmpty()) {
+    // a project whose file names it with an empty name is selected all the
+    // same: its item is empty, yet the window must close
+    const forms::ComboBox &selector = m_ctx.form.cbProjekt;
+    if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size()) {
         platform.beep();
         platform::generalproblem(platform,
                                  QStringLiteral("Kein gültiges Projekt für nächsten Start gewählt.\rBitte eins "
@@ -62,7 +65,7 @@ bool Shutdown::formclose()
     }
 
     if (m_ctx.state.recordingShown)
-        m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+        m_recording.bufferrecording(m_ctx.state.loadedProject);
     if (m_ctx.state.autoRecording)
         endautorecording();
 
@@ -78,7 +81,7 @@ bool Shutdown::queryendsession()
 {
     if (m_ctx.state.autoRecording) {
         if (m_ctx.form.cbProjekt.selectedText().startsWith(records::runningmark))
-            m_recording.bufferrecording(m_ctx.form.edProjektname.text);
+            m_recording.bufferrecording(m_ctx.state.loadedProject);
         endautorecording();
     }
     return true;
@@ -89,16 +92,14 @@ QStringList Shutdown::entryfromtab(const QString &stop) const
     const forms::ProjektForm &form = m_ctx.form;
     const QString text = form.mErfassung.text;
     return records::makeentry(stop, m_recording.categoryletter().toUpper(), records::entryflag(!hastext(text)),
-                              form.edAufwand.text,
-                              form.edStk.text,
+                              form.edAufwand.text, form.edStk.text,
                               hastext(text) ? records::memolines(text) : QStringList{form.edAutoMinEintrag.text});
 }
 
 void Shutdown::endautorecording()
 {
     const forms::ProjektForm &form = m_ctx.form;
-    records::IniFile file =
-        records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edAutoProjekt.text));
+    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edAutoProjekt.text));
     const QString start = file.readString(status, active, QString());
     if (start.isEmpty())
         return;

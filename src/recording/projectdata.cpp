@@ -7,9 +7,11 @@
 #include "records/inifile.h"
 #include "records/memotext.h"
 #include "records/moneytext.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "writeback.h"
 
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -55,11 +57,6 @@ bool moveprojectfile(const QString &from, const QString &to)
 
 ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording) : m_ctx(context), m_recording(recording)
 {
-}
-
-QString ProjectData::configvalue(const QString &key, const QString &fallback) const
-{
-    return records::openconfig(m_ctx.folder).readString(QStringLiteral("Allgemein"), key, fallback);
 }
 
 void ProjectData::setSummiert(bool checked)
@@ -128,6 +125,13 @@ bool ProjectData::btdatensichernclick()
         if (answer == platform::mrYes) {
             if (!createproject(selected, name))
                 return false;
+            m_recording.reselectproject();
+            // The tabs show the new project's file, so nothing of the project
+            // left stays behind: above all not its document list, which
+            // the status and the next invoice would take as the new one's.
+            if (m_recording.reloadProject)
+                m_recording.reloadProject();
+            return true;
         } else if (answer == platform::mrNo) {
             if (!renameproject(selected, name))
                 return false;
@@ -184,6 +188,7 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     form.cbTestrechnung.enabled = true;
     setTestrechnung(true);
     form.cbProjekt.items.append(name);
+    state.loadedProject = name;
     return true;
 }
 
@@ -203,6 +208,7 @@ bool ProjectData::renameproject(const QString &selected, const QString &name)
         return false;
     }
     renameselecteditem(name);
+    m_ctx.state.loadedProject = name;
     return true;
 }
 
@@ -224,6 +230,7 @@ bool ProjectData::changenamecase(const QString &selected, const QString &name)
         return false;
     }
     renameselecteditem(name);
+    m_ctx.state.loadedProject = name;
     return true;
 }
 
@@ -267,7 +274,7 @@ void ProjectData::keyNeuesProjektExecute()
     form.edBriefanrede.text.clear();
     form.edAuftrag.text.clear();
     form.edBudget.text.clear();
-    setFestpreis(false);
+    loadFestpreis(false);
     form.cbBudgetTimeOnly.checked = false;
     form.cbBudgetFloat.checked = false;
     form.cbTeiler.itemIndex = 0;
@@ -283,34 +290,50 @@ void ProjectData::keyNeuesProjektExecute()
 void ProjectData::cbfestpreisclick()
 {
     forms::ProjektForm &form = m_ctx.form;
-    if (form.edSatz.text.isEmpty())
-        form.edSatz.text = configvalue(QStringLiteral("internersatz"), records::defaults::internersatz);
-    if (form.edBudget.text.isEmpty())
-        form.edBudget.text = configvalue(QStringLiteral("mindestbudget"), records::defaults::mindestbudget);
+    const bool fixedPrice = form.cbFestpreis.checked;
 
-    const records::Money rate = records::moneytext(form.edSatz.text);
-    form.edSatz.text = rate.text;
-    if (!rate.ok)
-        m_ctx.platform.beep();
-    const records::Money budget = records::moneytext(form.edBudget.text);
-    form.edBudget.text = budget.text;
-    if (!budget.ok)
-        m_ctx.platform.beep();
+    // an amount typed without its money form gets it; an empty field stays
+    // empty, so a project without budget keeps none
+    const auto moneyfield = [this](forms::Edit &field) {
+        if (field.text.isEmpty())
+            return std::optional<double>();
+        const records::Money money = records::moneytext(field.text);
+        field.text = money.text;
+        if (!money.ok)
+            m_ctx.platform.beep();
+        return std::optional<double>(money.number);
+    };
+    const std::optional<double> rate = moneyfield(form.edSatz);
+    const std::optional<double> budget = moneyfield(form.edBudget);
 
+    // Switching back with the amounts as the last switch left them undoes
+    // that switch, so on and off again gives back what the user had.
+    // Otherwise the fixed price is never below the internal rate, and the
+    // budget never below the hourly rate.
+    bool swap = false;
+    if (m_lastSwitch.fixedPrice != fixedPrice && m_lastSwitch.satz == form.edSatz.text &&
+        m_lastSwitch.budget == form.edBudget.text)
+        swap = m_lastSwitch.swapped;
+    else if (rate && budget)
+        swap = fixedPrice ? *rate < *budget : *budget < *rate;
+    if (swap)
+        std::swap(form.edSatz.text, form.edBudget.text);
+    m_lastSwitch = LastSwitch{fixedPrice, swap, form.edSatz.text, form.edBudget.text};
+
+    showfestpreis();
+}
+
+void ProjectData::showfestpreis()
+{
+    forms::ProjektForm &form = m_ctx.form;
     if (form.cbFestpreis.checked) {
         form.edSatz.caption = QStringLiteral("Festpre&is");
         form.edBudget.caption = QStringLiteral("Interner Sat&z");
-        // the fixed price is never below the internal rate
-        if (rate.number < budget.number)
-            std::swap(form.edSatz.text, form.edBudget.text);
         setSummiert(true);
         form.cbSummiert.enabled = false;
     } else {
         form.edSatz.caption = QStringLiteral("Stundensat&z");
         form.edBudget.caption = QStringLiteral("Projektb&udget");
-        // the budget is never below the rate
-        if (budget.number < rate.number)
-            std::swap(form.edSatz.text, form.edBudget.text);
         setSummiert(false);
         form.cbSummiert.enabled = true;
     }
@@ -322,6 +345,13 @@ void ProjectData::setFestpreis(bool checked)
         return;
     m_ctx.form.cbFestpreis.checked = checked;
     cbfestpreisclick();
+}
+
+void ProjectData::loadFestpreis(bool checked)
+{
+    m_ctx.form.cbFestpreis.checked = checked;
+    m_lastSwitch = LastSwitch();
+    showfestpreis();
 }
 
 void ProjectData::AmEndeGeld(forms::Edit &field)

@@ -27,9 +27,12 @@ public:
     void keyNeuesProjektExecute();
     // click on cbFestpreis (after its state changed)
     void cbfestpreisclick();
-    // Changes cbFestpreis as the program does: runs cbfestpreisclick when
-    // the state changes.
+    // Changes cbFestpreis as a click does: runs cbfestpreisclick when the
+    // state changes.
     void setFestpreis(bool checked);
+    // Shows the fixed-price state of a project being loaded or prepared: the
+    // box, the field labels and cbSummiert. The amounts stay as they are.
+    void loadFestpreis(bool checked);
     // leaving edSatz, edBudget or edAufwand: the text becomes its money text
     void AmEndeGeld(forms::Edit &field);
     // the name field's text changed (typing or pasting): refuses characters
@@ -37,7 +40,8 @@ public:
     void edProjektnameChange();
 
 private:
-    QString configvalue(const QString &key, const QString &fallback) const;
+    // the labels of the amount fields and cbSummiert for cbFestpreis's state
+    void showfestpreis();
     void setSummiert(bool checked);
     void setTestrechnung(bool checked);
     // the selector item of the selected project now shows `name`
@@ -49,8 +53,19 @@ private:
     // Writes the tab into the section "Projektdaten" of the file at `path`.
     bool writeprojectdata(const QString &path, const QString &name);
 
+    // What the last click on cbFestpreis did, so that switching back can
+    // undo it; forgotten when a project is loaded or prepared.
+    struct LastSwitch final
+    {
+        bool fixedPrice = false;
+        bool swapped = false;
+        QString satz;
+        QString budget;
+    };
+
     forms::ProjektContext &m_ctx;
     Recording &m_recording;
+    LastSwitch m_lastSwitch;
 };
 
 } // namespace recording

@@ -1,16 +1,15 @@
 #include "recording.h"
-#include "records/projectkeys.h"
 
 #include "records/entry.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/projectitems.h"
+#include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
 #include "writeback.h"
 
 #include <QSet>
-
 #include <utility>
 
 namespace recording {
@@ -48,10 +47,7 @@ bool asciiletter(QChar ch)
 
 } // namespace
 
-Recording::Recording(forms::ProjektContext &context)
-    : m_ctx(context)
-{
-}
+Recording::Recording(forms::ProjektContext &context) : m_ctx(context) {}
 
 QString Recording::selectedname() const
 {
@@ -61,9 +57,19 @@ QString Recording::selectedname() const
 QString Recording::categoryletter() const
 {
     const forms::ComboBox &box = m_ctx.form.cbCategory;
+    // a stored category the selector cannot show as it is goes back unchanged
+    if (!m_storedCategory.text.isEmpty() && box.itemIndex == m_storedCategory.index)
+        return m_storedCategory.text;
     if (box.itemIndex <= 0)
         return QString();
     return box.selectedText().left(1);
+}
+
+void Recording::keepstoredcategory(const QString &stored)
+{
+    const forms::ComboBox &box = m_ctx.form.cbCategory;
+    const QString shown = box.itemIndex > 0 ? box.selectedText().left(1) : QString();
+    m_storedCategory = stored == shown ? StoredCategory() : StoredCategory{stored, box.itemIndex};
 }
 
 QStringList Recording::recordingfields(const QString &stop) const
@@ -101,7 +107,7 @@ void Recording::selectcategory(int index)
 
 Recording::Snapshot Recording::snapshot() const
 {
-    return Snapshot{m_ctx.form, m_ctx.state, m_progressState, m_progressValue};
+    return Snapshot{m_ctx.form, m_ctx.state, m_progressState, m_progressValue, m_storedCategory};
 }
 
 void Recording::rollback(const Snapshot &before)
@@ -111,6 +117,7 @@ void Recording::rollback(const Snapshot &before)
     m_ctx.form = before.form;
     m_ctx.form.activeTab = tab;
     m_ctx.state = before.state;
+    m_storedCategory = before.storedCategory;
     m_progressValue = before.progressValue;
     showprogress(before.progressState, before.progressValue);
 }
@@ -134,6 +141,7 @@ void Recording::clearrecording()
     selectcategory(0);
     form.cbOhneBerechnung.checked = false;
     m_ctx.state.loadedEntryKey.clear();
+    m_storedCategory = StoredCategory();
 }
 
 void Recording::fillrecording(const QStringList &fields)
@@ -147,6 +155,7 @@ void Recording::fillrecording(const QStringList &fields)
         form.edStk.text.clear();
         form.edStart.text.clear();
         form.edStopp.text.clear();
+        m_storedCategory = StoredCategory();
         return;
     }
     form.edStopp.text = records::entryfield(fields, records::FieldStop);
@@ -162,6 +171,7 @@ void Recording::fillrecording(const QStringList &fields)
             }
         }
     }
+    keepstoredcategory(category);
 
     filltail(fields);
 }
@@ -186,20 +196,22 @@ void Recording::restorebuffer(const records::IniFile &file)
     if (fields.isEmpty())
         return;
 
+    // The running recording has its own category (or none), whatever a
+    // discarded manual entry had chosen. A letter matches its item without
+    // regard to case, as the items show upper-case letters; what no item
+    // shows as stored is kept for writing back.
     const QString category = records::entryfield(fields, records::FieldCategory);
-    if (category.isEmpty()) {
-        // a buffer without category: the running recording has none, whatever
-        // a discarded manual entry had chosen
-        selectcategory(0);
-    } else if (category.size() == 1 && asciiletter(category.at(0))) {
+    selectcategory(0);
+    if (category.size() == 1 && asciiletter(category.at(0))) {
         const QStringList &items = form.cbCategory.items;
         for (qsizetype i = 1; i < items.size(); ++i) {
-            if (items.at(i).startsWith(category.at(0))) {
+            if (items.at(i).startsWith(category.at(0), Qt::CaseInsensitive)) {
                 form.cbCategory.itemIndex = int(i);
                 break;
             }
         }
     }
+    keepstoredcategory(category);
     filltail(fields);
 }
 
@@ -408,15 +420,14 @@ QString Recording::bterfassungspeichernclick()
     if (state.manualEntry && state.recordingShown)
         form.cbProjekt.enabled = true;
     state.manualEntry = false;
-    records::IniFile file =
-        records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text));
+    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text));
 
     // a running recording without stop: a note, or stop now
     bool note = false;
     QString noteStart;
     QString noteStopp;
-    if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid
-        && form.edStopp.text.isEmpty()) {
+    if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid &&
+        form.edStopp.text.isEmpty()) {
         if (held.shift) {
             stoprecording();
         } else {
@@ -440,15 +451,15 @@ QString Recording::bterfassungspeichernclick()
         return savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
     }
 
-    if (records::stampcheck(form.edStart.text) < records::StampValid
-        || records::stampcheck(form.edStopp.text) < records::StampValid) {
+    if (records::stampcheck(form.edStart.text) < records::StampValid ||
+        records::stampcheck(form.edStopp.text) < records::StampValid) {
         platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
         keepmanualentry(before);
         return QString();
     }
-    const QStringList fields = records::makeentry(
-        form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked), form.edAufwand.text,
-        form.edStk.text, records::memolines(form.mErfassung.text));
+    const QStringList fields =
+        records::makeentry(form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
+                           form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
     if (state.reviewMode) {
         if (saveInReview)
             saveInReview(fields);
@@ -480,8 +491,9 @@ QString Recording::bterfassungspeichernclick()
         saved = true;
     } else {
         const int answer = m_ctx.platform.mymessagedlg(
-            QStringLiteral("Die laufende Erfassung hat eine abweichende Startzeit.\r\rSollen Daten *zusätzlich manuell* "
-                           "erfasst,\roder der geänderte Wert übernommen werden?"),
+            QStringLiteral(
+                "Die laufende Erfassung hat eine abweichende Startzeit.\r\rSollen Daten *zusätzlich manuell* "
+                "erfasst,\roder der geänderte Wert übernommen werden?"),
             platform::MsgType::Confirmation,
             platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
             {QStringLiteral("Über&nehmen"), QStringLiteral("Manuelle &Erfassung"), QStringLiteral("&Abbruch!")},
@@ -533,9 +545,9 @@ QString Recording::bterfassungspeichernclick()
     }
 
     // the next recording of the automatic project starts at once
-    if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked
-        && form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text
-        && !state.recordingShown && !held.ctrl) {
+    if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked &&
+        form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text && !state.recordingShown &&
+        !held.ctrl) {
         if (startrecording())
             form.btGo.caption += QStringLiteral(" (Autolog-Start)");
     }
@@ -551,9 +563,9 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
     form.edStart.text = stamp;
     form.edStopp.text = stamp;
     form.cbOhneBerechnung.checked = true;
-    const QString value = records::encodelisttext(records::makeentry(
-        stamp, categoryletter(), records::entryflag(true), form.edAufwand.text, form.edStk.text,
-        records::memolines(form.mErfassung.text)));
+    const QString value = records::encodelisttext(records::makeentry(stamp, categoryletter(), records::entryflag(true),
+                                                                     form.edAufwand.text, form.edStk.text,
+                                                                     records::memolines(form.mErfassung.text)));
 
     // The entry goes first: the section is emptied and the former entries
     // follow in their order. A former entry of the same start is replaced,
@@ -576,8 +588,17 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
         return QString();
     }
 
-    if (!file.readString(kStatus, kActive, QString()).isEmpty())
+    const QString active = file.readString(kStatus, kActive, QString());
+    if (!active.isEmpty()) {
         restorebuffer(file);
+        // Without a buffer the tab keeps what it held for the running
+        // recording; its cost and count went with the saved entry and would
+        // be billed again with the recording.
+        if (records::decodelisttext(file.readString(kErfasst, active, QString())).isEmpty()) {
+            form.edAufwand.text.clear();
+            form.edStk.text.clear();
+        }
+    }
     focustext();
     if (note) {
         form.edStart.text = noteStart;
@@ -619,8 +640,7 @@ bool Recording::keyNeueErfassungExecute()
         form.mErfassung.text.clear();
         state.manualEntry = false;
         form.cbProjekt.enabled = true;
-        restorebuffer(
-            records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edProjektname.text)));
+        restorebuffer(records::IniFile::openProject(records::namefilepath(m_ctx.folder, state.loadedProject)));
         focustext();
         return true;
     }
@@ -628,7 +648,7 @@ bool Recording::keyNeueErfassungExecute()
     if (state.recordingShown) {
         // the running recording's data wait in its buffer; without it the
         // tab is not emptied
-        if (!bufferrecording(form.edProjektname.text))
+        if (!bufferrecording(state.loadedProject))
             return false;
         form.cbProjekt.enabled = false;
     }

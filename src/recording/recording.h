@@ -4,11 +4,10 @@
 #include "platform/platform.h"
 #include "records/inifile.h"
 
+#include <functional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace recording {
 
@@ -60,6 +59,9 @@ public:
     // The selected selector item without running mark; empty when none.
     QString selectedname() const;
     // The letter of the chosen category; empty for the empty item or none.
+    // A category restored or filled from a stored entry that the selector
+    // cannot show as stored (a lower-case letter, a letter without item, a
+    // hand-edited text) is given back as stored while the selection stays.
     QString categoryletter() const;
     // The recording tab as an entry field list with the given stop.
     QStringList recordingfields(const QString &stop) const;
@@ -70,12 +72,20 @@ public:
     void showprogress(platform::TaskbarState state, int value = 0);
 
 private:
+    // a stored category and the selector item shown for it
+    struct StoredCategory final
+    {
+        QString text;
+        int index = -1;
+    };
+
     struct Snapshot final
     {
         forms::ProjektForm form;
         forms::ProjektState state;
         platform::TaskbarState progressState;
         int progressValue;
+        StoredCategory storedCategory;
     };
 
     // btgoclick without a running recording; false when nothing started
@@ -96,6 +106,8 @@ private:
     void markselected(bool running);
     void focustext();
     void selectcategory(int index);
+    // remembers `stored` when the selector does not show it exactly
+    void keepstoredcategory(const QString &stored);
     // flag, cost, count and text of an entry field list into the tab
     void filltail(const QStringList &fields);
 
@@ -109,6 +121,7 @@ private:
     platform::TaskbarState m_progressState = platform::TaskbarState::None;
     // a running recording loaded from its file shows 7
     int m_progressValue = 7;
+    StoredCategory m_storedCategory;
 };
 
 } // namespace recording

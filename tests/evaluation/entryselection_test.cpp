@@ -19,11 +19,11 @@ const QString kNoData = QStringLiteral("Es gibt keine Daten für diesen Bericht.
 // whose buffer is the second one.
 IniFile project(const QString &active = QStringLiteral("20240311090000"))
 {
-    return IniFile::fromText(QStringLiteral("[Status]\nActive=") + active
-                                 + QStringLiteral("\n[Erfasst]\n"
-                                                  "20240312080000=20240312090000,,0,,,später\n"
-                                                  "20240311090000=20240311090000,,0,,,läuft\n"
-                                                  "20240310080000=20240310083000,,0,,,früher\n"),
+    return IniFile::fromText(QStringLiteral("[Status]\nActive=") + active +
+                                 QStringLiteral("\n[Erfasst]\n"
+                                                "20240312080000=20240312090000,,0,,,später\n"
+                                                "20240311090000=20240311090000,,0,,,läuft\n"
+                                                "20240310080000=20240310083000,,0,,,früher\n"),
                              records::TextEncoding::Utf8Bom);
 }
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
         m_platform.setNow(QStringLiteral("20240312120000"));
     }
 
-    void running_askedOnlyWhenInSection_data()
+    void running_askedWheneverOneRuns_data()
     {
         QTest::addColumn<QString>("active");
         QTest::addColumn<bool>("dropRunning");
@@ -61,22 +61,24 @@ private Q_SLOTS:
                               QStringLiteral("20240312080000")};
         const QStringList withoutRunning{QStringLiteral("20240310080000"), QStringLiteral("20240312080000")};
 
-        QTest::newRow("running entry, go on without it")
-            << "20240311090000" << true << QList<int>{platform::mrYes} << true << withoutRunning
-            << QStringList{kRunning};
+        QTest::newRow("running entry, go on without it") << "20240311090000" << true << QList<int>{platform::mrYes}
+                                                         << true << withoutRunning << QStringList{kRunning};
         QTest::newRow("running entry, stopped") << "20240311090000" << true << QList<int>{platform::mrCancel} << false
                                                 << QStringList() << QStringList{kRunning};
-        QTest::newRow("running entry, other answer stops")
-            << "20240311090000" << true << QList<int>{platform::mrNo} << false << QStringList()
+        QTest::newRow("running entry, other answer stops") << "20240311090000" << true << QList<int>{platform::mrNo}
+                                                           << false << QStringList() << QStringList{kRunning};
+        // not yet parked in the section: still running, so still asked about
+        QTest::newRow("running recording without entry, go on")
+            << "20240311100000" << true << QList<int>{platform::mrYes} << true << all << QStringList{kRunning};
+        QTest::newRow("running recording without entry, stopped")
+            << "20240311100000" << true << QList<int>{platform::mrCancel} << false << QStringList()
             << QStringList{kRunning};
-        QTest::newRow("running recording without entry, no question")
-            << "20240311100000" << true << QList<int>() << true << all << QStringList();
         QTest::newRow("nothing running") << "" << true << QList<int>() << true << all << QStringList();
         QTest::newRow("running entry kept when not dropped")
             << "20240311090000" << false << QList<int>() << true << all << QStringList();
     }
 
-    void running_askedOnlyWhenInSection()
+    void running_askedWheneverOneRuns()
     {
         QFETCH(QString, active);
         QFETCH(bool, dropRunning);
@@ -87,8 +89,8 @@ private Q_SLOTS:
 
         m_platform.answers = answers;
         QStringList lines;
-        QCOMPARE(evaluation::selectentries(project(active), QStringLiteral("Erfasst"), dropRunning, QDate(),
-                                           m_platform, lines),
+        QCOMPARE(evaluation::selectentries(project(active), QStringLiteral("Erfasst"), dropRunning, QDate(), m_platform,
+                                           lines),
                  proceed);
         if (proceed)
             QCOMPARE(starts(lines), expected);
@@ -154,8 +156,8 @@ private Q_SLOTS:
         QTest::newRow("every entry after the limit") << "[Erfasst]\n20240312080000=20240312090000,,0,,\n"
                                                      << QDate(2024, 3, 11) << QList<int>() << QStringList{kNoData};
         QTest::newRow("only the running entry")
-            << "[Status]\nActive=20240312080000\n[Erfasst]\n20240312080000=20240312080000,,0,,\n" << QDate()
-            << QList<int>{platform::mrYes} << QStringList{kRunning, kNoData};
+            << "[Status]\nActive=20240312080000\n[Erfasst]\n20240312080000=20240312080000,,0,,\n"
+            << QDate() << QList<int>{platform::mrYes} << QStringList{kRunning, kNoData};
     }
 
     void noData_toldAndStopped()
@@ -190,8 +192,9 @@ private Q_SLOTS:
                            QStringLiteral("B1=x")}
             << QStringList{QStringLiteral("a1=x"), QStringLiteral("A3=x"), QStringLiteral("B1=x"),
                            QStringLiteral("b2=x")};
-        QTest::newRow("shorter line first") << QStringList{QStringLiteral("2024031109=x"), QStringLiteral("2024031109")}
-                                            << QStringList{QStringLiteral("2024031109"), QStringLiteral("2024031109=x")};
+        QTest::newRow("shorter line first")
+            << QStringList{QStringLiteral("2024031109=x"), QStringLiteral("2024031109")}
+            << QStringList{QStringLiteral("2024031109"), QStringLiteral("2024031109=x")};
     }
 
     void sort_byLineWithoutRegardToCase()

@@ -31,15 +31,20 @@ private Q_SLOTS:
     void cbprojektchange_loadsProjectData();
     void cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert();
     void cbprojektchange_resetsReportAndStatusControls();
+    void cbprojektchange_showsStoredAmountsAsTheyAre_data();
+    void cbprojektchange_showsStoredAmountsAsTheyAre();
     void teiler_data();
     void teiler();
     void documents_data();
     void documents();
+    void newProject_showsItsOwnEmptyDocumentList();
     void switchingBetweenRunningProjects_restoresEachTab();
     void idleProject_showsStartWithEmptyTab();
     void parkingOnSelectionChange_data();
     void parkingOnSelectionChange();
     void focusAndDeactivation_parkTheShownRecording();
+    void parking_nameFieldEdited_parksUnderTheLoadedProject_data();
+    void parking_nameFieldEdited_parksUnderTheLoadedProject();
     void deactivationDuringManualEntry_keepsTheParkedRecording();
     void cbProjektExit_data();
     void cbProjektExit();
@@ -103,6 +108,54 @@ void SelectionTest::cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert()
     QCOMPARE(f.form().edSatz.caption, QStringLiteral("Stundensat&z"));
     QVERIFY(!f.form().cbSummiert.checked);
     QVERIFY(f.form().cbSummiert.enabled);
+}
+
+void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("budget");
+
+    QTest::newRow("hourly rate without budget")
+        << QStringLiteral("Satz=85,00\n") << QStringLiteral("85,00") << QString();
+    QTest::newRow("budget below the rate")
+        << QStringLiteral("Satz=85,00\nBudget=50,00\n") << QStringLiteral("85,00") << QStringLiteral("50,00");
+    QTest::newRow("fixed price below the internal rate")
+        << QStringLiteral("Satz=40,00\nBudget=85,00\nFest=1\n") << QStringLiteral("40,00") << QStringLiteral("85,00");
+    QTest::newRow("fixed price without internal rate")
+        << QStringLiteral("Satz=5.000,00\nFest=1\n") << QStringLiteral("5.000,00") << QString();
+    QTest::newRow("amounts as typed by hand")
+        << QStringLiteral("Satz=85\nBudget=1000\n") << QStringLiteral("85") << QStringLiteral("1000");
+}
+
+void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, satz);
+    QFETCH(QString, budget);
+    WindowFixture f;
+    f.writeconfig(QStringLiteral("[Allgemein]\ninternersatz=1,00\nmindestbudget=10,00\n"));
+    // a project of the other kind first, so that the box changes on the way
+    const bool fixedPrice = stored.contains(QStringLiteral("Fest=1"));
+    f.writeproject(QStringLiteral("Alpha"),
+                   project(QStringLiteral("Alpha"), QStringLiteral("Satz=5.000,00\nBudget=85,00\nFest=") +
+                                                        (fixedPrice ? QStringLiteral("0\n") : QStringLiteral("1\n"))));
+    f.writeproject(QStringLiteral("Offen"), project(QStringLiteral("Offen"), stored));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    QCOMPARE(f.form().cbFestpreis.checked, !fixedPrice);
+
+    f.choose(QStringLiteral("Offen"));
+    QCOMPARE(f.form().cbFestpreis.checked, fixedPrice);
+    QCOMPARE(f.form().edSatz.text, satz);
+    QCOMPARE(f.form().edBudget.text, budget);
+
+    // saving stores them unchanged
+    f.window->btdatensichernclick();
+    const records::IniFile file = records::IniFile::openProject(f.projectpath(QStringLiteral("Offen")));
+    QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Satz"), QString()), satz);
+    QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Budget"), QString()), budget);
+    QVERIFY(f.platform.messages.isEmpty());
 }
 
 void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
@@ -176,9 +229,9 @@ void SelectionTest::documents_data()
     QTest::newRow("absent: Neue") << QString() << QStringList{QStringLiteral("Neue")} << 0 << false;
     QTest::newRow("one document") << QStringLiteral("Rechnung=Neue\n") << QStringList{QStringLiteral("Neue")} << 0
                                   << false;
-    QTest::newRow("two documents: bold")
-        << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
-        << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")} << 0 << true;
+    QTest::newRow("two documents: bold") << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
+                                         << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")}
+                                         << 0 << true;
     QTest::newRow("emptied by hand") << QStringLiteral("Rechnung=\n") << QStringList() << -1 << false;
 }
 
@@ -195,6 +248,43 @@ void SelectionTest::documents()
     QCOMPARE(f.form().cbAbgerechnet.items, items);
     QCOMPARE(f.form().cbAbgerechnet.itemIndex, index);
     QCOMPARE(f.form().lbRechnungen.bold, bold);
+}
+
+void SelectionTest::newProject_showsItsOwnEmptyDocumentList()
+{
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"),
+                   project(QStringLiteral("Alpha"), QStringLiteral("Satz=85,00\nRechnung=Neue,\"RE-1 vom 01.03.2024\"\n"
+                                                                   "[RE-1 vom 01.03.2024]\nTeiler=15\n"
+                                                                   "20240301080000=20240301090000,,0,,,Erledigt\n")));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    forms::ProjektForm &form = f.form();
+    // a stored invoice of the project left is chosen for a reprint
+    form.cbAbgerechnet.itemIndex = 1;
+    f.window->cbabgerechnetchange();
+    f.window->keyStatusExecute();
+    QVERIFY(form.edBereitsAbgerechnet.text != QStringLiteral("–"));
+
+    f.window->keyNeuesProjektExecute();
+    form.edProjektname.text = QStringLiteral("Neu");
+    f.platform.answer(platform::mrYes);
+    f.window->btdatensichernclick();
+
+    QCOMPARE(form.cbProjekt.selectedText(), QStringLiteral("Neu"));
+    QCOMPARE(form.cbAbgerechnet.items, QStringList{QStringLiteral("Neue")});
+    QCOMPARE(form.cbAbgerechnet.itemIndex, 0);
+    QVERIFY(!form.lbRechnungen.bold);
+    // the options of a new document are offered again
+    QVERIFY(form.ckDateLimit.enabled);
+    QVERIFY(form.cbTestrechnung.enabled && form.cbTestrechnung.checked);
+    QVERIFY(!form.cbBeschreibungUpdate.visible);
+    f.window->keyStatusExecute();
+    QCOMPARE(form.edBereitsAbgerechnet.text, QStringLiteral("–"));
+    QVERIFY(!f.readproject(QStringLiteral("Neu")).contains(QStringLiteral("Rechnung")));
+    // the project left keeps its documents
+    f.choose(QStringLiteral("Alpha"));
+    QCOMPARE(form.cbAbgerechnet.items.size(), 2);
 }
 
 void SelectionTest::switchingBetweenRunningProjects_restoresEachTab()
@@ -286,8 +376,9 @@ void SelectionTest::parkingOnSelectionChange()
     f.form().cbProjekt.itemIndex = int(f.form().cbProjekt.items.indexOf(QStringLiteral("Beta")));
     f.window->cbprojektchange();
 
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
-             parked);
+    QCOMPARE(
+        f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
+        parked);
 }
 
 void SelectionTest::focusAndDeactivation_parkTheShownRecording()
@@ -303,6 +394,49 @@ void SelectionTest::focusAndDeactivation_parkTheShownRecording()
     f.form().mErfassung.text = QStringLiteral("beim Verlassen");
     f.window->applicationdeactivated();
     QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Verlassen\"")));
+}
+
+void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("leaving the program") << QStringLiteral("deactivate");
+    QTest::newRow("entering the selector") << QStringLiteral("enter");
+    QTest::newRow("choosing another project") << QStringLiteral("choose");
+    QTest::newRow("closing the window") << QStringLiteral("close");
+    QTest::newRow("beginning a manual entry") << QStringLiteral("manual");
+}
+
+// The name field holds an unsaved name of another running project: the
+// shown recording still belongs to the project loaded, and only there.
+void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject()
+{
+    QFETCH(QString, action);
+    WindowFixture f;
+    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeproject(QStringLiteral("Beta"), runningproject(QStringLiteral("Beta"), QStringLiteral("20240311090000")) +
+                                               QStringLiteral("[Erfasst]\n20240311090000=,,0,,,\"Betas Arbeit\"\n"));
+    f.start();
+    f.choose(QStringLiteral("Alpha"));
+    const QString beta = f.readproject(QStringLiteral("Beta"));
+    f.form().mErfassung.text = QStringLiteral("Alphas Arbeit");
+    f.form().edProjektname.text = QStringLiteral("Beta");
+
+    if (action == QLatin1String("deactivate"))
+        f.window->applicationdeactivated();
+    else if (action == QLatin1String("enter"))
+        f.window->cbProjektEnter();
+    else if (action == QLatin1String("choose"))
+        f.choose(QStringLiteral("Beta"));
+    else if (action == QLatin1String("close"))
+        QVERIFY(f.window->formclose());
+    else
+        f.window->keyNeueErfassungExecute();
+
+    QCOMPARE(f.readproject(QStringLiteral("Beta")), beta);
+    QVERIFY(f.readproject(QStringLiteral("Alpha"))
+                .contains(QStringLiteral("20240311080000=20240311080000,,0,,,\"Alphas Arbeit\"")));
+    if (action == QLatin1String("choose"))
+        QCOMPARE(f.form().mErfassung.text, QStringLiteral("Betas Arbeit"));
 }
 
 void SelectionTest::deactivationDuringManualEntry_keepsTheParkedRecording()
@@ -326,8 +460,8 @@ void SelectionTest::cbProjektExit_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("empty list: project data") << QString() << int(forms::TabProjektdaten)
-                                              << QStringLiteral("edProjektname");
+    QTest::newRow("empty list: project data")
+        << QString() << int(forms::TabProjektdaten) << QStringLiteral("edProjektname");
     QTest::newRow("running project: recording")
         << QStringLiteral("Alpha") << int(forms::TabErfassung) << QStringLiteral("mErfassung");
     QTest::newRow("idle project: stays") << QStringLiteral("Beta") << int(forms::TabBerichte) << QString();
@@ -379,8 +513,8 @@ void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
 {
     WindowFixture f;
     f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
-    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000"))
-        + QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
+    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")) +
+                          QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
     f.writeproject(QStringLiteral("Alpha"), alpha);
     f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
 

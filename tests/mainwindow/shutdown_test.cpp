@@ -29,8 +29,8 @@ QString entry(const WindowFixture &f, const QString &name, const QString &start)
 
 bool hasactive(const WindowFixture &f, const QString &name)
 {
-    return records::IniFile::openProject(f.projectpath(name)).valueExists(QStringLiteral("Status"),
-                                                                          QStringLiteral("Active"));
+    return records::IniFile::openProject(f.projectpath(name))
+        .valueExists(QStringLiteral("Status"), QStringLiteral("Active"));
 }
 
 } // namespace
@@ -44,6 +44,7 @@ private Q_SLOTS:
     void formclose_refused();
     void formclose_writesLastAndBuffer_nextStartRestoresThem();
     void formclose_uncheckedItem_createsNoFile();
+    void formclose_emptyNamedProject_closes();
     void formclose_lastCannotBeWritten_reportsAndCloses();
     void automaticProject_neverShown_getsConfiguredTextUnbilled();
     void automaticProject_shownAndLeft_keepsBufferedFieldsBilled();
@@ -107,7 +108,8 @@ void ShutdownTest::formclose_writesLastAndBuffer_nextStartRestoresThem()
 {
     WindowFixture f;
     f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
-    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta"), QStringLiteral("[Status]\nActive=20240311080000\n")));
+    f.writeproject(QStringLiteral("Beta"),
+                   project(QStringLiteral("Beta"), QStringLiteral("[Status]\nActive=20240311080000\n")));
     f.start();
     f.choose(QStringLiteral("Beta"));
     f.form().mErfassung.text = QStringLiteral("noch offen");
@@ -138,6 +140,26 @@ void ShutdownTest::formclose_uncheckedItem_createsNoFile()
     QVERIFY(f.window->formclose());
     QCOMPARE(QDir(f.folder.projectsFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Kaputt.ini")});
     QCOMPARE(f.readproject(QStringLiteral("Kaputt")), QStringLiteral("[Projektdaten]\nTelefon=1\n"));
+}
+
+void ShutdownTest::formclose_emptyNamedProject_closes()
+{
+    WindowFixture f;
+    const QString empty = QStringLiteral("[Projektdaten]\nProjektname=\nTelefon=1\n");
+    f.writeproject(QStringLiteral("Leer"), empty);
+    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.start();
+    QCOMPARE(f.form().cbProjekt.selectedText(), QString());
+    f.platform.messages.clear();
+
+    QVERIFY(f.window->formclose());
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.platform.beeps, 0);
+    // no file is written or made for the empty name
+    QCOMPARE(QDir(f.folder.projectsFolder()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Alpha.ini"), QStringLiteral("Leer.ini")}));
+    QCOMPARE(f.readproject(QStringLiteral("Leer")), empty);
+    QCOMPARE(f.readproject(QStringLiteral("Alpha")), project(QStringLiteral("Alpha")));
 }
 
 void ShutdownTest::formclose_lastCannotBeWritten_reportsAndCloses()
@@ -236,8 +258,8 @@ void ShutdownTest::endautorecording_fromTab_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("written text: billed")
-        << QStringLiteral("Notiz\nzweite Zeile") << QStringLiteral("20240311101500,S,0,\"5,00\",2,Notiz,\"zweite Zeile\"");
+    QTest::newRow("written text: billed") << QStringLiteral("Notiz\nzweite Zeile")
+                                          << QStringLiteral("20240311101500,S,0,\"5,00\",2,Notiz,\"zweite Zeile\"");
     QTest::newRow("two blanks: configured text, unbilled")
         << QStringLiteral("  ") << QStringLiteral("20240311101500,S,-1,\"5,00\",2,") + autoText;
     QTest::newRow("empty: configured text, unbilled")
@@ -318,9 +340,9 @@ void ShutdownTest::queryendsession()
 
     WindowFixture f;
     f.writeconfig(automatic ? autoConfig : QStringLiteral("[Automatik]\nactiv=0\nprojekt=Büro\n"));
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nActive=20240311080000\n")));
-    const QString alpha =
-        project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nActive=20240311083000\n"));
+    f.writeproject(QStringLiteral("Büro"),
+                   project(QStringLiteral("Büro"), QStringLiteral("[Status]\nActive=20240311080000\n")));
+    const QString alpha = project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nActive=20240311083000\n"));
     f.writeproject(QStringLiteral("Alpha"), alpha + QStringLiteral("last=1\n"));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), running + QStringLiteral("Alpha"));

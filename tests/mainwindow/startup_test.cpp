@@ -38,6 +38,8 @@ private Q_SLOTS:
     void lastProject_isSelectedAgain();
     void categories_data();
     void categories();
+    void runningRecording_storedCategory_survivesTheStart_data();
+    void runningRecording_storedCategory_survivesTheStart();
     void appearance_data();
     void appearance();
     void configuration_fillsTitleAutomaticSettingsAndProductMenu();
@@ -111,8 +113,8 @@ void StartupTest::runningProject_isMarkedNamedAndRestored()
     f.writeproject(QStringLiteral("Zweites"), QStringLiteral("[Projektdaten]\nProjektname=Zweites\n"));
     f.start();
 
-    QCOMPARE(f.form().cbProjekt.items, (QStringList{running + QStringLiteral("Mein Projekt"),
-                                                    QStringLiteral("Zweites")}));
+    QCOMPARE(f.form().cbProjekt.items,
+             (QStringList{running + QStringLiteral("Mein Projekt"), QStringLiteral("Zweites")}));
     QCOMPARE(f.platform.messageTexts(),
              QStringList{QStringLiteral("Es gibt gestartete Projekte:\r\rMein Projekt\r\rDurch Anwahl des Projetks "
                                         "wird das Beenden angeboten.")});
@@ -171,6 +173,42 @@ void StartupTest::lastProject_isSelectedAgain()
         QVERIFY2(!f.readproject(name).contains(QStringLiteral("last")), qPrintable(name));
 }
 
+void StartupTest::runningRecording_storedCategory_survivesTheStart_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("upper-case letter") << QStringLiteral("B") << QStringLiteral("B: Beratung");
+    QTest::newRow("lower-case letter") << QStringLiteral("b") << QStringLiteral("B: Beratung");
+    QTest::newRow("letter without category") << QStringLiteral("q") << QString();
+    QTest::newRow("hand-edited text") << QStringLiteral("Bx") << QString();
+    QTest::newRow("none") << QString() << QString();
+}
+
+// The start loads the running recording twice and parks it in between:
+// whatever its buffer held stays stored.
+void StartupTest::runningRecording_storedCategory_survivesTheStart()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.writeconfig(QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\n"));
+    const QString buffer = QStringLiteral("20240311080000=,") + stored + QStringLiteral(",0,,,Text");
+    f.writeproject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"
+                                                           "[Status]\nActive=20240311080000\n[Erfasst]\n") +
+                                                buffer + QStringLiteral("\n"));
+
+    f.start();
+    QCOMPARE(f.form().cbCategory.selectedText(), shown);
+    f.window->applicationdeactivated();
+    f.start();
+
+    QCOMPARE(records::IniFile::openProject(f.projectpath(QStringLiteral("Alpha")))
+                 .readString(QStringLiteral("Erfasst"), QStringLiteral("20240311080000"), QString()),
+             QStringLiteral("20240311080000,") + stored + QStringLiteral(",0,,,Text"));
+    QCOMPARE(f.form().cbCategory.selectedText(), shown);
+}
+
 void StartupTest::categories_data()
 {
     QTest::addColumn<QString>("config"); // null: no configuration file
@@ -186,8 +224,12 @@ void StartupTest::categories_data()
     // apart in the file, neighbours once sorted; S and s make a second pair
     QTest::newRow("A and a: one warning, both upper case")
         << QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\nS=Software\na=Anderes\ns=Service\n")
-        << QStringList{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("A: Anderes"),
-                       QStringLiteral("B: Beratung"), QStringLiteral("S: Service"), QStringLiteral("S: Software")}
+        << QStringList{QString(),
+                       QStringLiteral("A: Allgemeines"),
+                       QStringLiteral("A: Anderes"),
+                       QStringLiteral("B: Beratung"),
+                       QStringLiteral("S: Service"),
+                       QStringLiteral("S: Software")}
         << true << true;
     QTest::newRow("empty section: disabled")
         << QStringLiteral("[Kategorien]\n[Rechnung]\nersatztitel=ReNr. @\n") << QStringList() << false << false;

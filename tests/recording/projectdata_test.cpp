@@ -57,6 +57,7 @@ struct Fixture
         records::sortprojectitems(form.cbProjekt.items);
         form.cbProjekt.itemIndex = form.cbProjekt.items.indexOf(item);
         form.edProjektname.text = records::withoutrunningmark(item);
+        ctx.state.loadedProject = form.edProjektname.text;
         form.edSatz.text = QStringLiteral("60,00");
         form.edBudget.text = QStringLiteral("900,00");
         if (item.startsWith(runningmark)) {
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void cbfestpreisclick_data();
     void cbfestpreisclick();
     void setFestpreis_runsClickOnlyOnChange();
+    void cbfestpreisclick_onAndOffAgain_givesBackTheAmounts_data();
+    void cbfestpreisclick_onAndOffAgain_givesBackTheAmounts();
     void AmEndeGeld_data();
     void AmEndeGeld();
     void edProjektnameChange_removesRefusedCharacters();
@@ -638,10 +641,14 @@ void ProjectDataTest::cbfestpreisclick_data()
         << QStringLiteral("85,00") << 0;
     QTest::newRow("equal values stay") << false << QStringLiteral("50") << QStringLiteral("50,00") << false
                                        << QStringLiteral("50,00") << QStringLiteral("50,00") << 0;
-    QTest::newRow("empty fields: fallbacks")
-        << false << QString() << QString() << false << QStringLiteral("1,00") << QStringLiteral("10,00") << 0;
-    QTest::newRow("empty fields: configured presets")
-        << true << QString() << QString() << true << QStringLiteral("60,00") << QStringLiteral("40,00") << 0;
+    // the switch fills in nothing: a project without budget keeps none
+    QTest::newRow("empty fields stay empty") << false << QString() << QString() << false << QString() << QString() << 0;
+    QTest::newRow("configured presets fill nothing")
+        << true << QString() << QString() << true << QString() << QString() << 0;
+    QTest::newRow("to fixed price without budget: price stays")
+        << true << QStringLiteral("85") << QString() << true << QStringLiteral("85,00") << QString() << 0;
+    QTest::newRow("to hourly rate without budget: rate stays")
+        << false << QStringLiteral("85,00") << QString() << true << QStringLiteral("85,00") << QString() << 0;
     QTest::newRow("typed amounts become money texts, no amount beeps")
         << false << QStringLiteral("1234,5") << QStringLiteral("abc") << false << QStringLiteral("1,00")
         << QStringLiteral("1.234,50") << 1;
@@ -701,6 +708,54 @@ void ProjectDataTest::setFestpreis_runsClickOnlyOnChange()
     f.data.setFestpreis(false);
     QCOMPARE(f.form.edSatz.text, QStringLiteral("85,00"));
     QCOMPARE(f.form.edBudget.text, QStringLiteral("5.000,00"));
+}
+
+void ProjectDataTest::cbfestpreisclick_onAndOffAgain_givesBackTheAmounts_data()
+{
+    QTest::addColumn<bool>("fixedBefore");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("budget");
+    QTest::addColumn<QString>("switchedSatz");
+    QTest::addColumn<QString>("switchedBudget");
+
+    QTest::newRow("rate below budget") << false << QStringLiteral("85,00") << QStringLiteral("5.000,00")
+                                       << QStringLiteral("5.000,00") << QStringLiteral("85,00");
+    QTest::newRow("no budget") << false << QStringLiteral("85,00") << QString() << QStringLiteral("85,00") << QString();
+    QTest::newRow("budget below rate, kept on the way there")
+        << false << QStringLiteral("85,00") << QStringLiteral("50,00") << QStringLiteral("85,00")
+        << QStringLiteral("50,00");
+    QTest::newRow("fixed price above internal rate") << true << QStringLiteral("5.000,00") << QStringLiteral("85,00")
+                                                     << QStringLiteral("85,00") << QStringLiteral("5.000,00");
+    QTest::newRow("fixed price below internal rate, kept on the way there")
+        << true << QStringLiteral("40,00") << QStringLiteral("85,00") << QStringLiteral("40,00")
+        << QStringLiteral("85,00");
+}
+
+void ProjectDataTest::cbfestpreisclick_onAndOffAgain_givesBackTheAmounts()
+{
+    QFETCH(bool, fixedBefore);
+    QFETCH(QString, satz);
+    QFETCH(QString, budget);
+    Fixture f;
+    testfiles::writebytes(f.ctx.folder.configPath(),
+                          QByteArray("[Allgemein]\r\ninternersatz=60,00\r\nmindestbudget=10,00\r\n"));
+    f.data.loadFestpreis(fixedBefore);
+    f.form.edSatz.text = satz;
+    f.form.edBudget.text = budget;
+
+    f.data.setFestpreis(!fixedBefore);
+    QTEST(f.form.edSatz.text, "switchedSatz");
+    QTEST(f.form.edBudget.text, "switchedBudget");
+
+    f.data.setFestpreis(fixedBefore);
+    QCOMPARE(f.form.edSatz.text, satz);
+    QCOMPARE(f.form.edBudget.text, budget);
+
+    // a third click is a new switch, made the same way as the first
+    f.data.setFestpreis(!fixedBefore);
+    QTEST(f.form.edSatz.text, "switchedSatz");
+    QTEST(f.form.edBudget.text, "switchedBudget");
+    QVERIFY(f.platform.messages.isEmpty());
 }
 
 void ProjectDataTest::AmEndeGeld_data()

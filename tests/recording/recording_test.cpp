@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "forms/projektcontext.h"
 #include "recording/recording.h"
 #include "records/datafolder.h"
@@ -6,15 +7,12 @@
 #include "records/projectitems.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
-#include "filesizelimit.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-
 
 using platform::MsgButton;
 using platform::MsgType;
@@ -33,13 +31,12 @@ const QString kProblem = QStringLiteral("Generelles Problem");
 class Env final
 {
 public:
-    Env()
-        : ctx(platform, records::DataFolder(dir.path()))
-        , rec(ctx)
+    Env() : ctx(platform, records::DataFolder(dir.path())), rec(ctx)
     {
         rec.reloadProject = [this] { ++reloads; };
         forms::ProjektForm &form = ctx.form;
         form.edProjektname.text = kName;
+        ctx.state.loadedProject = kName;
         form.cbProjekt.items = {QStringLiteral("Alpha"), kName, QStringLiteral("Zeta")};
         form.cbProjekt.itemIndex = 1;
         form.cbCategory.items = {QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Beratung")};
@@ -163,8 +160,8 @@ private Q_SLOTS:
             << int(platform::mrYes) << key << key << QString() << QStringLiteral("Alte Arbeit")
             << QStringLiteral("12,00") << key << QStringList{stored} << key;
         QTest::newRow("Fortsetzen under a changed start moves the entry")
-            << int(platform::mrYes) << QStringLiteral("20240311095000") << QStringLiteral("20240311095000")
-            << QString() << QStringLiteral("Alte Arbeit") << QStringLiteral("12,00") << QString()
+            << int(platform::mrYes) << QStringLiteral("20240311095000") << QStringLiteral("20240311095000") << QString()
+            << QStringLiteral("Alte Arbeit") << QStringLiteral("12,00") << QString()
             << QStringList{QStringLiteral("20240311095000=,B,0,\"12,00\",2,\"Alte Arbeit\"")}
             << QStringLiteral("20240311095000");
         QTest::newRow("Ändern moves the start by the pause")
@@ -237,7 +234,8 @@ private Q_SLOTS:
         env.save();
 
         QCOMPARE(env.entries(), QStringList{QStringLiteral("20240311103000=20240311111000,,0,,,Besprechung")});
-        QCOMPARE(records::stampminutes(QStringLiteral("20240311103000"), QStringLiteral("20240311111000"), {}), qint64(40));
+        QCOMPARE(records::stampminutes(QStringLiteral("20240311103000"), QStringLiteral("20240311111000"), {}),
+                 qint64(40));
         QVERIFY(env.active().isEmpty());
         QCOMPARE(env.ctx.state.runningCount, 0);
         QCOMPARE(env.platform.unanswered, 0);
@@ -379,6 +377,48 @@ private Q_SLOTS:
         }
     }
 
+    // A note takes the tab's cost; the recording saved later must not bill
+    // it again, with or without a buffer. A buffer brings its own cost back.
+    void save_noteThenRecording_billsTheCostOnce_data()
+    {
+        QTest::addColumn<QString>("buffer");
+        QTest::addColumn<QString>("recordingCost");
+        QTest::newRow("without buffer") << QString() << QString();
+        QTest::newRow("with buffer, its cost returns")
+            << QStringLiteral("20240311091500=,,0,\"7,00\",2,Gepuffert\n") << QStringLiteral("7,00");
+    }
+    void save_noteThenRecording_billsTheCostOnce()
+    {
+        QFETCH(QString, buffer);
+        QFETCH(QString, recordingCost);
+        Env env;
+        env.write(kRunningProject + buffer);
+        env.loadRunning();
+        forms::ProjektForm &form = env.ctx.form;
+        form.mErfassung.text = QStringLiteral("Kabel gekauft");
+        form.edAufwand.text = QStringLiteral("49,00");
+        form.edStk.text = QStringLiteral("1");
+        env.platform.setNow(QStringLiteral("20240311100000"));
+        env.platform.answer(platform::mrYes);
+
+        env.save();
+
+        QCOMPARE(env.entry(QStringLiteral("20240311100000")).mid(3, 2),
+                 (QStringList{QStringLiteral("49,00"), QStringLiteral("1")}));
+        QCOMPARE(form.edAufwand.text, recordingCost);
+        QCOMPARE(form.edStart.text, QStringLiteral("20240311091500"));
+        QVERIFY(env.ctx.state.recordingShown);
+
+        // stop and save the recording
+        form.mErfassung.text = QStringLiteral("Montage");
+        env.platform.setNow(QStringLiteral("20240311110000"));
+        env.save(true);
+
+        QCOMPARE(env.entry(QStringLiteral("20240311091500")).value(3), recordingCost);
+        QCOMPARE(env.entry(QStringLiteral("20240311100000")).value(3), QStringLiteral("49,00"));
+        QVERIFY(env.active().isEmpty());
+    }
+
     void save_emptyText_refuses()
     {
         Env env;
@@ -446,8 +486,7 @@ private Q_SLOTS:
             << QString() << false;
         QTest::newRow("Manuelle Erfassung: an extra entry, the recording comes back")
             << int(platform::mrNo) << true << QStringList{earlier, buffer, changed} << QStringLiteral("20240311091500")
-            << QStringLiteral("20240311091500") << QStringLiteral("20240311100500") << QStringLiteral("Puffer")
-            << true;
+            << QStringLiteral("20240311091500") << QStringLiteral("20240311100500") << QStringLiteral("Puffer") << true;
         QTest::newRow("Manuelle Erfassung without buffer keeps the running start")
             << int(platform::mrNo) << false << QStringList{earlier, changed} << QStringLiteral("20240311091500")
             << QStringLiteral("20240311091500") << QStringLiteral("20240311100500") << QString() << true;
@@ -760,9 +799,10 @@ private Q_SLOTS:
         const forms::ProjektForm parked = form;
 
         QVERIFY(env.rec.bufferrecording(kName));
-        QCOMPARE(testfiles::readproject(env.path()),
-                 QStringLiteral("[Status]\nActive=20240311091500\n\n[Erfasst]\n"
-                                "20240311091500=20240311091500,B,-1,\"3,50\",2,\"Zeile \"\"eins\"\"\",,\"Zeile drei\"\n\n"));
+        QCOMPARE(
+            testfiles::readproject(env.path()),
+            QStringLiteral("[Status]\nActive=20240311091500\n\n[Erfasst]\n"
+                           "20240311091500=20240311091500,B,-1,\"3,50\",2,\"Zeile \"\"eins\"\"\",,\"Zeile drei\"\n\n"));
 
         env.rec.clearrecording();
         QVERIFY(form.edStart.text.isEmpty() && form.mErfassung.text.isEmpty());
@@ -775,6 +815,43 @@ private Q_SLOTS:
         QCOMPARE(form.edAufwand.text, parked.edAufwand.text);
         QCOMPARE(form.edStk.text, parked.edStk.text);
         QCOMPARE(form.mErfassung.text, parked.mErfassung.text);
+    }
+
+    void buffer_storedCategory_keptUnlessAnotherIsChosen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen"); // -1: the selection is left as restored
+        QTest::addColumn<QString>("parked");
+
+        QTest::newRow("upper-case letter") << QStringLiteral("B") << 2 << -1 << QStringLiteral("B");
+        QTest::newRow("lower-case letter shows its item, stays lower case")
+            << QStringLiteral("b") << 2 << -1 << QStringLiteral("b");
+        QTest::newRow("letter without item") << QStringLiteral("q") << 0 << -1 << QStringLiteral("q");
+        QTest::newRow("hand-edited text") << QStringLiteral("B x") << 0 << -1 << QStringLiteral("B x");
+        QTest::newRow("lower-case letter, another chosen") << QStringLiteral("b") << 2 << 1 << QStringLiteral("A");
+        QTest::newRow("letter without item, one chosen") << QStringLiteral("q") << 0 << 2 << QStringLiteral("B");
+    }
+    void buffer_storedCategory_keptUnlessAnotherIsChosen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, chosen);
+        QFETCH(QString, parked);
+        Env env;
+        env.write(QStringLiteral("[Status]\nActive=20240311091500\n[Erfasst]\n20240311091500=,\"") + stored +
+                  QStringLiteral("\",0,,,Text\n"));
+        env.loadRunning();
+        QTEST(env.ctx.form.cbCategory.itemIndex, "shown");
+        if (chosen >= 0)
+            env.ctx.form.cbCategory.itemIndex = chosen;
+
+        QVERIFY(env.rec.bufferrecording(kName));
+        QCOMPARE(env.entry(QStringLiteral("20240311091500")).value(1), parked);
+
+        // so does the entry when the recording is saved
+        env.platform.setNow(QStringLiteral("20240311100000"));
+        env.save(true);
+        QCOMPARE(env.entry(QStringLiteral("20240311091500")).value(1), parked);
     }
 
     void buffer_withoutRunningRecording_writesNothing()
@@ -809,6 +886,8 @@ private Q_SLOTS:
                                QStringLiteral("4"), QStringLiteral("a"), QStringLiteral("b")});
 
         QTEST(env.ctx.form.cbCategory.itemIndex, "index");
+        // saved again, the entry keeps its category as stored
+        QCOMPARE(env.rec.categoryletter(), stored);
         QCOMPARE(env.ctx.form.edStopp.text, QStringLiteral("20240311100000"));
         QVERIFY(env.ctx.form.cbOhneBerechnung.checked);
         QCOMPARE(env.ctx.form.edAufwand.text, QStringLiteral("1,00"));
