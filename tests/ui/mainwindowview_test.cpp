@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,6 +173,101 @@ private Q_SLOTS:
         QCOMPARE(widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), tab);
         QCOMPARE(m_logic->form().activeTab, tab);
         QCOMPARE(notes->toPlainText(), u"bleibt stehen"_s);
+    }
+
+    // The tab bar, the page shown and the form agree on one tab, and no
+    // other page shows through.
+    void checkShownTab(int tab) const
+    {
+        auto *tabs = widget<QTabWidget>(u"pcProjekt"_s);
+        QCOMPARE(tabs->tabBar()->currentIndex(), tab);
+        QCOMPARE(tabs->currentIndex(), tab);
+        QCOMPARE(m_logic->form().activeTab, tab);
+        for (int page = 0; page < tabs->count(); ++page)
+            QVERIFY2(tabs->widget(page)->isVisible() == (page == tab), qPrintable(tabs->tabText(page)));
+    }
+
+    void clickTab(int tab) const
+    {
+        QTabBar *bar = widget<QTabWidget>(u"pcProjekt"_s)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+
+    void tabChoice_fromTheRecordingText_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("key"); // 0: a click on the tab
+        QTest::addColumn<int>("tab");
+
+        QTest::newRow("running, Ctrl+S") << true << int(Qt::Key_S) << int(forms::TabStatus);
+        QTest::newRow("running, Ctrl+P") << true << int(Qt::Key_P) << int(forms::TabProjektdaten);
+        QTest::newRow("running, Ctrl+B") << true << int(Qt::Key_B) << int(forms::TabBerichte);
+        QTest::newRow("running, click on Projektdaten") << true << 0 << int(forms::TabProjektdaten);
+        QTest::newRow("running, click on Status") << true << 0 << int(forms::TabStatus);
+        QTest::newRow("running, click on Konfiguration") << true << 0 << int(forms::TabKonfiguration);
+        QTest::newRow("idle, click on Projektdaten") << false << 0 << int(forms::TabProjektdaten);
+        QTest::newRow("idle, click on Status") << false << 0 << int(forms::TabStatus);
+        QTest::newRow("idle, Ctrl+S") << false << int(Qt::Key_S) << int(forms::TabStatus);
+    }
+
+    void tabChoice_fromTheRecordingText()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, key);
+        QFETCH(int, tab);
+
+        clickTab(forms::TabErfassung);
+        checkShownTab(forms::TabErfassung);
+        if (QTest::currentTestFailed())
+            return;
+        if (running)
+            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        // Alt+N puts the focus into the recording text, as its label says
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_view.get(), Qt::Key_N,
+                        Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"mErfassung"_s));
+        QTest::keyClicks(QApplication::focusWidget(), u"Entwurf"_s);
+        // the focus never passes through the project selector, whose enter
+        // handler would park the recording in the file
+        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        else
+            clickTab(tab);
+        QApplication::processEvents();
+
+        checkShownTab(tab);
+        if (QTest::currentTestFailed())
+            return;
+        // the tab stays chosen when the user goes on
+        clickTab(forms::TabErfassung);
+        checkShownTab(forms::TabErfassung);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Entwurf"_s);
+        clickTab(tab);
+        checkShownTab(tab);
+        QCOMPARE(testfiles::readproject(projectFile(u"Alpha"_s)), stored);
+    }
+
+    void tabChoice_leavesTheFieldFirst()
+    {
+        // the amount typed is formatted by its leave handler before the
+        // status tab computes with it, and the status tab stays in front
+        auto *budget = widget<QLineEdit>(u"edBudget"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), budget);
+        budget->selectAll();
+        QTest::keyClicks(budget, u"1000"_s);
+
+        clickTab(forms::TabStatus);
+
+        checkShownTab(forms::TabStatus);
+        QCOMPARE(budget->text(), u"1.000,00"_s);
+        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
+        // the focus went on into the page shown
+        QVERIFY(widget<QTabWidget>(u"pcProjekt"_s)->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     }
 
     void selector_loadsTheChosenProject()
