@@ -50,6 +50,7 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     auto *central = new QWidget(this);
     m_projekt = makeCombo(QStringLiteral("cbProjekt"), central);
     m_projektLabel = makeLabel({}, m_projekt, central);
+    m_projektLabel->setObjectName(QStringLiteral("lbProjekt"));
     m_tabs = new PageControl(central);
     m_tabs->setObjectName(QStringLiteral("pcProjekt"));
     m_projektdaten = new ProjektdatenTab(logic, *m_binder);

@@ -5,12 +5,16 @@
 #include "ui/mainwindowview.h"
 
 #include <memory>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,6 +54,16 @@ private Q_SLOTS:
                                                          u"Budget=5.000,00\n\n[Status]\nlast=1\n\n"_s);
         testfiles::writeproject(projectFile(u"Beta"_s),
                                 u"[Projektdaten]\nProjektname=Beta\nSatz=60,00\nTelefon=0123 456\n\n"_s);
+        // figures in every field of the status tab, a budget overrun, and a
+        // running recording
+        testfiles::writeproject(
+            projectFile(u"Gamma"_s),
+            u"[Projektdaten]\nProjektname=Gamma\nSatz=85,00\nBudget=1.000,00\nTelefon=0123 456 789\n"
+            u"EMail=info@example.com\nAnrede=Sehr geehrte Frau Muster,\n\n"
+            u"[Erfasst]\n20240301080000=20240301180000,,0,,,Arbeit\n"
+            u"20240302080000=20240302080000,,0,\"12.345,67\",1,Teil\n"
+            u"20240303080000=20240303093000,,-1,,,Besprechung\n"
+            u"20240311080000=,,0,,,Entwurf\n\n[Status]\nActive=20240311080000\n\n"_s);
         m_platform = std::make_unique<ScriptedPlatform>();
         m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s);
         m_view = std::make_unique<ui::MainWindowView>(*m_logic);
@@ -381,6 +395,93 @@ private Q_SLOTS:
         QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
         QVERIFY(widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
         QVERIFY(!widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
+    }
+
+    void selectGamma() const
+    {
+        auto *selector = widget<QComboBox>(u"cbProjekt"_s);
+        const int gamma = selector->findText(u"Gamma"_s, Qt::MatchEndsWith);
+        QVERIFY(gamma >= 0);
+        selector->setCurrentIndex(gamma);
+        Q_EMIT selector->activated(gamma);
+        QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), u"Gamma"_s);
+    }
+
+    // The controls a user reads or works with on `page`, with the selector
+    // above the tabs; the inner parts of a combo box or date field are left
+    // out, they lie inside their control.
+    QList<QWidget *> visibleControls(QWidget *page) const
+    {
+        QList<QWidget *> controls = {widget<QWidget>(u"cbProjekt"_s), widget<QLabel>(u"lbProjekt"_s)};
+        const QList<QWidget *> candidates = page->findChildren<QWidget *>();
+        for (QWidget *candidate : candidates) {
+            const bool control = qobject_cast<QLabel *>(candidate) || qobject_cast<QAbstractButton *>(candidate) ||
+                                 qobject_cast<QLineEdit *>(candidate) || qobject_cast<QComboBox *>(candidate) ||
+                                 qobject_cast<QAbstractSpinBox *>(candidate) ||
+                                 qobject_cast<QPlainTextEdit *>(candidate) || qobject_cast<QProgressBar *>(candidate) ||
+                                 qobject_cast<QGroupBox *>(candidate);
+            const bool inner = qobject_cast<QComboBox *>(candidate->parentWidget()) ||
+                               qobject_cast<QAbstractSpinBox *>(candidate->parentWidget());
+            if (control && !inner && candidate->isVisible())
+                controls.append(candidate);
+        }
+        return controls;
+    }
+
+    QRect windowRect(const QWidget *control) const
+    {
+        return QRect(control->mapTo(m_view.get(), QPoint(0, 0)), control->size());
+    }
+
+    void minimumSize_everyTabIsUsable_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Projektdaten") << int(forms::TabProjektdaten);
+        QTest::newRow("Erfassung") << int(forms::TabErfassung);
+        QTest::newRow("Status") << int(forms::TabStatus);
+        QTest::newRow("Berichte") << int(forms::TabBerichte);
+        QTest::newRow("Konfiguration") << int(forms::TabKonfiguration);
+        QTest::newRow("Auto") << int(forms::TabAuto);
+    }
+
+    void minimumSize_everyTabIsUsable()
+    {
+        QFETCH(int, tab);
+        selectGamma();
+        m_view->resize(ui::MainWindowView::minimumClientSize());
+        clickTab(tab);
+        QApplication::processEvents();
+        QCOMPARE(m_view->size(), ui::MainWindowView::minimumClientSize());
+        QWidget *page = widget<QTabWidget>(u"pcProjekt"_s)->currentWidget();
+        const QRect pageRect = windowRect(page);
+
+        const QList<QWidget *> controls = visibleControls(page);
+        QVERIFY(controls.size() > 3);
+        for (QWidget *control : controls) {
+            const QString name =
+                control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+            const QRect rect = windowRect(control);
+            // whole, and not squeezed below what it needs to show its text
+            // (a text field scrolls its text)
+            QVERIFY2(!page->isAncestorOf(control) || pageRect.contains(rect), qPrintable(name));
+            if (!qobject_cast<QPlainTextEdit *>(control)) {
+                QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(name));
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(name));
+            }
+            // an amount or a time in a field is shown in full
+            if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+                const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 4 <= edit->width(),
+                         qPrintable(name + u": "_s + edit->text()));
+            }
+            for (QWidget *other : controls) {
+                if (other != control && !control->isAncestorOf(other) && !other->isAncestorOf(control))
+                    QVERIFY2(!rect.intersects(windowRect(other)),
+                             qPrintable(name + u" overlaps "_s +
+                                        (other->objectName().isEmpty() ? other->property("text").toString()
+                                                                       : other->objectName())));
+            }
+        }
     }
 
     void close_writesTheLastMark()
