@@ -3,13 +3,13 @@
 #include "formrender.h"
 #include "mainwindow/statustab.h"
 #include "mainwindow/tfprojekt.h"
+#include "meterbar.h"
 #include "widgetfactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -99,7 +99,7 @@ StatusTab::StatusTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *
 
     // the meter with the overrun beside it; the overrun keeps its place
     // while hidden, so the bar does not change its length
-    m_budgetMeter = new QProgressBar(this);
+    m_budgetMeter = new MeterBar(this);
     m_budgetMeter->setObjectName(QStringLiteral("BudgetMeter"));
     m_budgetMeter->setTextVisible(true);
     m_budgetMeter->setAlignment(Qt::AlignCenter);

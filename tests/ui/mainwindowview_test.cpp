@@ -1,10 +1,13 @@
 #include "mainwindow/tfprojekt.h"
+#include "platform/qtappearance.h"
 #include "records/datafolder.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 #include "ui/mainwindowview.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,6 +41,18 @@ private:
     std::unique_ptr<ui::MainWindowView> m_view;
 
     QString projectFile(const QString &name) const { return m_dir->filePath(u"Projekte/"_s + name + u".ini"_s); }
+
+    // The contrast ratio of two colours by their relative luminance.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
     template <typename T> T *widget(const QString &name) const
     {
@@ -482,6 +499,73 @@ private Q_SLOTS:
                                                                        : other->objectName())));
             }
         }
+    }
+
+    void meterText_readableInEveryAppearance_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("colour");
+
+        // the styles the appearance selector applies, and the bar colours of
+        // the status tab (green, yellow-green, pale violet red, crimson, red)
+        const QStringList styles = {u"Windows"_s, u"Windows11 Modern Light"_s, u"Windows11 Modern Dark"_s, u"Glossy"_s,
+                                    u"Wedgewood Light"_s};
+        const QStringList colours = {u"#008000"_s, u"#9ACD32"_s, u"#DB7093"_s, u"#DC143C"_s, u"#FF0000"_s};
+        for (const QString &style : styles) {
+            for (const QString &colour : colours)
+                QTest::addRow("%s, %s", qPrintable(style), qPrintable(colour)) << style << colour;
+        }
+    }
+
+    void meterText_readableInEveryAppearance()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, colour);
+        const QString systemStyle = QApplication::style()->name();
+        const auto restore = qScopeGuard([&systemStyle] {
+            QApplication::setStyle(QStyleFactory::create(systemStyle));
+            QApplication::setPalette(QPalette());
+        });
+        // as the platform applies an appearance
+        const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
+        QApplication::setStyle(QStyleFactory::create(appearance ? appearance->styleKey : systemStyle));
+        QApplication::setPalette(appearance ? appearance->palette : QPalette());
+
+        // half full, so that the percentage stands over the bar and the groove
+        forms::ProjektForm &form = m_logic->form();
+        form.activeTab = forms::TabStatus;
+        form.BudgetMeter = forms::Meter{};
+        form.BudgetMeter.minimum = 1;
+        form.BudgetMeter.maximum = 1001;
+        form.BudgetMeter.value = 501;
+        form.BudgetMeter.percent = 50;
+        form.BudgetMeter.percentShown = true;
+        form.BudgetMeter.colour = colour;
+        form.BudgetMeter.visible = true;
+        m_view->render();
+        auto *meter = widget<QWidget>(u"BudgetMeter"_s);
+        QVERIFY(meter->isVisible());
+        const QImage image = meter->grab().toImage();
+
+        // in each column the top row shows what is behind the text; the
+        // text's own colour is the pixel that stands out most from it
+        const int barEnd = image.width() / 2;
+        double overBar = 0;
+        double overGroove = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor behind = image.pixelColor(x, 0);
+            for (int y = 1; y < image.height(); ++y) {
+                // the columns at the bar's end are left out: they blend
+                const double ratio = contrast(image.pixelColor(x, y), behind);
+                if (x < barEnd - 1)
+                    overBar = std::max(overBar, ratio);
+                else if (x > barEnd + 1)
+                    overGroove = std::max(overGroove, ratio);
+            }
+        }
+        QCOMPARE(image.pixelColor(barEnd / 2, 0), QColor(colour));
+        QVERIFY2(overBar >= 4.5, qPrintable(QString::number(overBar)));
+        QVERIFY2(overGroove >= 4.5, qPrintable(QString::number(overGroove)));
     }
 
     void close_writesTheLastMark()
