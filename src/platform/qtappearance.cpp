@@ -1,5 +1,7 @@
 #include "qtappearance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QColor>
 
 namespace platform {
@@ -18,6 +20,16 @@ struct Colours final
     QColor disabledText;
     QColor link;
 };
+
+// The relative luminance of a colour: its linear red, green and blue,
+// weighted by how bright the eye sees them.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
 
 QPalette makepalette(const Colours &c)
 {
@@ -75,6 +87,20 @@ std::optional<Appearance> appearancefor(const QString &styleName)
                                  QColor(0x4e7f9e), Qt::white, QColor(0x8a99a6), QColor(0x35617d)})};
     }
     return std::nullopt; // "Windows" and names the program does not carry: the desktop's own look
+}
+
+double contrastratio(const QColor &first, const QColor &second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor readabletext(const QColor &background)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastratio(background, black) >= contrastratio(background, white) ? black : white;
 }
 
 } // namespace platform

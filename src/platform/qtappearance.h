@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QColor>
 #include <QPalette>
 #include <QString>
 
@@ -16,5 +17,14 @@ struct Appearance final
 };
 
 std::optional<Appearance> appearancefor(const QString &styleName);
+
+// The contrast ratio of two colours, from 1 (the same lightness) to 21 (black
+// on white), by their relative luminance as the accessibility guidelines
+// define it.
+double contrastratio(const QColor &first, const QColor &second);
+
+// Black or white, whichever reads better on `background`; the better of the
+// two gives a ratio of at least 4.5 on any colour.
+QColor readabletext(const QColor &background);
 
 } // namespace platform

@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,33 +47,33 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
     m_go->setMinimumWidth(110);
     m_aufwand->setFixedWidth(m_aufwand->fontMetrics().horizontalAdvance(QStringLiteral("00.000,00")) + 16);
     m_stk->setFixedWidth(m_stk->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-    m_category->setMinimumContentsLength(18);
+    m_category->setMinimumContentsLength(14);
     m_category->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
-    auto *times = new QHBoxLayout;
-    times->addWidget(m_startLabel);
-    times->addWidget(m_start);
-    times->addSpacing(12);
-    times->addWidget(m_stoppLabel);
-    times->addWidget(m_stopp);
-    times->addSpacing(12);
-    times->addWidget(m_go);
-    times->addStretch(1);
-    times->addWidget(m_sumTime);
+    // two short rows each, so that the tab fits the smallest window: the
+    // stamps one above the other with the button and the time beside them,
+    // then category and billing flag above cost, count and save
+    auto *times = new QGridLayout;
+    times->addWidget(m_startLabel, 0, 0);
+    times->addWidget(m_start, 0, 1);
+    times->addWidget(m_go, 0, 2);
+    times->addWidget(m_stoppLabel, 1, 0);
+    times->addWidget(m_stopp, 1, 1);
+    times->addWidget(m_sumTime, 1, 2, Qt::AlignLeft);
+    times->setColumnStretch(3, 1);
+    times->setHorizontalSpacing(8);
 
-    auto *details = new QHBoxLayout;
-    details->addWidget(m_categoryLabel);
-    details->addWidget(m_category);
-    details->addSpacing(12);
-    details->addWidget(m_aufwandLabel);
-    details->addWidget(m_aufwand);
-    details->addSpacing(12);
-    details->addWidget(m_stkLabel);
-    details->addWidget(m_stk);
-    details->addSpacing(12);
-    details->addWidget(m_ohneBerechnung);
-    details->addStretch(1);
-    details->addWidget(m_speichern);
+    auto *details = new QGridLayout;
+    details->addWidget(m_categoryLabel, 0, 0);
+    details->addWidget(m_category, 0, 1, 1, 3);
+    details->addWidget(m_ohneBerechnung, 0, 5);
+    details->addWidget(m_aufwandLabel, 1, 0);
+    details->addWidget(m_aufwand, 1, 1);
+    details->addWidget(m_stkLabel, 1, 2, Qt::AlignRight);
+    details->addWidget(m_stk, 1, 3);
+    details->addWidget(m_speichern, 1, 5, Qt::AlignRight);
+    details->setColumnStretch(4, 1);
+    details->setHorizontalSpacing(8);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(times);

@@ -1,5 +1,7 @@
 #include "formrender.h"
 
+#include "meterbar.h"
+
 #include <algorithm>
 #include <cmath>
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -134,7 +135,7 @@ void renderRadio(QGroupBox *group, QButtonGroup *buttons, const forms::RadioGrou
     }
 }
 
-void renderMeter(QProgressBar *meter, const forms::Meter &field)
+void renderMeter(MeterBar *meter, const forms::Meter &field)
 {
     QSignalBlocker block(meter);
     if (meter->minimum() != field.minimum || meter->maximum() != field.maximum)
@@ -146,13 +147,7 @@ void renderMeter(QProgressBar *meter, const forms::Meter &field)
     if (meter->format() != format)
         meter->setFormat(format);
     meter->setTextVisible(field.percentShown);
-    const QString sheet = field.colour.isEmpty()
-                              ? QString()
-                              : QStringLiteral("QProgressBar { border: none; text-align: center; }"
-                                               "QProgressBar::chunk { background-color: %1; }")
-                                    .arg(field.colour);
-    if (meter->styleSheet() != sheet)
-        meter->setStyleSheet(sheet);
+    meter->setBarColour(field.colour.isEmpty() ? QColor() : QColor(field.colour));
     meter->setVisible(field.visible);
 }
 

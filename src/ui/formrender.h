@@ -13,11 +13,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 
 // Puts form state values into widgets without emitting their signals. Texts
 // are only set when they differ, so that the caret stays where it is.
 namespace ui {
+
+class MeterBar;
 
 void renderEdit(QLabel *label, QLineEdit *edit, const forms::Edit &field);
 void renderMemo(QPlainTextEdit *memo, const forms::Memo &field);
@@ -26,7 +27,7 @@ void renderCombo(QLabel *label, QComboBox *box, const forms::ComboBox &field);
 void renderButton(QAbstractButton *button, const forms::Button &field);
 void renderLabel(QLabel *label, const forms::Label &field);
 void renderRadio(QGroupBox *group, QButtonGroup *buttons, const forms::RadioGroup &field);
-void renderMeter(QProgressBar *meter, const forms::Meter &field);
+void renderMeter(MeterBar *meter, const forms::Meter &field);
 void renderDate(QDateEdit *edit, const forms::DateField &field);
 
 // A memo's text with "\n" between paragraphs, as the form holds it.

@@ -7,6 +7,7 @@
 #include "formrender.h"
 #include "konfigurationtab.h"
 #include "mainwindow/tfprojekt.h"
+#include "pagecontrol.h"
 #include "projektdatentab.h"
 #include "statustab.h"
 #include "widgetfactory.h"
@@ -49,7 +50,8 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     auto *central = new QWidget(this);
     m_projekt = makeCombo(QStringLiteral("cbProjekt"), central);
     m_projektLabel = makeLabel({}, m_projekt, central);
-    m_tabs = new QTabWidget(central);
+    m_projektLabel->setObjectName(QStringLiteral("lbProjekt"));
+    m_tabs = new PageControl(central);
     m_tabs->setObjectName(QStringLiteral("pcProjekt"));
     m_projektdaten = new ProjektdatenTab(logic, *m_binder);
     m_erfassung = new ErfassungTab(logic, *m_binder);
@@ -81,6 +83,10 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     m_binder->bindCombo(m_projekt, form.cbProjekt, [&logic] { logic.cbprojektchange(); });
     m_binder->onFocusIn(m_projekt, [&logic] { logic.cbProjektEnter(); });
     m_binder->onFocusOut(m_projekt, [&logic] { logic.cbProjektExit(); });
+    // the user's choice of a tab is in the form before the pages change, so
+    // that a render on the way (the leave handler of the control being left)
+    // does not take the tab back
+    connect(m_tabs, &PageControl::tabChosen, this, [&form](int index) { form.activeTab = index; });
     // the status tab's show event
     connect(m_tabs, &QTabWidget::currentChanged, this, [this, &form, &logic](int index) {
         form.activeTab = index;

@@ -8,7 +8,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QTabWidget;
 
 namespace mainwindow {
 class tfprojekt;
@@ -21,6 +20,7 @@ class BerichteTab;
 class ErfassungTab;
 class FormBinder;
 class KonfigurationTab;
+class PageControl;
 class ProjektdatenTab;
 class StatusTab;
 
@@ -57,7 +57,7 @@ private:
     FormBinder *m_binder = nullptr;
     QLabel *m_projektLabel = nullptr;
     QComboBox *m_projekt = nullptr;
-    QTabWidget *m_tabs = nullptr;
+    PageControl *m_tabs = nullptr;
     ProjektdatenTab *m_projektdaten = nullptr;
     ErfassungTab *m_erfassung = nullptr;
     StatusTab *m_status = nullptr;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,27 +50,35 @@ ProjektdatenTab::ProjektdatenTab(mainwindow::tfprojekt &logic, FormBinder &binde
     m_budgetLabel = makeLabel({}, m_budget, this);
     m_teilerLabel = makeLabel({}, m_teiler, rounding);
 
-    // address and contact on the left, the project and its billing on the right
+    // address and contact on the left, the project and its billing on the
+    // right; where a column is too narrow for a label beside its field (the
+    // smallest window), the field goes below its label
     m_anschrift->setFixedHeight(m_anschrift->fontMetrics().lineSpacing() * 4 + 12);
+    const int fieldWidth = m_telefon->fontMetrics().horizontalAdvance(QStringLiteral("name@example.com")) + 40;
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_anschrift, m_telefon, m_email, m_briefanrede, m_projektname, m_auftrag})
+        field->setMinimumWidth(fieldWidth);
     auto *contact = new QFormLayout;
+    contact->setRowWrapPolicy(QFormLayout::WrapLongRows);
     contact->addRow(makeLabel(QStringLiteral("&Anschrift"), m_anschrift, this), m_anschrift);
     contact->addRow(m_telefonLabel, m_telefon);
     contact->addRow(m_emailLabel, m_email);
     contact->addRow(m_briefanredeLabel, m_briefanrede);
 
     const int moneyWidth = m_satz->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 16;
-    m_satz->setMaximumWidth(moneyWidth);
-    m_budget->setMaximumWidth(moneyWidth);
-    auto *switches = new QHBoxLayout;
-    switches->addWidget(m_festpreis);
-    switches->addWidget(m_budgetTimeOnly);
-    switches->addWidget(m_budgetFloat);
-    switches->addStretch(1);
+    m_satz->setFixedWidth(moneyWidth);
+    m_budget->setFixedWidth(moneyWidth);
+    auto *switches = new QGridLayout;
+    switches->addWidget(m_festpreis, 0, 0);
+    switches->addWidget(m_budgetTimeOnly, 0, 1);
+    switches->addWidget(m_budgetFloat, 1, 0, 1, 2);
+    switches->setColumnStretch(2, 1);
     auto *roundingLayout = new QHBoxLayout(rounding);
     roundingLayout->addWidget(m_teilerLabel);
     roundingLayout->addWidget(m_teiler);
     roundingLayout->addStretch(1);
     auto *project = new QFormLayout;
+    project->setRowWrapPolicy(QFormLayout::WrapLongRows);
     project->addRow(m_projektnameLabel, m_projektname);
     project->addRow(m_auftragLabel, m_auftrag);
     project->addRow(m_satzLabel, m_satz);

@@ -3,13 +3,13 @@
 #include "formrender.h"
 #include "mainwindow/statustab.h"
 #include "mainwindow/tfprojekt.h"
+#include "meterbar.h"
 #include "widgetfactory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -62,14 +62,16 @@ StatusTab::StatusTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *
     m_status = makeHeading(QStringLiteral("lbStatus"), this);
     m_projektstatus = makeHeading(QStringLiteral("lbProjektstatus"), this);
 
-    // one grid for both groups, so that their columns line up: label and
-    // field pairs, three to a row at most, each group under its heading
+    // one grid for both groups, so that their columns line up: each label
+    // above its field, three to a row at most, each group under its heading;
+    // three columns fit the smallest window with the widest amounts
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(6);
     int gridRow = 0;
     for (const mainwindow::StatusGroup &group : mainwindow::statusgroups()) {
         if (gridRow > 0)
-            grid->setRowMinimumHeight(gridRow++, 12);
+            grid->setRowMinimumHeight(gridRow++, 6);
         QLabel *heading = group.heading == &forms::ProjektForm::lbStatus ? m_status : m_projektstatus;
         grid->addWidget(heading, gridRow++, 0, 1, -1);
         for (const auto &members : group.rows) {
@@ -82,19 +84,22 @@ StatusTab::StatusTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *
                 field.edit->setFixedWidth(
                     field.edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.000.000,00 €")) + 16);
                 field.label = makeLabel({}, field.edit, this);
-                grid->addWidget(field.label, gridRow, int(column) * 2, Qt::AlignRight);
-                grid->addWidget(field.edit, gridRow, int(column) * 2 + 1);
+                auto *cell = new QVBoxLayout;
+                cell->setSpacing(1);
+                cell->addWidget(field.label);
+                cell->addWidget(field.edit);
+                grid->addLayout(cell, gridRow, int(column));
                 m_fields.append(field);
             }
             ++gridRow;
         }
     }
     // the columns sit together on the left
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(3, 1);
 
     // the meter with the overrun beside it; the overrun keeps its place
     // while hidden, so the bar does not change its length
-    m_budgetMeter = new QProgressBar(this);
+    m_budgetMeter = new MeterBar(this);
     m_budgetMeter->setObjectName(QStringLiteral("BudgetMeter"));
     m_budgetMeter->setTextVisible(true);
     m_budgetMeter->setAlignment(Qt::AlignCenter);

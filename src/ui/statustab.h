@@ -7,7 +7,6 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 
 namespace mainwindow {
 class tfprojekt;
@@ -16,6 +15,7 @@ class tfprojekt;
 namespace ui {
 
 class FormBinder;
+class MeterBar;
 
 // Tab "Status": the open figures under one heading, the invoiced figures,
 // the remaining budget and the budget meter under the other; all read-only,
@@ -41,7 +41,7 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_projektstatus = nullptr;
     QList<Field> m_fields;
-    QProgressBar *m_budgetMeter = nullptr;
+    MeterBar *m_budgetMeter = nullptr;
     QLabel *m_overBudget = nullptr;
 };
 

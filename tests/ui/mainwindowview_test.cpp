@@ -1,17 +1,27 @@
 #include "mainwindow/tfprojekt.h"
+#include "platform/qtappearance.h"
 #include "records/datafolder.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 #include "ui/mainwindowview.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +42,18 @@ private:
 
     QString projectFile(const QString &name) const { return m_dir->filePath(u"Projekte/"_s + name + u".ini"_s); }
 
+    // The contrast ratio of two colours by their relative luminance.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     template <typename T> T *widget(const QString &name) const
     {
         T *found = m_view->findChild<T *>(name);
@@ -49,6 +71,16 @@ private Q_SLOTS:
                                                          u"Budget=5.000,00\n\n[Status]\nlast=1\n\n"_s);
         testfiles::writeproject(projectFile(u"Beta"_s),
                                 u"[Projektdaten]\nProjektname=Beta\nSatz=60,00\nTelefon=0123 456\n\n"_s);
+        // figures in every field of the status tab, a budget overrun, and a
+        // running recording
+        testfiles::writeproject(
+            projectFile(u"Gamma"_s),
+            u"[Projektdaten]\nProjektname=Gamma\nSatz=85,00\nBudget=1.000,00\nTelefon=0123 456 789\n"
+            u"EMail=info@example.com\nAnrede=Sehr geehrte Frau Muster,\n\n"
+            u"[Erfasst]\n20240301080000=20240301180000,,0,,,Arbeit\n"
+            u"20240302080000=20240302080000,,0,\"12.345,67\",1,Teil\n"
+            u"20240303080000=20240303093000,,-1,,,Besprechung\n"
+            u"20240311080000=,,0,,,Entwurf\n\n[Status]\nActive=20240311080000\n\n"_s);
         m_platform = std::make_unique<ScriptedPlatform>();
         m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s);
         m_view = std::make_unique<ui::MainWindowView>(*m_logic);
@@ -174,6 +206,101 @@ private Q_SLOTS:
         QCOMPARE(notes->toPlainText(), u"bleibt stehen"_s);
     }
 
+    // The tab bar, the page shown and the form agree on one tab, and no
+    // other page shows through.
+    void checkShownTab(int tab) const
+    {
+        auto *tabs = widget<QTabWidget>(u"pcProjekt"_s);
+        QCOMPARE(tabs->tabBar()->currentIndex(), tab);
+        QCOMPARE(tabs->currentIndex(), tab);
+        QCOMPARE(m_logic->form().activeTab, tab);
+        for (int page = 0; page < tabs->count(); ++page)
+            QVERIFY2(tabs->widget(page)->isVisible() == (page == tab), qPrintable(tabs->tabText(page)));
+    }
+
+    void clickTab(int tab) const
+    {
+        QTabBar *bar = widget<QTabWidget>(u"pcProjekt"_s)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+
+    void tabChoice_fromTheRecordingText_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("key"); // 0: a click on the tab
+        QTest::addColumn<int>("tab");
+
+        QTest::newRow("running, Ctrl+S") << true << int(Qt::Key_S) << int(forms::TabStatus);
+        QTest::newRow("running, Ctrl+P") << true << int(Qt::Key_P) << int(forms::TabProjektdaten);
+        QTest::newRow("running, Ctrl+B") << true << int(Qt::Key_B) << int(forms::TabBerichte);
+        QTest::newRow("running, click on Projektdaten") << true << 0 << int(forms::TabProjektdaten);
+        QTest::newRow("running, click on Status") << true << 0 << int(forms::TabStatus);
+        QTest::newRow("running, click on Konfiguration") << true << 0 << int(forms::TabKonfiguration);
+        QTest::newRow("idle, click on Projektdaten") << false << 0 << int(forms::TabProjektdaten);
+        QTest::newRow("idle, click on Status") << false << 0 << int(forms::TabStatus);
+        QTest::newRow("idle, Ctrl+S") << false << int(Qt::Key_S) << int(forms::TabStatus);
+    }
+
+    void tabChoice_fromTheRecordingText()
+    {
+        QFETCH(bool, running);
+        QFETCH(int, key);
+        QFETCH(int, tab);
+
+        clickTab(forms::TabErfassung);
+        checkShownTab(forms::TabErfassung);
+        if (QTest::currentTestFailed())
+            return;
+        if (running)
+            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        // Alt+N puts the focus into the recording text, as its label says
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_view.get(), Qt::Key_N,
+                        Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"mErfassung"_s));
+        QTest::keyClicks(QApplication::focusWidget(), u"Entwurf"_s);
+        // the focus never passes through the project selector, whose enter
+        // handler would park the recording in the file
+        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        else
+            clickTab(tab);
+        QApplication::processEvents();
+
+        checkShownTab(tab);
+        if (QTest::currentTestFailed())
+            return;
+        // the tab stays chosen when the user goes on
+        clickTab(forms::TabErfassung);
+        checkShownTab(forms::TabErfassung);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Entwurf"_s);
+        clickTab(tab);
+        checkShownTab(tab);
+        QCOMPARE(testfiles::readproject(projectFile(u"Alpha"_s)), stored);
+    }
+
+    void tabChoice_leavesTheFieldFirst()
+    {
+        // the amount typed is formatted by its leave handler before the
+        // status tab computes with it, and the status tab stays in front
+        auto *budget = widget<QLineEdit>(u"edBudget"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), budget);
+        budget->selectAll();
+        QTest::keyClicks(budget, u"1000"_s);
+
+        clickTab(forms::TabStatus);
+
+        checkShownTab(forms::TabStatus);
+        QCOMPARE(budget->text(), u"1.000,00"_s);
+        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
+        // the focus went on into the page shown
+        QVERIFY(widget<QTabWidget>(u"pcProjekt"_s)->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    }
+
     void selector_loadsTheChosenProject()
     {
         auto *selector = widget<QComboBox>(u"cbProjekt"_s);
@@ -285,6 +412,160 @@ private Q_SLOTS:
         QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
         QVERIFY(widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
         QVERIFY(!widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
+    }
+
+    void selectGamma() const
+    {
+        auto *selector = widget<QComboBox>(u"cbProjekt"_s);
+        const int gamma = selector->findText(u"Gamma"_s, Qt::MatchEndsWith);
+        QVERIFY(gamma >= 0);
+        selector->setCurrentIndex(gamma);
+        Q_EMIT selector->activated(gamma);
+        QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), u"Gamma"_s);
+    }
+
+    // The controls a user reads or works with on `page`, with the selector
+    // above the tabs; the inner parts of a combo box or date field are left
+    // out, they lie inside their control.
+    QList<QWidget *> visibleControls(QWidget *page) const
+    {
+        QList<QWidget *> controls = {widget<QWidget>(u"cbProjekt"_s), widget<QLabel>(u"lbProjekt"_s)};
+        const QList<QWidget *> candidates = page->findChildren<QWidget *>();
+        for (QWidget *candidate : candidates) {
+            const bool control = qobject_cast<QLabel *>(candidate) || qobject_cast<QAbstractButton *>(candidate) ||
+                                 qobject_cast<QLineEdit *>(candidate) || qobject_cast<QComboBox *>(candidate) ||
+                                 qobject_cast<QAbstractSpinBox *>(candidate) ||
+                                 qobject_cast<QPlainTextEdit *>(candidate) || qobject_cast<QProgressBar *>(candidate) ||
+                                 qobject_cast<QGroupBox *>(candidate);
+            const bool inner = qobject_cast<QComboBox *>(candidate->parentWidget()) ||
+                               qobject_cast<QAbstractSpinBox *>(candidate->parentWidget());
+            if (control && !inner && candidate->isVisible())
+                controls.append(candidate);
+        }
+        return controls;
+    }
+
+    QRect windowRect(const QWidget *control) const
+    {
+        return QRect(control->mapTo(m_view.get(), QPoint(0, 0)), control->size());
+    }
+
+    void minimumSize_everyTabIsUsable_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Projektdaten") << int(forms::TabProjektdaten);
+        QTest::newRow("Erfassung") << int(forms::TabErfassung);
+        QTest::newRow("Status") << int(forms::TabStatus);
+        QTest::newRow("Berichte") << int(forms::TabBerichte);
+        QTest::newRow("Konfiguration") << int(forms::TabKonfiguration);
+        QTest::newRow("Auto") << int(forms::TabAuto);
+    }
+
+    void minimumSize_everyTabIsUsable()
+    {
+        QFETCH(int, tab);
+        selectGamma();
+        m_view->resize(ui::MainWindowView::minimumClientSize());
+        clickTab(tab);
+        QApplication::processEvents();
+        QCOMPARE(m_view->size(), ui::MainWindowView::minimumClientSize());
+        QWidget *page = widget<QTabWidget>(u"pcProjekt"_s)->currentWidget();
+        const QRect pageRect = windowRect(page);
+
+        const QList<QWidget *> controls = visibleControls(page);
+        QVERIFY(controls.size() > 3);
+        for (QWidget *control : controls) {
+            const QString name =
+                control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+            const QRect rect = windowRect(control);
+            // whole, and not squeezed below what it needs to show its text
+            // (a text field scrolls its text)
+            QVERIFY2(!page->isAncestorOf(control) || pageRect.contains(rect), qPrintable(name));
+            if (!qobject_cast<QPlainTextEdit *>(control)) {
+                QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(name));
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(name));
+            }
+            // an amount or a time in a field is shown in full
+            if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+                const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 4 <= edit->width(),
+                         qPrintable(name + u": "_s + edit->text()));
+            }
+            for (QWidget *other : controls) {
+                if (other != control && !control->isAncestorOf(other) && !other->isAncestorOf(control))
+                    QVERIFY2(!rect.intersects(windowRect(other)),
+                             qPrintable(name + u" overlaps "_s +
+                                        (other->objectName().isEmpty() ? other->property("text").toString()
+                                                                       : other->objectName())));
+            }
+        }
+    }
+
+    void meterText_readableInEveryAppearance_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("colour");
+
+        // the styles the appearance selector applies, and the bar colours of
+        // the status tab (green, yellow-green, pale violet red, crimson, red)
+        const QStringList styles = {u"Windows"_s, u"Windows11 Modern Light"_s, u"Windows11 Modern Dark"_s, u"Glossy"_s,
+                                    u"Wedgewood Light"_s};
+        const QStringList colours = {u"#008000"_s, u"#9ACD32"_s, u"#DB7093"_s, u"#DC143C"_s, u"#FF0000"_s};
+        for (const QString &style : styles) {
+            for (const QString &colour : colours)
+                QTest::addRow("%s, %s", qPrintable(style), qPrintable(colour)) << style << colour;
+        }
+    }
+
+    void meterText_readableInEveryAppearance()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, colour);
+        const QString systemStyle = QApplication::style()->name();
+        const auto restore = qScopeGuard([&systemStyle] {
+            QApplication::setStyle(QStyleFactory::create(systemStyle));
+            QApplication::setPalette(QPalette());
+        });
+        // as the platform applies an appearance
+        const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
+        QApplication::setStyle(QStyleFactory::create(appearance ? appearance->styleKey : systemStyle));
+        QApplication::setPalette(appearance ? appearance->palette : QPalette());
+
+        // half full, so that the percentage stands over the bar and the groove
+        forms::ProjektForm &form = m_logic->form();
+        form.activeTab = forms::TabStatus;
+        form.BudgetMeter = forms::Meter{};
+        form.BudgetMeter.minimum = 1;
+        form.BudgetMeter.maximum = 1001;
+        form.BudgetMeter.value = 501;
+        form.BudgetMeter.percent = 50;
+        form.BudgetMeter.percentShown = true;
+        form.BudgetMeter.colour = colour;
+        form.BudgetMeter.visible = true;
+        m_view->render();
+        auto *meter = widget<QWidget>(u"BudgetMeter"_s);
+        QVERIFY(meter->isVisible());
+        const QImage image = meter->grab().toImage();
+
+        // in each column the top row shows what is behind the text; the
+        // text's own colour is the pixel that stands out most from it
+        const int barEnd = image.width() / 2;
+        double overBar = 0;
+        double overGroove = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor behind = image.pixelColor(x, 0);
+            for (int y = 1; y < image.height(); ++y) {
+                // the columns at the bar's end are left out: they blend
+                const double ratio = contrast(image.pixelColor(x, y), behind);
+                if (x < barEnd - 1)
+                    overBar = std::max(overBar, ratio);
+                else if (x > barEnd + 1)
+                    overGroove = std::max(overGroove, ratio);
+            }
+        }
+        QCOMPARE(image.pixelColor(barEnd / 2, 0), QColor(colour));
+        QVERIFY2(overBar >= 4.5, qPrintable(QString::number(overBar)));
+        QVERIFY2(overGroove >= 4.5, qPrintable(QString::number(overGroove)));
     }
 
     void close_writesTheLastMark()
