@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev libinih-dev pkg-config
     xvfb xauth fonts-liberation2
     poppler-utils qpdf
+    clang libclang-rt-14-dev
 )
 
 missing=()

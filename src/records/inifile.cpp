@@ -93,7 +93,8 @@ IniFile IniFile::open(const QString &path, TextEncoding fallback, const FileStep
         return ini;
     QByteArray bytes;
     const int error = steps.read(path, &bytes);
-    if (error == ENOENT)
+    // no file there, and none can be there
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
         return ini;
     ini.m_existed = true;
     // a folder, a pipe or a device of that name is no file to read or replace
