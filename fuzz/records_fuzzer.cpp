@@ -52,7 +52,12 @@ void inifiles(const QByteArray &bytes)
         const DecodedText again = decodetext(written, fallback);
         const QString reread = IniFile::fromText(again.text, again.encoding).toText();
         check(reread == text, "INI text: write then read gives the same", text);
-        check(encodeforwrite(reread, again.encoding) == written, "INI bytes: a second write gives the same bytes");
+        // an empty file written back counts as new and gets the mark; from
+        // the second write on the bytes stay the same
+        const QByteArray second = encodeforwrite(reread, again.encoding);
+        check(second == written || written.isEmpty(), "INI bytes: a second write gives the same bytes");
+        const DecodedText third = decodetext(second, fallback);
+        check(encodeforwrite(third.text, third.encoding) == second, "INI bytes are stable");
 
         for (const QString &section : ini.sections()) {
             const QStringList keys = ini.readSection(section);

@@ -125,15 +125,11 @@ DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback)
 
     if (fallback == TextEncoding::Utf8Bom)
         return {decodeutf8lines(bytes), TextEncoding::Utf8Bom};
+    bool valid = false;
+    QString text = decodeutf8lines(bytes, &valid);
     // plain ASCII reads the same either way and stays in the code page
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = decoder.decode(bytes);
-        if (!decoder.hasError())
-            return {text, TextEncoding::Utf8};
-    }
-    return {fromwindows1252(bytes), TextEncoding::Windows1252};
+    return {text, valid && !ascii ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }
 
 bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
@@ -162,7 +158,13 @@ bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
 QByteArray encodeforwrite(const QString &text, TextEncoding encoding)
 {
     QByteArray bytes;
-    if (!encodetext(text, encoding, &bytes))
+    if (!encodetext(text, encoding, &bytes)) {
+        encodetext(text, TextEncoding::Utf8Bom, &bytes);
+        return bytes;
+    }
+    // A code page line whose bytes happen to be valid UTF-8 would be read
+    // back as other characters.
+    if (encoding == TextEncoding::Windows1252 && decodeutf8lines(bytes) != text)
         encodetext(text, TextEncoding::Utf8Bom, &bytes);
     return bytes;
 }

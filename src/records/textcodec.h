@@ -26,12 +26,11 @@ struct DecodedText final
 // Reads bytes whose encoding is announced by a byte-order mark. UTF-8 is read
 // line by line: a line that is not valid UTF-8 (a hand edit in a Latin-1
 // editor) is read as Windows-1252, so no character is replaced and every
-// other line stays exactly as it was. Bytes without a mark are read so too
-// when `fallback` is UTF-8 with mark (project files). Otherwise (the
-// configuration) they are UTF-8 without mark when they are valid UTF-8 with
-// at least one character beyond ASCII, and Windows-1252 otherwise, so that a
-// code page file keeps its bytes. Empty bytes count as UTF-8 with mark, as a
-// new file.
+// other line stays exactly as it was. Bytes without a mark are read so too.
+// They count as `fallback` when that is UTF-8 with mark (project files);
+// otherwise (the configuration) as UTF-8 without mark when every line is
+// valid UTF-8 and one goes beyond ASCII, else as Windows-1252, so that a code
+// page file stays one. Empty bytes count as UTF-8 with mark, as a new file.
 DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback);
 
 // UTF-8 read line by line as above; `valid` tells whether every line was.
@@ -43,8 +42,9 @@ QString decodeutf8lines(const QByteArray &bytes, bool *valid = nullptr);
 bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out);
 
 // The bytes a file is written with: `encoding`, except that a Windows-1252
-// text holding a character that code page cannot represent is written as
-// UTF-8 with byte-order mark rather than losing the character.
+// text holding a character that code page cannot represent, or one that
+// would read back differently (a line whose code page bytes are valid
+// UTF-8), is written as UTF-8 with byte-order mark rather than changing.
 QByteArray encodeforwrite(const QString &text, TextEncoding encoding);
 
 QString fromwindows1252(const QByteArray &bytes);

@@ -324,9 +324,10 @@ private Q_SLOTS:
         QTest::newRow("config in Windows-1252")
             << false << QByteArray("[K]\r\nZ=Zubeh\xF6r \x80\r\n\r\n") << QStringLiteral("Zubehör €")
             << QByteArray("[K]\r\nZ=Zubeh\xF6r \x80\r\n\r\n");
+        // a line added in a UTF-8 editor is read as UTF-8 all the same
         QTest::newRow("config in Windows-1252 with one UTF-8 line")
-            << false << QByteArray("[K]\r\nZ=Zubeh\xF6r\r\nY=\xC3\xB6\r\n\r\n") << QStringLiteral("Zubehör")
-            << QByteArray("[K]\r\nZ=Zubeh\xF6r\r\nY=\xC3\xB6\r\n\r\n");
+            << false << QByteArray("[K]\r\nY=\xF6\r\nZ=Zubeh\xC3\xB6r\r\n\r\n") << QStringLiteral("Zubehör")
+            << QByteArray("[K]\r\nY=\xF6\r\nZ=Zubeh\xF6r\r\n\r\n");
         QTest::newRow("config in UTF-16 LE") << false << utf16(zubehoer, true) << QStringLiteral("Zubehör")
                                              << utf16(zubehoer + QStringLiteral("\r\n"), true);
         // project files are UTF-8 with mark, whatever they were read as
