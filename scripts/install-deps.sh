@@ -10,6 +10,7 @@ packages=(
     xvfb xauth fonts-liberation2
     poppler-utils qpdf
     tzdata
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -28,4 +28,23 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+echo "== fuzz the records readers for a minute (libFuzzer)"
+# Only the harness is built, with clang in its own folder. New inputs go to a
+# temporary folder; the checked-in corpus, the crash files and the test
+# fixtures are the seeds. A crash stops the script and leaves its input in
+# build/fuzz/artifacts/; keep that file in fuzz/crashes/ once the fault is
+# fixed, so that every test run replays it.
+if command -v clang++ >/dev/null; then
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs"
+    fuzz_dir=$(mktemp -d)
+    trap 'rm -rf "$fuzz_dir"' EXIT
+    mkdir -p build/fuzz/artifacts
+    ASAN_OPTIONS=detect_leaks=0 build/fuzz/fuzz/records_fuzzer "$fuzz_dir" fuzz/corpus fuzz/crashes \
+        tests/data/records -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
+        -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1
+else
+    echo "clang++ not found: fuzzing skipped"
+fi
+
 echo "== all tests passed"

@@ -2,10 +2,12 @@
 
 #include "amountargument.h"
 #include "fieldinput.h"
+#include "records/inifile.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace app {
 
@@ -102,6 +104,13 @@ QString CommandSession::listedname(const QString &name)
 std::optional<int> CommandSession::selectlisted(const QString &name)
 {
     const QString listed = listedname(name);
+    if (listed.isEmpty()) {
+        // a file that cannot be read names no project, but it is there
+        const records::IniFile file = records::IniFile::openProject(records::namefilepath(m_folder, name));
+        if (file.readFailed())
+            return refuse(QStringLiteral("Das Projekt „") + name + QStringLiteral("“ kann nicht geöffnet werden:\n") +
+                          QDir::toNativeSeparators(file.path()) + QLatin1Char('\n') + file.readResult().reason());
+    }
     if (listed.isEmpty() || !m_window.selectproject(listed))
         return refuse(QStringLiteral("Das Projekt „") + name + QStringLiteral("“ gibt es nicht."));
     if (ended())

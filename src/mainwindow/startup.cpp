@@ -127,8 +127,9 @@ void Startup::formcreate(const QString &version)
 
     if (!scan.unwritableFiles.isEmpty()) {
         QStringList files;
-        for (const QString &path : scan.unwritableFiles)
-            files.append(QDir::toNativeSeparators(path));
+        for (qsizetype i = 0; i < scan.unwritableFiles.size(); ++i)
+            files.append(QDir::toNativeSeparators(scan.unwritableFiles.at(i)) + QStringLiteral(" – ") +
+                         scan.unwritableReasons.value(i));
         platform::generalproblem(platform,
                                  QStringLiteral("Folgende Projektdateien konnten nicht gespeichert werden:\r") +
                                      files.join(QLatin1Char('\r')),

@@ -1,10 +1,9 @@
 #include "inifile.h"
 
+#include "atomicwrite.h"
 #include "decimal.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
 namespace records {
 
@@ -63,14 +62,17 @@ bool readWholeNumber(const QString &text, int *value)
 
 } // namespace
 
-IniFile IniFile::openProject(const QString &path)
+IniFile IniFile::openProject(const QString &path, const FileSteps &steps)
 {
-    return open(path, TextEncoding::Utf8Bom);
+    IniFile ini = open(path, TextEncoding::Utf8Bom, steps);
+    // whatever form the file had, it is written back as a project file must be
+    ini.m_encoding = TextEncoding::Utf8Bom;
+    return ini;
 }
 
-IniFile IniFile::openConfig(const QString &path)
+IniFile IniFile::openConfig(const QString &path, const FileSteps &steps)
 {
-    return open(path, TextEncoding::Windows1252);
+    return open(path, TextEncoding::Windows1252, steps);
 }
 
 IniFile IniFile::fromText(const QString &text, TextEncoding encoding)
@@ -81,26 +83,23 @@ IniFile IniFile::fromText(const QString &text, TextEncoding encoding)
     return ini;
 }
 
-IniFile IniFile::open(const QString &path, TextEncoding fallback)
+IniFile IniFile::open(const QString &path, TextEncoding fallback, const FileSteps &steps)
 {
     IniFile ini;
     ini.m_path = path;
-    ini.m_encoding = fallback;
+    // a file that does not exist yet is written as UTF-8 with byte-order mark
+    ini.m_encoding = TextEncoding::Utf8Bom;
     if (path.isEmpty())
         return ini;
-    QFileInfo info(path);
-    if (!info.exists())
+    QByteArray bytes;
+    const int error = steps.read(path, &bytes);
+    // no file there, and none can be there
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
         return ini;
     ini.m_existed = true;
-    QFile file(path);
     // a folder, a pipe or a device of that name is no file to read or replace
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        ini.m_readFailed = true;
-        return ini;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ini.m_readFailed = true;
+    if (error != 0) {
+        ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
     const DecodedText decoded = decodetext(bytes, fallback);
@@ -327,34 +326,22 @@ QString IniFile::toText() const
     return text;
 }
 
-bool IniFile::updateFile(QString *error) const
+FileResult IniFile::updateFile(const FileSteps &steps) const
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (m_path.isEmpty())
-        return fail(QStringLiteral("Kein gültiger Dateiname."));
-    if (m_readFailed)
-        return fail(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden und wird daher nicht überschrieben.")
-                        .arg(QFileInfo(m_path).fileName()));
-    const QByteArray bytes = encodeforwrite(toText(), m_encoding);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // Flushed here and not left to commit(): a write that fails half-way
-    // (full disk, size limit) in commit's own flush would still replace the
-    // file with the part that was written.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        file.commit(); // discards the temporary file
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return FileResult::failure(FileStep::Name, 0);
+    // what could not be read would be replaced by only the keys set since
+    if (!m_readResult.ok())
+        return m_readResult;
+    return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
+}
+
+bool IniFile::updateFile(QString *reason) const
+{
+    const FileResult result = updateFile();
+    if (reason)
+        *reason = result.reason();
+    return result.ok();
 }
 
 } // namespace records

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileresult.h"
+#include "filesteps.h"
 #include "textcodec.h"
 
 #include <QHash>
@@ -19,10 +21,13 @@ namespace records {
 class IniFile final
 {
 public:
-    // A project file: UTF-8 with byte-order mark.
-    static IniFile openProject(const QString &path);
-    // The configuration file: a byte-order mark decides, else Windows-1252.
-    static IniFile openConfig(const QString &path);
+    // A project file: always written as UTF-8 with byte-order mark, whatever
+    // it was read as.
+    static IniFile openProject(const QString &path, const FileSteps &steps = FileSteps::system());
+    // The configuration file: a byte-order mark decides, else valid UTF-8 is
+    // UTF-8 and anything else Windows-1252; it is written back in the same
+    // form. A new file becomes UTF-8 with byte-order mark.
+    static IniFile openConfig(const QString &path, const FileSteps &steps = FileSteps::system());
     // Parses text as if read from a file (used by tests and fuzzers).
     static IniFile fromText(const QString &text, TextEncoding encoding);
 
@@ -32,7 +37,9 @@ public:
     bool existed() const { return m_existed; }
     // True when the file exists but could not be read; such an object is
     // empty and refuses to write, so a file it could not read is never lost.
-    bool readFailed() const { return m_readFailed; }
+    bool readFailed() const { return !m_readResult.ok(); }
+    // Why the file could not be read; success when it could or did not exist.
+    FileResult readResult() const { return m_readResult; }
 
     QString readString(const QString &section, const QString &key, const QString &fallback) const;
     int readInteger(const QString &section, const QString &key, int fallback) const;
@@ -61,9 +68,12 @@ public:
 
     // The file's text as it would be written (without byte-order mark).
     QString toText() const;
-    // Writes the whole file atomically. On failure the file on disk is left
-    // as it was and `error` says why.
-    bool updateFile(QString *error = nullptr) const;
+    // Writes the whole file atomically (writefileatomically). On failure the
+    // file on disk is left as it was and the result says why; a file that
+    // could not be read gives its read failure and is never replaced.
+    FileResult updateFile(const FileSteps &steps = FileSteps::system()) const;
+    // The same, for callers that only pass on the German reason.
+    bool updateFile(QString *reason) const;
 
 private:
     struct Line final
@@ -79,7 +89,7 @@ private:
         QHash<QString, qsizetype> index;
     };
 
-    static IniFile open(const QString &path, TextEncoding fallback);
+    static IniFile open(const QString &path, TextEncoding fallback, const FileSteps &steps);
     void parse(const QString &text);
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
@@ -90,7 +100,7 @@ private:
     QString m_path;
     TextEncoding m_encoding = TextEncoding::Utf8Bom;
     bool m_existed = false;
-    bool m_readFailed = false;
+    FileResult m_readResult;
     QList<Section> m_sections;
 };
 

@@ -1,8 +1,8 @@
 #include "projectscan.h"
-#include "projectkeys.h"
 
 #include "inifile.h"
 #include "projectitems.h"
+#include "projectkeys.h"
 #include "projectpath.h"
 #include "stamp.h"
 
@@ -27,9 +27,11 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
     const QString &data = keys::projektdaten;
     const QString &status = keys::status;
     const QString &active = keys::active;
-    auto noteunwritable = [&scan](const QString &path) {
-        if (!scan.unwritableFiles.contains(path))
+    auto noteunwritable = [&scan](const QString &path, const FileResult &result) {
+        if (!scan.unwritableFiles.contains(path)) {
             scan.unwritableFiles.append(path);
+            scan.unwritableReasons.append(result.reason());
+        }
     };
     for (const QString &fileName : files) {
         const QString path = dir.filePath(fileName);
@@ -43,10 +45,10 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
             scan.autoProjectFound = true;
             if (ini.readString(status, active, QString()).isEmpty()) {
                 ini.writeString(status, active, nowstamp(now));
-                if (!ini.updateFile()) {
+                if (const FileResult written = ini.updateFile(); !written) {
                     // a recording that is not stored is not running
                     ini.deleteKey(status, active);
-                    noteunwritable(path);
+                    noteunwritable(path, written);
                 }
             }
         }
@@ -65,8 +67,8 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
             if (!changeFiles)
                 continue;
             ini.deleteKey(status, keys::last);
-            if (!ini.updateFile())
-                noteunwritable(path);
+            if (const FileResult written = ini.updateFile(); !written)
+                noteunwritable(path, written);
         }
     }
     sortprojectitems(scan.items);
@@ -75,8 +77,7 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
 
 } // namespace
 
-ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
-                         const QDateTime &now)
+ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject, const QDateTime &now)
 {
     return scan(folder, true, autoRecording, autoProject, now);
 }

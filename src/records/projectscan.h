@@ -19,6 +19,8 @@ struct ProjectScan final
     // project files the scan had to change but could not write (the
     // automatic recording's start, the removed "last" mark)
     QStringList unwritableFiles;
+    // the German reason of each of them, in the same order
+    QStringList unwritableReasons;
 };
 
 // The text a project is listed under when its file names no project.

@@ -1,9 +1,9 @@
 #include "textcodec.h"
 
+#include <algorithm>
+#include <array>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <array>
 
 namespace records {
 
@@ -79,28 +79,57 @@ bool towindows1252(const QString &text, QByteArray *out)
     return true;
 }
 
+QString decodeutf8lines(const QByteArray &bytes, bool *valid)
+{
+    QStringDecoder whole(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = whole.decode(bytes);
+    if (!whole.hasError()) {
+        if (valid)
+            *valid = true;
+        return text;
+    }
+    // Line breaks are single bytes that no UTF-8 sequence contains, so each
+    // line can be judged on its own.
+    if (valid)
+        *valid = false;
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype pos = 0;
+    const qsizetype size = bytes.size();
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        const QByteArrayView line(bytes.constData() + pos, end - pos);
+        if (line.isValidUtf8())
+            text += QString::fromUtf8(line);
+        else
+            text += fromwindows1252(line.toByteArray());
+        if (end < size)
+            text += QLatin1Char(bytes.at(end));
+        pos = end + 1;
+    }
+    return text;
+}
+
 DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback)
 {
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString text = decoder.decode(bytes.mid(3));
-        if (decoder.hasError())
-            text = fromwindows1252(bytes.mid(3));
-        return {text, TextEncoding::Utf8Bom};
-    }
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return {decodeutf8lines(bytes.mid(3)), TextEncoding::Utf8Bom};
     if (startsWith(bytes, {0xFF, 0xFE}))
         return {decodeUtf16(bytes.mid(2), QStringConverter::Utf16LE), TextEncoding::Utf16LeBom};
     if (startsWith(bytes, {0xFE, 0xFF}))
         return {decodeUtf16(bytes.mid(2), QStringConverter::Utf16BE), TextEncoding::Utf16BeBom};
+    if (bytes.isEmpty())
+        return {QString(), TextEncoding::Utf8Bom};
 
-    if (fallback == TextEncoding::Utf8Bom) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = decoder.decode(bytes);
-        if (!decoder.hasError())
-            return {text, TextEncoding::Utf8Bom};
-        return {fromwindows1252(bytes), TextEncoding::Utf8Bom};
-    }
-    return {fromwindows1252(bytes), TextEncoding::Windows1252};
+    if (fallback == TextEncoding::Utf8Bom)
+        return {decodeutf8lines(bytes), TextEncoding::Utf8Bom};
+    bool valid = false;
+    QString text = decodeutf8lines(bytes, &valid);
+    // plain ASCII reads the same either way and stays in the code page
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
+    return {text, valid && !ascii ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }
 
 bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
@@ -108,6 +137,9 @@ bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
     switch (encoding) {
     case TextEncoding::Utf8Bom:
         *out = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return true;
+    case TextEncoding::Utf8:
+        *out = text.toUtf8();
         return true;
     case TextEncoding::Utf16LeBom:
     case TextEncoding::Utf16BeBom: {
@@ -126,7 +158,13 @@ bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
 QByteArray encodeforwrite(const QString &text, TextEncoding encoding)
 {
     QByteArray bytes;
-    if (!encodetext(text, encoding, &bytes))
+    if (!encodetext(text, encoding, &bytes)) {
+        encodetext(text, TextEncoding::Utf8Bom, &bytes);
+        return bytes;
+    }
+    // A code page line whose bytes happen to be valid UTF-8 would be read
+    // back as other characters.
+    if (encoding == TextEncoding::Windows1252 && decodeutf8lines(bytes) != text)
         encodetext(text, TextEncoding::Utf8Bom, &bytes);
     return bytes;
 }

@@ -6,8 +6,16 @@
 namespace records {
 
 // The byte forms an INI file can have on disk. A byte-order mark decides when
-// present; without one, configuration files are Windows-1252.
-enum class TextEncoding { Utf8Bom, Utf16LeBom, Utf16BeBom, Windows1252 };
+// present; a configuration file without one is UTF-8 when its bytes are
+// valid UTF-8 beyond ASCII, else Windows-1252.
+enum class TextEncoding
+{
+    Utf8Bom,
+    Utf16LeBom,
+    Utf16BeBom,
+    Windows1252,
+    Utf8
+};
 
 struct DecodedText final
 {
@@ -15,10 +23,18 @@ struct DecodedText final
     TextEncoding encoding = TextEncoding::Windows1252;
 };
 
-// Reads bytes whose encoding is announced by a byte-order mark; bytes without
-// a mark are read as `fallback` (UTF-8 bytes that are not valid UTF-8 fall
-// back to Windows-1252 so that no character is replaced on the next write).
+// Reads bytes whose encoding is announced by a byte-order mark. UTF-8 is read
+// line by line: a line that is not valid UTF-8 (a hand edit in a Latin-1
+// editor) is read as Windows-1252, so no character is replaced and every
+// other line stays exactly as it was. Bytes without a mark are read so too.
+// They count as `fallback` when that is UTF-8 with mark (project files);
+// otherwise (the configuration) as UTF-8 without mark when every line is
+// valid UTF-8 and one goes beyond ASCII, else as Windows-1252, so that a code
+// page file stays one. Empty bytes count as UTF-8 with mark, as a new file.
 DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback);
+
+// UTF-8 read line by line as above; `valid` tells whether every line was.
+QString decodeutf8lines(const QByteArray &bytes, bool *valid = nullptr);
 
 // Writes text in the given encoding, byte-order mark included. Returns false
 // when `encoding` is Windows-1252 and the text holds a character that code
@@ -26,8 +42,9 @@ DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback);
 bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out);
 
 // The bytes a file is written with: `encoding`, except that a Windows-1252
-// text holding a character that code page cannot represent is written as
-// UTF-8 with byte-order mark rather than losing the character.
+// text holding a character that code page cannot represent, or one that
+// would read back differently (a line whose code page bytes are valid
+// UTF-8), is written as UTF-8 with byte-order mark rather than changing.
 QByteArray encodeforwrite(const QString &text, TextEncoding encoding);
 
 QString fromwindows1252(const QByteArray &bytes);

@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <memory>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -210,6 +211,33 @@ private Q_SLOTS:
         QCOMPARE(result.out, QStringLiteral("#\u00A0Alpha\nbeta\nPRÜFEN! kaputt.ini\nZeta\n"));
         QVERIFY(result.err.isEmpty());
         QCOMPARE(snapshot(), before);
+    }
+
+    // A project file that cannot be read is there: say so, and leave it.
+    void unreadableProject_refused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("start") << QStringList{QStringLiteral("start"), QStringLiteral("Gamma")};
+        QTest::newRow("note") << QStringList{QStringLiteral("note"), QStringLiteral("Gamma"), QStringLiteral("--text"),
+                                             QStringLiteral("x")};
+        QTest::newRow("status") << QStringList{QStringLiteral("status"), QStringLiteral("Gamma")};
+    }
+    void unreadableProject_refused()
+    {
+        QFETCH(QStringList, args);
+        // a named pipe reads as nothing, as a file without read permission does
+        const QString path = projectpath(QStringLiteral("Gamma.ini"));
+        QVERIFY(QDir().mkpath(folder().projectsFolder()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        const Result result = run(args);
+
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, QStringLiteral("Das Projekt „Gamma“ kann nicht geöffnet werden:\n") +
+                                 QDir::toNativeSeparators(path) +
+                                 QStringLiteral("\nDie Datei kann nicht gelesen werden. "
+                                                "Unter diesem Namen liegt keine gewöhnliche Datei.\n"));
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 
     void unknownProject_refused_data()

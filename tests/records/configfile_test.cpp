@@ -36,7 +36,7 @@ private:
     }
 
 private Q_SLOTS:
-    void complete_noFile_writesEveryDefaultInTheCodePage()
+    void complete_noFile_writesEveryDefaultAsUtf8WithMark()
     {
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
@@ -49,6 +49,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         QTest::newRow("complete file stays as it is") << QStringLiteral("new.ini") << QStringLiteral("new.ini");
+        QTest::newRow("complete file in Windows-1252 keeps its code page")
+            << QStringLiteral("cp1252.ini") << QStringLiteral("cp1252.ini");
         QTest::newRow("only mwstsatz missing") << QStringLiteral("mwstsatz-missing.in.ini")
                                                << QStringLiteral("mwstsatz-missing.ini");
         QTest::newRow("Dinfalz with capital D") << QStringLiteral("dinfalz-capital.in.ini")
@@ -65,8 +67,9 @@ private Q_SLOTS:
                                                  << QStringLiteral("empty-value.ini");
         QTest::newRow("UTF-8 with mark stays UTF-8") << QStringLiteral("utf8-bom.in.ini")
                                                      << QStringLiteral("utf8-bom.ini");
-        QTest::newRow("UTF-8 without mark keeps its bytes") << QStringLiteral("utf8-nobom.in.ini")
-                                                            << QStringLiteral("utf8-nobom.ini");
+        // saved by a UTF-8 editor: read as UTF-8, completed in UTF-8
+        QTest::newRow("UTF-8 without mark stays UTF-8 without mark")
+            << QStringLiteral("utf8-nobom.in.ini") << QStringLiteral("utf8-nobom.ini");
     }
     void complete_existingFile()
     {

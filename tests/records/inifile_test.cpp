@@ -1,13 +1,19 @@
 #include "filesizelimit.h"
+#include "records/atomicwrite.h"
+#include "records/datafolder.h"
 #include "records/entry.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
+#include "records/projectscan.h"
 #include "testfiles.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace records;
 using testfiles::datapath;
@@ -17,6 +23,67 @@ using testfiles::writebytes;
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray utf16(const QString &text, bool little)
+{
+    QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return QByteArray(little ? "\xFF\xFE" : "\xFE\xFF", 2) + QByteArray(encoder.encode(text));
+}
+
+// The system's file steps, one of which fails as a full disk, a broken
+// drive or a missing right would make it fail.
+class FaultySteps final : public FileSteps
+{
+public:
+    FaultySteps(FileStep step, int error) : m_step(step), m_error(error) {}
+
+    // the program is ended before it can rename or clean up
+    bool killedAtRename = false;
+
+    int read(const QString &path, QByteArray *bytes) const override
+    {
+        return m_step == FileStep::Read ? m_error : FileSteps::read(path, bytes);
+    }
+    int checkwritable(const QString &path) const override
+    {
+        return m_step == FileStep::Check ? m_error : FileSteps::checkwritable(path);
+    }
+    int create(const QString &path, const QString &like, int *handle) const override
+    {
+        return m_step == FileStep::Create ? m_error : FileSteps::create(path, like, handle);
+    }
+    int write(int handle, const char *data, qint64 size, qint64 *written) const override
+    {
+        if (m_step != FileStep::Write)
+            return FileSteps::write(handle, data, size, written);
+        if (m_error != 0)
+            return m_error;
+        // a short write that names no error, then no progress at all
+        const qint64 part = size > 1 ? size / 2 : 0;
+        return FileSteps::write(handle, data, part, written);
+    }
+    int sync(int handle) const override { return m_step == FileStep::Sync ? m_error : FileSteps::sync(handle); }
+    int close(int handle) const override
+    {
+        const int error = FileSteps::close(handle);
+        return m_step == FileStep::Close ? m_error : error;
+    }
+    int rename(const QString &from, const QString &to) const override
+    {
+        return m_step == FileStep::Rename ? m_error : FileSteps::rename(from, to);
+    }
+    int remove(const QString &path) const override { return killedAtRename ? 0 : FileSteps::remove(path); }
+
+private:
+    FileStep m_step;
+    int m_error;
+};
+
+// Every file of a folder, hidden ones included.
+QStringList filesin(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 } // namespace
 
@@ -36,9 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::newRow("line trimmed") << QStringLiteral("[A]\n   k = v   \n") << QStringLiteral("A")
                                       << QStringLiteral("k") << true << QStringLiteral("v");
-        QTest::newRow("value loses its leading blank")
-            << QStringLiteral("[A]\nk=  Wert\n") << QStringLiteral("A") << QStringLiteral("k") << true
-            << QStringLiteral("Wert");
+        QTest::newRow("value loses its leading blank") << QStringLiteral("[A]\nk=  Wert\n") << QStringLiteral("A")
+                                                       << QStringLiteral("k") << true << QStringLiteral("Wert");
         QTest::newRow("value loses trailing blanks") << QStringLiteral("[A]\nk=Wert \t \n") << QStringLiteral("A")
                                                      << QStringLiteral("k") << true << QStringLiteral("Wert");
         QTest::newRow("no-break space is no blank") << QStringLiteral("[A]\nk=\u00A0v\u00A0\n") << QStringLiteral("A")
@@ -56,15 +122,15 @@ private Q_SLOTS:
                                                   << QStringLiteral("nurtext") << true << QString();
         QTest::newRow("split at the first equals sign") << QStringLiteral("[A]\nk = a = b") << QStringLiteral("A")
                                                         << QStringLiteral("k") << true << QStringLiteral("a = b");
-        QTest::newRow("empty value is present") << QStringLiteral("[A]\nk=\n") << QStringLiteral("A")
-                                                << QStringLiteral("k") << true << QString();
+        QTest::newRow("empty value is present")
+            << QStringLiteral("[A]\nk=\n") << QStringLiteral("A") << QStringLiteral("k") << true << QString();
         QTest::newRow("duplicate section header merges")
             << QStringLiteral("[A]\nk=1\n[B]\nx=2\n[a]\nm=3") << QStringLiteral("A") << QStringLiteral("m") << true
             << QStringLiteral("3");
         QTest::newRow("duplicate key: the first counts") << QStringLiteral("[A]\nk=1\nK=2") << QStringLiteral("A")
                                                          << QStringLiteral("k") << true << QStringLiteral("1");
-        QTest::newRow("stray bracket is a key") << QStringLiteral("[A]\n[\n") << QStringLiteral("A")
-                                                << QStringLiteral("[") << true << QString();
+        QTest::newRow("stray bracket is a key")
+            << QStringLiteral("[A]\n[\n") << QStringLiteral("A") << QStringLiteral("[") << true << QString();
         QTest::newRow("CR alone ends a line") << QStringLiteral("[A]\rk=v\rm=w") << QStringLiteral("A")
                                               << QStringLiteral("m") << true << QStringLiteral("w");
     }
@@ -125,11 +191,11 @@ private Q_SLOTS:
         ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), QStringLiteral("20240311090000"));
         ini.writeBool(QStringLiteral("Status"), QStringLiteral("last"), true);
         ini.writeString(QStringLiteral("Alt"), QStringLiteral("x"), QStringLiteral("1"));
-        ini.writeString(QStringLiteral("Erfasst"), QStringLiteral("20240311090000"),
-                        encodelisttext(makeentry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"),
-                                                 QStringLiteral("1,00"), QString(),
-                                                 {QStringLiteral("Automatisch erfasster Zeiteintrag."),
-                                                  QStringLiteral("Test")})));
+        ini.writeString(
+            QStringLiteral("Erfasst"), QStringLiteral("20240311090000"),
+            encodelisttext(makeentry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"),
+                                     QStringLiteral("1,00"), QString(),
+                                     {QStringLiteral("Automatisch erfasster Zeiteintrag."), QStringLiteral("Test")})));
         // a changed key keeps its place and its first spelling
         ini.writeString(QStringLiteral("projektdaten"), QStringLiteral("SATZ"), QStringLiteral("95,00"));
         ini.writeString(QStringLiteral("Projektdaten"), QStringLiteral("Anschrift"),
@@ -242,28 +308,49 @@ private Q_SLOTS:
                  QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
     }
 
-    void encoding_withoutMark_data()
+    void encoding_readAndWrittenBack_data()
     {
         QTest::addColumn<bool>("project");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("written");
-        // a configuration saved by an editor as UTF-8 without mark: the
-        // umlaut arrives as two characters and keeps its bytes
+        const QString zubehoer = QStringLiteral("[K]\r\nZ=Zubehör\r\n");
+        const QByteArray utf8 = kBom + QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n");
+        // a configuration saved by an editor as UTF-8 without mark is read as
+        // UTF-8 and keeps its form; one in the code page keeps its bytes
         QTest::newRow("config in UTF-8 without mark")
-            << false << QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n") << QStringLiteral("ZubehÃ¶r")
+            << false << QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n") << QStringLiteral("Zubehör")
             << QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n");
+        QTest::newRow("config in Windows-1252")
+            << false << QByteArray("[K]\r\nZ=Zubeh\xF6r \x80\r\n\r\n") << QStringLiteral("Zubehör €")
+            << QByteArray("[K]\r\nZ=Zubeh\xF6r \x80\r\n\r\n");
+        // a line added in a UTF-8 editor is read as UTF-8 all the same
+        QTest::newRow("config in Windows-1252 with one UTF-8 line")
+            << false << QByteArray("[K]\r\nY=\xF6\r\nZ=Zubeh\xC3\xB6r\r\n\r\n") << QStringLiteral("Zubehör")
+            << QByteArray("[K]\r\nY=\xF6\r\nZ=Zubeh\xF6r\r\n\r\n");
+        QTest::newRow("config in UTF-16 LE") << false << utf16(zubehoer, true) << QStringLiteral("Zubehör")
+                                             << utf16(zubehoer + QStringLiteral("\r\n"), true);
+        // project files are UTF-8 with mark, whatever they were read as
         QTest::newRow("project in UTF-8 without mark")
-            << true << QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n") << QStringLiteral("Zubehör")
-            << kBom + QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n");
+            << true << QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n") << QStringLiteral("Zubehör") << utf8;
         QTest::newRow("project in Windows-1252")
             << true << QByteArray("[K]\r\nZ=Zubeh\xF6r \x80\r\n") << QStringLiteral("Zubehör €")
             << kBom + QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r \xE2\x82\xAC\r\n\r\n");
         QTest::newRow("project with mark but not UTF-8")
-            << true << kBom + QByteArray("[K]\r\nZ=Zubeh\xF6r\r\n") << QStringLiteral("Zubehör")
-            << kBom + QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n");
+            << true << kBom + QByteArray("[K]\r\nZ=Zubeh\xF6r\r\n") << QStringLiteral("Zubehör") << utf8;
+        QTest::newRow("project in UTF-16 LE") << true << utf16(zubehoer, true) << QStringLiteral("Zubehör") << utf8;
+        QTest::newRow("project in UTF-16 BE") << true << utf16(zubehoer, false) << QStringLiteral("Zubehör") << utf8;
+        // one line from a Latin-1 editor garbles no other line
+        QTest::newRow("project with one line in Windows-1252")
+            << true << kBom + QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\nX=Gr\xFC\xDF\xE9\r\nY=\xC3\xA9t\xC3\xA9\r\n")
+            << QStringLiteral("Zubehör")
+            << kBom +
+                   QByteArray("[K]\r\nZ=Zubeh\xC3\xB6r\r\nX=Gr\xC3\xBC\xC3\x9F\xC3\xA9\r\nY=\xC3\xA9t\xC3\xA9\r\n\r\n");
+        QTest::newRow("project without mark with one line in Windows-1252")
+            << true << QByteArray("[K]\nX=\xFC\nZ=Zubeh\xC3\xB6r\n") << QStringLiteral("Zubehör")
+            << kBom + QByteArray("[K]\r\nX=\xC3\xBC\r\nZ=Zubeh\xC3\xB6r\r\n\r\n");
     }
-    void encoding_withoutMark()
+    void encoding_readAndWrittenBack()
     {
         QFETCH(bool, project);
         QFETCH(QByteArray, bytes);
@@ -276,6 +363,16 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(QStringLiteral("K"), QStringLiteral("Z"), QString()), value);
         QVERIFY(ini.updateFile());
         QCOMPARE(readbytes(path), written);
+    }
+
+    void encoding_newConfig_isUtf8WithMark()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hrconfig.ini"));
+        IniFile ini = IniFile::openConfig(path);
+        ini.writeString(QStringLiteral("Kategorien"), QStringLiteral("Z"), QStringLiteral("Zubehör"));
+        QVERIFY(ini.updateFile());
+        QCOMPARE(readbytes(path), kBom + QByteArray("[Kategorien]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n"));
     }
 
     void missingFile_readsEmpty_writingCreatesIt()
@@ -291,33 +388,135 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
         ini.writeInteger(QStringLiteral("A"), QStringLiteral("k"), 1);
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), QByteArray("[A]\r\nk=1\r\n\r\n"));
+        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=1\r\n\r\n"));
     }
 
+    // A file that could not be read must not be replaced by one holding
+    // only the keys set since: neither when a save could not replace it
+    // anyway (a folder) nor when it could (a pipe, a file the disk fails to
+    // read, one without read permission).
+    void unreadableFile_refusesToWrite_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        const QString cannot = QStringLiteral("Die Datei kann nicht gelesen werden. ");
+        QTest::newRow("folder") << QStringLiteral("folder") << 0
+                                << cannot + QStringLiteral("Unter diesem Namen liegt ein Ordner.");
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << 0
+                                    << cannot + QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei.");
+        QTest::newRow("read error of the disk")
+            << QStringLiteral("file") << EIO
+            << cannot + QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+        QTest::newRow("no read permission")
+            << QStringLiteral("file") << EACCES << cannot + QStringLiteral("Es fehlt die Leseberechtigung.");
+    }
     void unreadableFile_refusesToWrite()
     {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Ordner.ini"));
-        QVERIFY(QDir().mkdir(path));
-        IniFile ini = IniFile::openProject(path);
+        const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
+        const QByteArray before = kBom + QByteArray("[Projektdaten]\r\nProjektname=Projekt\r\n\r\n");
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writebytes(path, before);
+
+        // error 0: the system's own reading fails
+        const FaultySteps steps(error ? FileStep::Read : FileStep::Name, error);
+        IniFile ini = IniFile::openProject(path, steps);
         QVERIFY(ini.existed());
         QVERIFY(ini.readFailed());
-        ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
-        QString error;
-        QVERIFY(!ini.updateFile(&error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(ini.readResult().reason(), reason);
+        ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), QStringLiteral("20240311090000"));
+        const FileResult written = ini.updateFile();
+        QVERIFY(!written);
+        QCOMPARE(written.step(), FileStep::Read);
+        QCOMPARE(written.reason(), reason);
+        QString text;
+        QVERIFY(!ini.updateFile(&text));
+        QCOMPARE(text, reason);
+
+        // the file is what it was, and nothing was left beside it
+        const QFileInfo info(path);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(info.isDir());
+        else if (kind == QLatin1String("pipe"))
+            QVERIFY(!info.isFile() && !info.isDir() && info.exists());
+        else
+            QCOMPARE(readbytes(path), before);
+        QCOMPARE(filesin(dir.path()),
+                 kind == QLatin1String("folder") ? QStringList() : QStringList{QStringLiteral("Projekt.ini")});
 
         IniFile unnamed = IniFile::openProject(QString());
         unnamed.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
-        QVERIFY(!unnamed.updateFile());
+        QCOMPARE(unnamed.updateFile().reason(), QStringLiteral("Kein gültiger Dateiname."));
+    }
+
+    // Each step of the atomic write is checked: when one fails, the old file
+    // stays, no temporary file is left, and the reason says in German what
+    // happened.
+    void failedStep_leavesTheOldFile_data()
+    {
+        QTest::addColumn<FileStep>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << FileStep::Check << EACCES
+                                        << QStringLiteral("Die Datei ist schreibgeschützt.");
+        QTest::newRow("read-only drive") << FileStep::Create << EROFS
+                                         << QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        QTest::newRow("folder without write permission")
+            << FileStep::Create << EACCES << QStringLiteral("Im Ordner der Datei darf nicht geschrieben werden.");
+        QTest::newRow("full disk") << FileStep::Write << ENOSPC << QStringLiteral("Der Datenträger ist voll.");
+        QTest::newRow("short write without error")
+            << FileStep::Write << 0
+            << QStringLiteral(
+                   "Die Datei konnte nicht vollständig geschrieben werden; vermutlich ist der Datenträger voll.");
+        QTest::newRow("sync fails") << FileStep::Sync << EIO
+                                    << QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+        QTest::newRow("full disk found at close")
+            << FileStep::Close << EDQUOT << QStringLiteral("Der Datenträger ist voll.");
+        QTest::newRow("rename refused") << FileStep::Rename << EBUSY
+                                        << QStringLiteral("Die Datei ist von einem anderen Programm belegt.");
+        QTest::newRow("rename fails otherwise")
+            << FileStep::Rename << EXDEV
+            << QStringLiteral("Die Datei konnte nicht ersetzt werden. (Systemfehler %1)").arg(EXDEV);
+    }
+    void failedStep_leavesTheOldFile()
+    {
+        QFETCH(FileStep, step);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
+        const QByteArray before = kBom + QByteArray("[A]\r\nk=alt\r\n\r\n");
+        writebytes(path, before);
+        IniFile ini = IniFile::openProject(path);
+        ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("neu"));
+
+        const FileResult written = ini.updateFile(FaultySteps(step, error));
+        QVERIFY(!written);
+        QCOMPARE(written.step(), step);
+        QCOMPARE(written.error(), error);
+        QCOMPARE(written.reason(), reason);
+        QCOMPARE(readbytes(path), before);
+        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
+
+        // and the same object saves once the fault is gone
+        QVERIFY(ini.updateFile());
+        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
+        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
     }
 
     void failedWrite_leavesTheFileAsItWas_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("buffered write") << 200;
-        QTest::newRow("write past the buffer") << 100'000;
+        QTest::newRow("small file") << 200;
+        QTest::newRow("larger than one write") << 100'000;
     }
     void failedWrite_leavesTheFileAsItWas()
     {
@@ -333,12 +532,85 @@ private Q_SLOTS:
             const FileSizeLimit full(64);
             QVERIFY(!ini.updateFile(&error));
         }
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, QStringLiteral("Die Datei ist zu groß für den Datenträger."));
         QCOMPARE(readbytes(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Projekt.ini")});
+        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
 
         const IniFile elsewhere = IniFile::openProject(dir.filePath(QStringLiteral("fehlt/Projekt.ini")));
-        QVERIFY(!elsewhere.updateFile());
+        QCOMPARE(elsewhere.updateFile().reason(), QStringLiteral("Der Ordner der Datei existiert nicht."));
+    }
+
+    void write_keepsAccessRights_andFollowsLinks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
+        writebytes(path, kBom + QByteArray("[A]\r\nk=alt\r\n\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions rights = QFile::permissions(path);
+        const QString link = dir.filePath(QStringLiteral("Verweis.ini"));
+        QVERIFY(QFile::link(path, link));
+        IniFile ini = IniFile::openProject(link);
+        ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("neu"));
+        QVERIFY(ini.updateFile());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
+        QCOMPARE(QFile::permissions(path), rights);
+    }
+
+    // A program ended between writing and renaming leaves its temporary file;
+    // it is never listed as a project, and the next write in the folder
+    // removes it once it is stale. Files of the user that merely look alike
+    // stay.
+    void staleTemporaryFile_neverListed_andRemovedByTheNextWrite()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        QVERIFY(QDir().mkpath(folder.projectsFolder()));
+        const QString path = folder.projectsFolder() + QStringLiteral("Projekt.ini");
+        writebytes(path, kBom + QByteArray("[Projektdaten]\r\nProjektname=Projekt\r\n\r\n"));
+        IniFile ini = IniFile::openProject(path);
+        ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), QStringLiteral("20240311090000"));
+        FaultySteps killed(FileStep::Rename, EINTR);
+        killed.killedAtRename = true;
+        QVERIFY(!ini.updateFile(killed));
+
+        QStringList files = filesin(folder.projectsFolder());
+        QCOMPARE(files.size(), 2);
+        files.removeOne(QStringLiteral("Projekt.ini"));
+        const QString stray = files.value(0);
+        QVERIFY2(istemporaryfilename(stray), qPrintable(stray));
+        QCOMPARE(listprojects(folder).items, QStringList{QStringLiteral("Projekt")});
+
+        // the user's own files, and a temporary file of a write going on now
+        const QStringList userFiles{QStringLiteral("Projekt.ini.backup"), QStringLiteral("Projekt.ini.AbC123"),
+                                    QStringLiteral(".Projekt.ini.horalis-tmp"),
+                                    QStringLiteral(".Projekt.ini.AbC12.horalis-tmp"),
+                                    QStringLiteral("Projekt.ini.AbC123.horalis-tmp")};
+        for (const QString &name : userFiles)
+            writebytes(folder.projectsFolder() + name, QByteArray("meins"));
+        const QString fresh = QStringLiteral(".Projekt.ini.Zz9Zz9.horalis-tmp");
+        writebytes(folder.projectsFolder() + fresh, QByteArray("läuft"));
+        QVERIFY(QDir().mkdir(folder.projectsFolder() + QStringLiteral(".Ordner.ini.AbC123.horalis-tmp")));
+
+        // still fresh: a write now leaves it alone
+        const IniFile other = IniFile::openProject(folder.projectsFolder() + QStringLiteral("Anderes.ini"));
+        QVERIFY(other.updateFile());
+        QVERIFY(filesin(folder.projectsFolder()).contains(stray));
+
+        QFile strayFile(folder.projectsFolder() + stray);
+        QVERIFY(strayFile.open(QIODevice::ReadWrite));
+        QVERIFY(strayFile.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        strayFile.close();
+        QVERIFY(other.updateFile());
+        QStringList expected =
+            userFiles + QStringList{fresh, QStringLiteral("Anderes.ini"), QStringLiteral("Projekt.ini")};
+        expected.sort();
+        QStringList left = filesin(folder.projectsFolder());
+        left.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(QFileInfo(folder.projectsFolder() + QStringLiteral(".Ordner.ini.AbC123.horalis-tmp")).isDir());
+        QCOMPARE(listprojects(folder).items,
+                 (QStringList{QStringLiteral("Projekt"), QStringLiteral("PRÜFEN! Anderes.ini")}));
     }
 };
 

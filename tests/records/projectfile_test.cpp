@@ -84,6 +84,24 @@ private Q_SLOTS:
         QCOMPARE(readbytes(projects + QStringLiteral("Alpha.ini")), alpha);
     }
 
+    // One line saved by a Latin-1 editor: the scan and the write-back read
+    // every other line as the UTF-8 it is, so the name with its umlaut is
+    // found and no umlaut is written twice encoded.
+    void scan_oneLatin1Line_keepsTheOtherLines()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        const QString path = folder.projectsFolder() + QStringLiteral("Müller.ini");
+        testfiles::writebytes(path, QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
+                                               "Kommentar=Gr\xFC\xDF" "e\r\n\r\n[Status]\r\nlast=1\r\n\r\n"));
+        const ProjectScan scan = scanprojects(folder, false, QString(), m_now);
+        QCOMPARE(scan.items, QStringList{QStringLiteral("Müller")});
+        QCOMPARE(scan.lastProject, QStringLiteral("Müller"));
+        QCOMPARE(projectfilepath(folder, scan.items.first()), path);
+        QCOMPARE(readbytes(path), QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
+                                             "Kommentar=Gr\xC3\xBC\xC3\x9F" "e\r\n\r\n[Status]\r\n\r\n"));
+    }
+
     void scan_lastMark_laterFileWins_andIsRemoved()
     {
         QTemporaryDir dir;

@@ -1,0 +1,178 @@
+// libFuzzer harness over the readers of the records library: the text
+// decoding, the INI reader and writer, list text, amounts, stamps and
+// durations. Every input runs through all of them, and each reader must give
+// back what it wrote: a crash or a broken round trip stops the fuzzer.
+
+#include "records/durationtext.h"
+#include "records/entry.h"
+#include "records/inifile.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+#include "records/stamp.h"
+#include "records/textcodec.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+using namespace records;
+
+namespace {
+
+[[noreturn]] void broken(const char *property, const QString &detail)
+{
+    std::fprintf(stderr, "property broken: %s\n%s\n", property, detail.toUtf8().constData());
+    std::abort();
+}
+
+void check(bool holds, const char *property, const QString &detail = QString())
+{
+    if (!holds)
+        broken(property, detail);
+}
+
+// Whatever the bytes, a file read and written back reads as the same text,
+// and a project file reads back valid UTF-8 lines exactly.
+void inifiles(const QByteArray &bytes)
+{
+    for (TextEncoding fallback : {TextEncoding::Utf8Bom, TextEncoding::Windows1252}) {
+        const DecodedText decoded = decodetext(bytes, fallback);
+        if (fallback == TextEncoding::Utf8Bom)
+            check(decoded.encoding != TextEncoding::Windows1252 && decoded.encoding != TextEncoding::Utf8,
+                  "a project file is read as UTF-8 or UTF-16");
+        const IniFile ini = IniFile::fromText(decoded.text, decoded.encoding);
+        const QString text = ini.toText();
+        const QByteArray written = encodeforwrite(text, decoded.encoding);
+        const DecodedText again = decodetext(written, fallback);
+        const QString reread = IniFile::fromText(again.text, again.encoding).toText();
+        check(reread == text, "INI text: write then read gives the same", text);
+        // an empty file written back counts as new and gets the mark; from
+        // the second write on the bytes stay the same
+        const QByteArray second = encodeforwrite(reread, again.encoding);
+        check(second == written || written.isEmpty(), "INI bytes: a second write gives the same bytes");
+        const DecodedText third = decodetext(second, fallback);
+        check(encodeforwrite(third.text, third.encoding) == second, "INI bytes are stable");
+
+        for (const QString &section : ini.sections()) {
+            const QStringList keys = ini.readSection(section);
+            const QStringList lines = ini.readSectionValues(section);
+            check(keys.size() == lines.size(), "every key has its line");
+            for (const QString &key : keys) {
+                const QString value = ini.readString(section, key, QString());
+                ini.readInteger(section, key, 0);
+                ini.readBool(section, key, false);
+                ini.readFloat(section, key, 0);
+                const QStringList fields = decodelisttext(value);
+                entryflagset(entryfield(fields, FieldFlag));
+                moneytext(entryfield(fields, FieldCost));
+                entryparagraphs(fields);
+                stampcheck(key);
+                stamptext(key);
+            }
+        }
+    }
+
+    // valid UTF-8 is never read any other way
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    bool valid = false;
+    const QString lines = decodeutf8lines(body, &valid);
+    if (QByteArrayView(body).isValidUtf8())
+        check(valid && lines == QString::fromUtf8(body), "valid UTF-8 is read as UTF-8");
+    check(decodeutf8lines(lines.toUtf8()) == lines, "line-wise UTF-8: write then read gives the same");
+}
+
+// List text: what is read is written and read back the same, and the
+// written text is stable from the first write on.
+void listtext(const QString &text)
+{
+    const QStringList items = decodelisttext(text);
+    const QString encoded = encodelisttext(items);
+    check(decodelisttext(encoded) == items, "list text: write then read gives the same", text);
+    check(encodelisttext(decodelisttext(encoded)) == encoded, "list text is stable", encoded);
+}
+
+// Amounts: a money text that moneytext made reads back as itself.
+void amounts(const QString &text, double number)
+{
+    const Money money = moneytext(text);
+    if (money.ok) {
+        const Money again = moneytext(money.text);
+        check(again.ok && again.text == money.text, "money text is stable", text + QLatin1String(" -> ") + money.text);
+    }
+    if (std::isfinite(number)) {
+        const QString formatted = formatmoney(number);
+        if (!formatted.isEmpty()) {
+            const Money back = moneytext(formatted);
+            check(back.ok && back.text == formatted, "a formatted amount reads back as itself", formatted);
+        }
+    }
+}
+
+// Stamps: a valid stamp names a time whose stamp it is (unless the spring
+// change skips that hour), and it is cut into texts of fixed length.
+void stamps(const QString &text)
+{
+    const QDateTime now(QDate(2024, 3, 11), QTime(12, 0));
+    const int code = stampcheck(text);
+    check(code >= StampShort && code <= StampValid, "stampcheck gives a known code");
+    stamptext(text);
+    stampiso(text);
+    if (code != StampValid) {
+        check(stamptodate(text, now) == now, "an invalid stamp reads as now", text);
+        return;
+    }
+    check(stamptext(text).size() == 20 && stampiso(text).size() == 19, "stamp texts have fixed length", text);
+    check(stampminutes(text, text, now) == 0, "a stamp is no minutes from itself", text);
+    const QDateTime time = stamptodate(text, now);
+    check(time.isValid(), "a valid stamp names a time", text);
+    const QDate date(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    const QTime clock(text.mid(8, 2).toInt(), text.mid(10, 2).toInt(), text.mid(12, 2).toInt());
+    if (QDateTime(date, clock).isValid())
+        check(nowstamp(time) == text, "stamp to time and back gives the same stamp", text);
+}
+
+// Durations: hours and two-digit minutes that add up to the rounded minutes.
+void durations(double minutes)
+{
+    const QString text = durationtext(minutes);
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    check(colon > 0 && text.size() - colon == 3, "duration text is hours:mm", text);
+    if (!std::isfinite(minutes) || std::fabs(minutes) > 1e15)
+        return;
+    bool okHours = false;
+    bool okMinutes = false;
+    const qint64 hours = text.left(colon).toLongLong(&okHours);
+    const int mins = text.mid(colon + 1).toInt(&okMinutes);
+    check(okHours && okMinutes && mins >= 0 && mins < 60, "duration minutes are 00 to 59", text);
+    const qint64 total = std::llround(std::fabs(minutes));
+    check(std::llabs(hours) * 60 + mins == total, "duration text adds up to the minutes", text);
+    check(durationtext(minutes, true) == text + QLatin1String(" h"), "the unit is appended", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    inifiles(bytes);
+
+    const QString utf8 = QString::fromUtf8(bytes);
+    const QString latin1 = QString::fromLatin1(bytes);
+    listtext(utf8);
+    listtext(latin1);
+
+    double number = 0;
+    if (size >= sizeof number)
+        std::memcpy(&number, data, sizeof number);
+    amounts(utf8, number);
+    stamps(latin1.left(14));
+    stamps(utf8);
+    durations(number);
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "atomicwrite.h"
+
+#include <cerrno>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace records {
+
+namespace {
+
+const QLatin1String kTemporarySuffix(".horalis-tmp");
+constexpr int kRandomLength = 6;
+
+QString temporaryname(const QString &fileName)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < kRandomLength; ++i)
+        random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return QLatin1Char('.') + fileName + QLatin1Char('.') + random + kTemporarySuffix;
+}
+
+// Writes all of `bytes`; a write that makes no progress without an error
+// (the disk is full) counts as failed with error 0.
+int writeall(const FileSteps &steps, int handle, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        qint64 written = 0;
+        if (const int error = steps.write(handle, bytes.constData() + done, bytes.size() - done, &written))
+            return error;
+        if (written <= 0)
+            return -1;
+        done += written;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool istemporaryfilename(const QString &fileName)
+{
+    const qsizetype minimum = 1 + 1 + 1 + kRandomLength + kTemporarySuffix.size();
+    if (fileName.size() < minimum || !fileName.startsWith(QLatin1Char('.')) || !fileName.endsWith(kTemporarySuffix))
+        return false;
+    const qsizetype randomStart = fileName.size() - kTemporarySuffix.size() - kRandomLength;
+    if (fileName.at(randomStart - 1) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = randomStart; i < randomStart + kRandomLength; ++i) {
+        const char16_t u = fileName.at(i).unicode();
+        const bool alnum = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        if (!alnum)
+            return false;
+    }
+    return true;
+}
+
+void removestaletemporaryfiles(const QString &folder, const QDateTime &before, const FileSteps &steps)
+{
+    const QDir dir(folder);
+    const QFileInfoList found =
+        dir.entryInfoList({QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : found) {
+        // only plain files of our own, and not one that another write uses now
+        if (info.isSymLink() || !info.isFile() || !istemporaryfilename(info.fileName()))
+            continue;
+        if (info.lastModified() < before)
+            steps.remove(info.filePath());
+    }
+}
+
+FileResult writefileatomically(const QString &path, const QByteArray &bytes, const FileSteps &steps)
+{
+    if (path.isEmpty())
+        return FileResult::failure(FileStep::Name, 0);
+    QString target = path;
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        const QString resolved = link.canonicalFilePath();
+        if (!resolved.isEmpty())
+            target = resolved;
+    }
+    const QFileInfo info(target);
+    if (info.isDir())
+        return FileResult::failure(FileStep::Check, EISDIR);
+    if (info.exists()) {
+        if (const int error = steps.checkwritable(target))
+            return FileResult::failure(FileStep::Check, error);
+    }
+
+    const QString folder = info.absolutePath();
+    removestaletemporaryfiles(folder, QDateTime::currentDateTimeUtc().addSecs(-60), steps);
+
+    QString temporary;
+    int handle = -1;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        temporary = folder + QLatin1Char('/') + temporaryname(info.fileName());
+        error = steps.create(temporary, target, &handle);
+    }
+    if (error)
+        return FileResult::failure(FileStep::Create, error);
+
+    auto fail = [&](FileStep step, int stepError) {
+        steps.remove(temporary);
+        return FileResult::failure(step, stepError < 0 ? 0 : stepError);
+    };
+    if (const int writeError = writeall(steps, handle, bytes)) {
+        steps.close(handle);
+        return fail(FileStep::Write, writeError);
+    }
+    if (const int syncError = steps.sync(handle)) {
+        steps.close(handle);
+        return fail(FileStep::Sync, syncError);
+    }
+    if (const int closeError = steps.close(handle))
+        return fail(FileStep::Close, closeError);
+    if (const int renameError = steps.rename(temporary, target))
+        return fail(FileStep::Rename, renameError);
+    return {};
+}
+
+} // namespace records
