@@ -185,7 +185,7 @@ private Q_SLOTS:
 
     void info_titleAuthorSubjectPagesA4()
     {
-        const Run info = run(QStringLiteral("pdfinfo"), {m_pdf});
+        const Run info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
         QCOMPARE(info.exitCode, 0);
         QVERIFY2(info.out.contains(
                      QRegularExpression(QStringLiteral("^Title: +Mein Projekt$"), QRegularExpression::MultilineOption)),
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(info.out.contains(
             QRegularExpression(QStringLiteral("^PDF version: +1\\.4$"), QRegularExpression::MultilineOption)));
         // the creation date as given, in its own time zone
-        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("^CreationDate: .*2024.*(10:30:00|09:30:00)"),
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("^CreationDate: +2024-03-12T10:30:00\\+01"),
                                                       QRegularExpression::MultilineOption)),
                  qPrintable(info.out));
     }
