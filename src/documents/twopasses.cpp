@@ -8,7 +8,7 @@ TwoPasses runtwopasses(CanvasMaker &maker, const FrameSettings &frame, const Pas
 {
     TwoPasses result;
     for (int pass = 1; pass <= 2; ++pass) {
-        std::unique_ptr<Canvas> canvas = maker.makeCanvas();
+        std::unique_ptr<Canvas> canvas = maker.makeCanvas(pass);
         PageWriter writer(*canvas);
         InvoicePages pages(writer, frame, pass, result.pageTotal);
         pages.startfirstpage();

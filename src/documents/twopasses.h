@@ -11,12 +11,14 @@
 
 namespace documents {
 
-// Gives each pass a document of its own.
+// Gives each pass a document of its own. The measuring pass's document is
+// discarded, so it needs to measure exactly as the printing pass's does, but
+// need not draw.
 class CanvasMaker
 {
 public:
     virtual ~CanvasMaker() = default;
-    virtual std::unique_ptr<Canvas> makeCanvas() = 0;
+    virtual std::unique_ptr<Canvas> makeCanvas(int pass) = 0;
 };
 
 // The content of one pass, drawn after the first page's fold marks and

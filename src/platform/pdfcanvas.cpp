@@ -60,7 +60,7 @@ struct PdfCanvas::Layout final
     QSizeF size;
 };
 
-PdfCanvas::PdfCanvas()
+PdfCanvas::PdfCanvas(Mode mode)
 {
     m_buffer.open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(&m_buffer);
@@ -69,13 +69,13 @@ PdfCanvas::PdfCanvas()
     m_writer->setPageOrientation(QPageLayout::Portrait);
     m_writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     m_writer->setResolution(kResolution);
-    m_painter = std::make_unique<QPainter>(m_writer.get());
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    if (mode == Mode::Printing)
+        m_painter = std::make_unique<QPainter>(m_writer.get());
 }
 
 PdfCanvas::~PdfCanvas()
 {
-    if (m_painter->isActive())
+    if (m_painter && m_painter->isActive())
         m_painter->end();
 }
 
@@ -86,7 +86,8 @@ void PdfCanvas::setFont(const QString &family, double points, bool bold)
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     m_font = font;
-    m_painter->setFont(font);
+    if (m_painter)
+        m_painter->setFont(font);
     const QString key = font.key();
     auto found = m_widths.find(key);
     if (found == m_widths.end())
@@ -121,6 +122,8 @@ QSizeF PdfCanvas::measureText(int wrapWidth, const QString &text)
 
 void PdfCanvas::drawText(const documents::TextPlacement &placement)
 {
+    if (!m_painter)
+        return;
     const Layout &laid = layout(placement.box.width(), placement.text);
     const double blockWidth = laid.size.width();
     double baseline = placement.topLeft.y() + laid.widths->ascent();
@@ -138,6 +141,8 @@ void PdfCanvas::drawText(const documents::TextPlacement &placement)
 
 void PdfCanvas::drawLine(QPoint from, QPoint to, documents::LineColour colour)
 {
+    if (!m_painter)
+        return;
     QPen pen(QColor(colour.red, colour.green, colour.blue));
     pen.setWidthF(kDots);
     pen.setCapStyle(Qt::FlatCap);
@@ -154,6 +159,8 @@ bool PdfCanvas::drawImage(const QRect &box, const QString &pngPath)
     QImage image;
     if (!image.load(pngPath, "PNG") || image.isNull())
         return false;
+    if (!m_painter)
+        return true;
     // PDF/A-1 allows no transparency: the picture is laid onto white paper
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
@@ -167,12 +174,13 @@ bool PdfCanvas::drawImage(const QRect &box, const QString &pngPath)
 
 void PdfCanvas::newPage()
 {
-    m_writer->newPage();
+    if (m_painter)
+        m_writer->newPage();
 }
 
 documents::SaveResult PdfCanvas::save(const QString &path)
 {
-    if (m_painter->isActive()) {
+    if (m_painter && m_painter->isActive()) {
         m_painter->end();
         m_buffer.close();
         QString error;

@@ -22,7 +22,16 @@ namespace platform {
 class PdfCanvas final : public documents::Canvas
 {
 public:
-    PdfCanvas();
+    enum class Mode
+    {
+        // draws the pages
+        Printing,
+        // measures as the printing canvas does and only checks that images
+        // load; draws nothing and cannot be saved (the measuring pass)
+        Measuring
+    };
+
+    explicit PdfCanvas(Mode mode = Mode::Printing);
     ~PdfCanvas() override;
     PdfCanvas(const PdfCanvas &) = delete;
     PdfCanvas &operator=(const PdfCanvas &) = delete;
@@ -58,11 +67,14 @@ private:
     QByteArray m_finished;
 };
 
-// A new PDF canvas for each pass.
+// A new PDF canvas for each pass; the measuring pass draws nothing.
 class PdfCanvasMaker final : public documents::CanvasMaker
 {
 public:
-    std::unique_ptr<documents::Canvas> makeCanvas() override { return std::make_unique<PdfCanvas>(); }
+    std::unique_ptr<documents::Canvas> makeCanvas(int pass) override
+    {
+        return std::make_unique<PdfCanvas>(pass == 1 ? PdfCanvas::Mode::Measuring : PdfCanvas::Mode::Printing);
+    }
 };
 
 } // namespace platform

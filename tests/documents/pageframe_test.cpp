@@ -42,7 +42,7 @@ int mm(int pixels)
 class KeepingMaker final : public documents::CanvasMaker
 {
 public:
-    std::unique_ptr<documents::Canvas> makeCanvas() override
+    std::unique_ptr<documents::Canvas> makeCanvas(int) override
     {
         auto canvas = std::make_unique<RecordingCanvas>();
         made.append(canvas.get());
