@@ -62,7 +62,11 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
     const QString rechnungswert = invoicesetting(config, QStringLiteral("rechnungswert"));
 
     if (input.fixedPrice) {
-        totals.labels = invoicesetting(config, QStringLiteral("festpreis"));
+        // the completion writes this label only to [Status]; its default there
+        // is the fallback here
+        totals.labels =
+            config.readString(QStringLiteral("Rechnung"), QStringLiteral("festpreis"),
+                              records::configdefault(QStringLiteral("Status"), QStringLiteral("festpreis")));
         totals.amounts = amounttext(totals.timeValue);
         if (totals.billedCosts > 0)
             addLine(totals, invoicesetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);
