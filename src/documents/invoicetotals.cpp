@@ -68,7 +68,7 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
             config.readString(QStringLiteral("Rechnung"), QStringLiteral("festpreis"),
                               records::configdefault(QStringLiteral("Status"), QStringLiteral("festpreis")));
         totals.amounts = amounttext(totals.timeValue);
-        if (totals.billedCosts > 0)
+        if (totals.billedCosts != 0)
             addLine(totals, invoicesetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);
         addLine(totals, mwstnote, totals.vat);
         addLine(totals, rechnungswert, totals.gross, 1);
@@ -79,7 +79,9 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
         totals.labels = records::durationtext(input.totalMinutes, true);
         totals.amounts = amounttext(totals.timeValue);
     }
-    if (totals.billedCosts > 0) {
+    // a cost sum below zero (credits) gets its line too, so the printed lines
+    // still add up to the Auftragswert
+    if (totals.billedCosts != 0) {
         // the cost sum stands in the label column too, under the effort column
         const QString costs = amounttext(totals.billedCosts);
         if (!totals.labels.isEmpty()) {

@@ -61,7 +61,8 @@ struct InvoiceTotals final
 // (also at a rate of 0) and Rechnungswert. Otherwise: the time line (total
 // duration and time value) when time was billed, the cost line (the cost sum
 // in both columns) when costs were, Auftragswert, and only at a VAT rate
-// above 0 the VAT line and Rechnungswert.
+// above 0 the VAT line and Rechnungswert. A cost sum below zero (credits)
+// is shown like any other, so that the lines add up.
 InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &input);
 
 } // namespace documents

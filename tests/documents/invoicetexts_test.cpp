@@ -287,6 +287,14 @@ private Q_SLOTS:
         QTest::newRow("fixed price Netto-Rechnung keeps the VAT line")
             << QString() << example << 155 << 48.30 << 1500.0 << 0.0 << true << false << fixedLabels
             << QStringLiteral("1.500,00 €\n0,00 €\n\n1.500,00 €") << 1500.0 << 0.0 << 1500.0;
+        QTest::newRow("credits below zero get their line")
+            << QString() << 100.0 << 60 << -20.0 << 100.0 << 19.0 << false << false
+            << QStringLiteral("1:00 h\n-20,00 €") + withVat
+            << QStringLiteral("100,00 €\n-20,00 €\n\n80,00 €\n15,20 €\n\n95,20 €") << 80.0 << 15.2 << 95.2;
+        QTest::newRow("credits on a fixed price with nur Zeit")
+            << QString() << 0.0 << 0 << -20.0 << 1500.0 << 19.0 << true << true
+            << QStringLiteral("Projektpauschale:\nAuslagen:\nzzgl. 19% Mwst:\n\nRechnungswert:")
+            << QStringLiteral("1.500,00 €\n-20,00 €\n281,20 €\n\n1.761,20 €") << 1480.0 << 281.2 << 1761.2;
         QTest::newRow("configured labels")
             << QStringLiteral("festpreis=Pauschale\nauslagensumme=Kosten\nmwstnote=zzgl. 7% USt\n"
                               "rechnungswert=Gesamt\nauftragswert=Netto|Summe\n")
