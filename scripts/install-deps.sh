@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libbenchmark-dev libinih-dev pkg-config
     xvfb xauth fonts-liberation2
-    poppler-utils qpdf
+    poppler-utils qpdf libqpdf-dev
+    default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
 )
 
 missing=()

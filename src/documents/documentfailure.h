@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace documents {
+
+// Why a document run ended before its file was saved: the German message of
+// the decision dialog, shown as a warning with one button "&Verstanden".
+struct DocumentFailure final
+{
+    QString caption;
+    QString message;
+
+    friend bool operator==(const DocumentFailure &, const DocumentFailure &) = default;
+};
+
+// The output folder of the configuration does not exist.
+DocumentFailure outputfoldermissing();
+// The document's file exists and another program holds it.
+DocumentFailure documentfilelocked();
+// The PNG file of [Rechnung] `logopng` could not be loaded.
+DocumentFailure logonotloadable();
+// Saving the finished document failed: the file's path and the reason.
+DocumentFailure documentnotsaved(const QString &path, const QString &reason);
+
+} // namespace documents

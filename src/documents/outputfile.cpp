@@ -1,0 +1,54 @@
+#include "outputfile.h"
+
+#include "documentpath.h"
+#include "records/configdefaults.h"
+#include "records/fileinuse.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace documents {
+
+OutputPath outputfolder(const QString &programFolder, const records::IniFile &config)
+{
+    QString setting =
+        config.readString(QStringLiteral("Allgemein"), QStringLiteral("druckpfad"), records::defaults::druckpfad);
+    setting.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = QDir::cleanPath(programFolder + QLatin1Char('/') + setting);
+    if (!QFileInfo(folder).isDir())
+        return OutputPath{QString(), outputfoldermissing()};
+    return OutputPath{folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'), std::nullopt};
+}
+
+OutputPath outputfile(const QString &outputFolder, const QString &title, const QString &projectName)
+{
+    const QString path = documentfilepath(outputFolder, title, projectName);
+    if (path.isEmpty()) {
+        return OutputPath{
+            QString(),
+            documentnotsaved(outputFolder + title + QLatin1Char('-') + projectName + QLatin1String(".pdf"),
+                             QStringLiteral("Titel oder Projektname enthalten Zeichen, die in "
+                                            "einem Dateinamen nicht stehen können.")),
+        };
+    }
+    if (std::optional<DocumentFailure> locked = lockedfilecheck(path))
+        return OutputPath{QString(), locked};
+    return OutputPath{path, std::nullopt};
+}
+
+std::optional<DocumentFailure> lockedfilecheck(const QString &path)
+{
+    if (records::fileinuse(path))
+        return documentfilelocked();
+    return std::nullopt;
+}
+
+std::optional<DocumentFailure> savedocument(Canvas &canvas, const QString &path)
+{
+    const SaveResult saved = canvas.save(path);
+    if (!saved.ok)
+        return documentnotsaved(path, saved.reason);
+    return std::nullopt;
+}
+
+} // namespace documents

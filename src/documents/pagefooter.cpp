@@ -1,0 +1,14 @@
+#include "pagefooter.h"
+
+namespace documents {
+
+void pagefooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, int pageTotal)
+{
+    writer.setFont(frame.family, 9, false);
+    writer.textbox(100, 280, 91, Alignment::Right,
+                   frame.pageWord + QLatin1Char(' ') + QString::number(pageNumber) + QLatin1Char(' ') + frame.ofWord +
+                       QLatin1Char(' ') + QString::number(pageTotal));
+    writer.textbox(20, 280, 150, Alignment::Left, configbullets(frame.ownerLine));
+}
+
+} // namespace documents

@@ -1,0 +1,284 @@
+#include "positionstable.h"
+
+#include "evaluation/evaluateentries.h"
+#include "records/configdefaults.h"
+#include "records/decimal.h"
+#include "records/durationtext.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+const QString kRechnung = QStringLiteral("Rechnung");
+// three no-break spaces between a section sum's label and its amount
+const QString kSectionGap = QStringLiteral("\u00a0\u00a0\u00a0");
+
+QString configtext(const records::IniFile &config, const char *key)
+{
+    const QString name = QLatin1String(key);
+    return config.readString(kRechnung, name, records::configdefault(kRechnung, name));
+}
+
+// The parts of one evaluated entry that the table bills.
+struct Position final
+{
+    QString category;
+    QString text;
+    // billable time: billing flag "0" and at least one rounded minute
+    bool timeBilled = false;
+    int minutes = 0;
+    double timeValue = 0;
+    // billed cost: an amount, and either no fixed price or "nur Zeit"
+    bool costBilled = false;
+    QString count;
+    double price = 0;
+    double amount = 0;
+};
+
+Position readposition(const QString &line, const PositionsOptions &options)
+{
+    QStringList fields = records::decodelisttext(line);
+    while (fields.size() < evaluation::EvaluatedFieldCount)
+        fields.append(QString());
+    Position position;
+    position.category = fields.at(evaluation::CategoryName);
+    position.text = fields.at(evaluation::Text);
+    bool ok = false;
+    const int minutes = fields.at(evaluation::Minutes).toInt(&ok);
+    position.minutes = ok ? minutes : 0;
+    position.timeBilled = fields.at(evaluation::BillingFlag) == QLatin1String("0") && position.minutes >= 1;
+    if (position.timeBilled)
+        position.timeValue = printedvalue(position.minutes * (options.rate / 60));
+    bool amountOk = false;
+    const double amount = records::readdecimal(fields.at(evaluation::Amount), &amountOk);
+    position.costBilled = amountOk && amount != 0 && (!options.fixedPrice || options.timeOnly);
+    if (position.costBilled) {
+        position.amount = printedvalue(amount);
+        position.count = fields.at(evaluation::Count);
+        bool priceOk = false;
+        position.price = records::readmoney(fields.at(evaluation::Cost), &priceOk);
+        if (!priceOk)
+            position.price = 1;
+    }
+    return position;
+}
+
+QString duration(int minutes)
+{
+    return records::durationtext(minutes, true);
+}
+
+} // namespace
+
+PositionsTexts positionstexts(const records::IniFile &config)
+{
+    return PositionsTexts{
+        configtext(config, "spaltepos"),      configtext(config, "spalteleistung"), configtext(config, "spalteaufwand"),
+        configtext(config, "spaltesumme"),    configtext(config, "zwischensumme"),  configtext(config, "uebertrag"),
+        configtext(config, "abschnittsumme"), configtext(config, "pauschkurz"),     configtext(config, "auslagennote")};
+}
+
+QString positionamount(double value)
+{
+    return records::formatmoney(value, 8) + QStringLiteral(" €");
+}
+
+double printedvalue(double value)
+{
+    bool ok = false;
+    const double printed = records::readmoney(records::formatmoney(value, 8), &ok);
+    return ok ? printed : value;
+}
+
+PositionsTable::PositionsTable(InvoicePages &pages, const PositionsTexts &texts, const PositionsOptions &options)
+    : m_pages(pages), m_writer(pages.writer()), m_texts(texts), m_options(options)
+{
+}
+
+void PositionsTable::font(double points, bool bold)
+{
+    m_writer.setFont(m_pages.frame().family, points, bold);
+}
+
+int PositionsTable::columnheadings(int top)
+{
+    font(9, true);
+    m_writer.textbox(20, top, 5, Alignment::Centre, m_texts.pos);
+    m_writer.textbox(27, top, 100, Alignment::Left, m_texts.leistung);
+    m_writer.textbox(129, top, 30, Alignment::Right, m_texts.aufwand);
+    return m_writer.textbox(161, top, 30, Alignment::Right, m_texts.summe);
+}
+
+int PositionsTable::headings(int introductionLowerEdge)
+{
+    int top = introductionLowerEdge + 4;
+    font(9, true);
+    // the headings never stand on a page with less than 45 mm left below them
+    m_pages.roomcheck(m_writer.measure(20, top, 5, Alignment::Centre, m_texts.pos) + 45, top);
+    const int lowerEdge = columnheadings(top) + 4;
+    font(9, false);
+    return lowerEdge;
+}
+
+int PositionsTable::positions(const QStringList &entries, int top)
+{
+    return m_options.summed ? summedposition(entries, top) : rows(entries, top);
+}
+
+int PositionsTable::sectionsumline(int top)
+{
+    QString text = m_texts.abschnittsumme;
+    if (!m_groupName.isEmpty())
+        text += QLatin1Char(' ') + m_groupName;
+    text += QLatin1Char(':') + kSectionGap + positionamount(m_sectionSum);
+    font(9, true);
+    m_writer.measure(27, top, 132, Alignment::Right, text);
+    top = carryoverbreak(top + 9, top);
+    font(9, true);
+    const int lowerEdge = m_writer.textbox(27, top, 132, Alignment::Right, text);
+    m_sectionSum = 0;
+    return lowerEdge;
+}
+
+int PositionsTable::rows(const QStringList &entries, int top)
+{
+    font(9, false);
+    const int oneLine = m_writer.lineHeight();
+    int lower = top;
+    int number = 0;
+    for (const QString &line : entries) {
+        const Position position = readposition(line, m_options);
+        const bool first = number == 0;
+        ++number;
+
+        if (m_options.grouped && (first || position.category != m_groupName)) {
+            if (!first && m_sectionSum > 0)
+                lower = sectionsumline(lower);
+            int groupTop = lower;
+            m_groupName = position.category;
+            // the heading keeps three lines of room below it on its page
+            font(11, true);
+            const int measured =
+                m_writer.measure(20, groupTop, 107, Alignment::Left, m_groupName + QStringLiteral("\n \n \n "));
+            groupTop = carryoverbreak(measured + 9, groupTop);
+            font(11, true);
+            lower = m_writer.textbox(20, groupTop, 107, Alignment::Left, m_groupName) + 1;
+            font(9, false);
+        }
+
+        int rowTop = lower + 1;
+        int rowBottom = rowTop + oneLine;
+        rowBottom = std::max(rowBottom, m_writer.measure(27, rowTop, 100, Alignment::Left, position.text));
+        rowTop = carryoverbreak(rowBottom + 4, rowTop);
+        font(9, false);
+        m_writer.textbox(20, rowTop, 5, Alignment::Centre, QString::number(number));
+        rowBottom = m_writer.textbox(27, rowTop, 100, Alignment::Left, position.text) + 1;
+
+        QString effort;
+        QString value;
+        QString separator;
+        if (position.timeBilled) {
+            effort = duration(position.minutes);
+            value = positionamount(position.timeValue);
+            separator = QStringLiteral("\n");
+            m_sums.timeValue += position.timeValue;
+            m_sums.totalMinutes += position.minutes;
+            m_sectionSum += position.timeValue;
+        }
+        if (position.costBilled) {
+            effort += separator + position.count + QStringLiteral(" x ") + positionamount(position.price);
+            value += separator + positionamount(position.amount);
+            m_sums.billedCosts += position.amount;
+            m_sectionSum += position.amount;
+        }
+        rowBottom = std::max(rowBottom, m_writer.textbox(129, rowTop, 30, Alignment::Right, effort) + 1);
+        // a fixed-price invoice shows no value per position
+        if (!m_options.festpreisShown)
+            m_writer.textbox(161, rowTop, 30, Alignment::Right, value);
+        lower = rowBottom;
+    }
+    if (m_options.grouped && m_sectionSum > 0)
+        lower = sectionsumline(lower);
+    return lower;
+}
+
+int PositionsTable::summedposition(const QStringList &entries, int top)
+{
+    double timeValue = 0;
+    for (const QString &line : entries) {
+        const Position position = readposition(line, m_options);
+        if (position.timeBilled) {
+            timeValue += position.minutes * (m_options.rate / 60);
+            m_sums.totalMinutes += position.minutes;
+        }
+        if (position.costBilled)
+            m_sums.billedCosts += position.amount;
+    }
+    // the one position prints the sum, rounded once
+    m_sums.timeValue = printedvalue(timeValue);
+
+    font(9, false);
+    int rowTop = top + 3;
+    int lastBottom = rowTop;
+    int number = 1;
+    if (m_sums.totalMinutes > 0 || m_options.fixedPrice) {
+        QString description;
+        for (const QString &descriptionLine : m_options.descriptionLines)
+            description += descriptionLine + QStringLiteral("\r\n");
+        if (m_options.fixedPrice)
+            m_sums.timeValue = printedvalue(m_options.rate);
+        int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QStringLiteral("1"));
+        bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, description));
+        bottom = std::max(bottom,
+                          m_writer.textbox(129, rowTop, 30, Alignment::Right,
+                                           m_options.fixedPrice ? m_texts.pauschkurz : duration(m_sums.totalMinutes)));
+        bottom =
+            std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, positionamount(m_sums.timeValue)));
+        lastBottom = bottom;
+        rowTop = bottom + 2;
+        number = 2;
+    }
+    if (m_sums.billedCosts > 0 && (!m_options.fixedPrice || m_options.timeOnly)) {
+        int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QString::number(number));
+        bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, m_texts.auslagennote));
+        bottom =
+            std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, positionamount(m_sums.billedCosts)));
+        lastBottom = bottom;
+    }
+    return lastBottom + 3;
+}
+
+int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
+{
+    if (lowerEdge <= InvoicePages::kLowerLimit)
+        return rowTop;
+
+    const double carried = m_sums.timeValue + m_sums.billedCosts;
+    QString carry;
+    if (carried > 0)
+        carry = duration(m_sums.totalMinutes);
+    if (m_sums.billedCosts > 0)
+        carry += (carry.isEmpty() ? QString() : QStringLiteral("\n")) + positionamount(m_sums.billedCosts);
+
+    font(9, true);
+    m_writer.textbox(27, rowTop + 2, 100, Alignment::Right, m_texts.zwischensumme);
+    m_writer.textbox(129, rowTop + 2, 30, Alignment::Right, carry);
+    if (!m_options.festpreisShown)
+        m_writer.textbox(161, rowTop + 2, 30, Alignment::Right, positionamount(carried));
+
+    m_pages.pagechange();
+    const int headingsBottom = columnheadings(20);
+
+    font(9, false);
+    const int top = headingsBottom + 2;
+    m_writer.textbox(27, top, 100, Alignment::Right, m_texts.uebertrag);
+    const int carryBottom = std::max(m_writer.textbox(129, top, 30, Alignment::Right, carry), top);
+    const int valueBottom = m_writer.textbox(161, top, 30, Alignment::Right, positionamount(carried));
+    return std::max(carryBottom, valueBottom) + 4;
+}
+
+} // namespace documents

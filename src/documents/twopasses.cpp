@@ -1,0 +1,27 @@
+#include "twopasses.h"
+
+#include "pagewriter.h"
+
+namespace documents {
+
+TwoPasses runtwopasses(CanvasMaker &maker, const FrameSettings &frame, const PassLayout &layout)
+{
+    TwoPasses result;
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::unique_ptr<Canvas> canvas = maker.makeCanvas(pass);
+        PageWriter writer(*canvas);
+        InvoicePages pages(writer, frame, pass, result.pageTotal);
+        pages.startfirstpage();
+        if (std::optional<DocumentFailure> failure = layout(pages)) {
+            result.failure = std::move(failure);
+            return result;
+        }
+        pages.lastfooter();
+        result.pageTotal = pages.pageTotal();
+        if (pass == 2)
+            result.canvas = std::move(canvas);
+    }
+    return result;
+}
+
+} // namespace documents

@@ -1,0 +1,204 @@
+#include "pdfcanvas.h"
+
+#include "documents/textwrap.h"
+#include "pdfdocumentinfo.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+// device dots per documents' pixel: 720 / 96
+constexpr double kDots = 7.5;
+constexpr int kResolution = 720;
+
+} // namespace
+
+// The width of a word in one font, measured once.
+class PdfCanvas::Widths final : public documents::TextWidth
+{
+public:
+    Widths(const QFont &font, QPaintDevice *device) : m_metrics(font, device)
+    {
+        m_ascent = m_metrics.ascent() / kDots;
+        m_lineHeight = m_metrics.height() / kDots;
+    }
+
+    double width(QStringView run) const override
+    {
+        const QString key = run.toString();
+        const auto found = m_cache.constFind(key);
+        if (found != m_cache.constEnd())
+            return *found;
+        const double width = m_metrics.horizontalAdvance(key) / kDots;
+        m_cache.insert(key, width);
+        return width;
+    }
+    double ascent() const { return m_ascent; }
+    double lineHeight() const { return m_lineHeight; }
+
+private:
+    QFontMetricsF m_metrics;
+    double m_ascent = 0;
+    double m_lineHeight = 0;
+    mutable QHash<QString, double> m_cache;
+};
+
+// The lines of the last text measured, kept for drawing it.
+struct PdfCanvas::Layout final
+{
+    std::shared_ptr<Widths> widths;
+    int wrapWidth = 0;
+    QString text;
+    QList<documents::WrappedLine> lines;
+    QSizeF size;
+};
+
+PdfCanvas::PdfCanvas(Mode mode)
+{
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+    m_writer->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    m_writer->setPageSize(QPageSize(QPageSize::A4));
+    m_writer->setPageOrientation(QPageLayout::Portrait);
+    m_writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    m_writer->setResolution(kResolution);
+    if (mode == Mode::Printing)
+        m_painter = std::make_unique<QPainter>(m_writer.get());
+}
+
+PdfCanvas::~PdfCanvas()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+void PdfCanvas::setFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    m_font = font;
+    if (m_painter)
+        m_painter->setFont(font);
+    const QString key = font.key();
+    auto found = m_widths.find(key);
+    if (found == m_widths.end())
+        found = m_widths.insert(key, std::make_shared<Widths>(font, m_writer.get()));
+    m_currentWidths = *found;
+}
+
+const PdfCanvas::Layout &PdfCanvas::layout(int wrapWidth, const QString &text)
+{
+    if (!m_currentWidths)
+        setFont(QStringLiteral("Arial"), 9, false);
+    if (m_lastLayout && m_lastLayout->widths == m_currentWidths && m_lastLayout->wrapWidth == wrapWidth &&
+        m_lastLayout->text == text)
+        return *m_lastLayout;
+    auto layout = std::make_unique<Layout>();
+    layout->widths = m_currentWidths;
+    layout->wrapWidth = wrapWidth;
+    layout->text = text;
+    layout->lines = documents::wraptext(text, wrapWidth, *m_currentWidths);
+    double widest = 0;
+    for (const documents::WrappedLine &line : layout->lines)
+        widest = std::max(widest, line.width);
+    layout->size = QSizeF(widest, double(layout->lines.size()) * m_currentWidths->lineHeight());
+    m_lastLayout = std::move(layout);
+    return *m_lastLayout;
+}
+
+QSizeF PdfCanvas::measureText(int wrapWidth, const QString &text)
+{
+    return layout(wrapWidth, text).size;
+}
+
+void PdfCanvas::drawText(const documents::TextPlacement &placement)
+{
+    if (!m_painter)
+        return;
+    const Layout &laid = layout(placement.box.width(), placement.text);
+    const double blockWidth = laid.size.width();
+    double baseline = placement.topLeft.y() + laid.widths->ascent();
+    for (const documents::WrappedLine &line : laid.lines) {
+        double x = placement.topLeft.x();
+        if (placement.alignment == documents::Alignment::Centre)
+            x += (blockWidth - line.width) / 2;
+        else if (placement.alignment == documents::Alignment::Right)
+            x += blockWidth - line.width;
+        if (!line.text.isEmpty())
+            m_painter->drawText(QPointF(x * kDots, baseline * kDots), line.text);
+        baseline += laid.widths->lineHeight();
+    }
+}
+
+void PdfCanvas::drawLine(QPoint from, QPoint to, documents::LineColour colour)
+{
+    if (!m_painter)
+        return;
+    QPen pen(QColor(colour.red, colour.green, colour.blue));
+    pen.setWidthF(kDots);
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter->save();
+    m_painter->setPen(pen);
+    // a one-pixel line covers the pixels below and right of its coordinates
+    m_painter->drawLine(QPointF((from.x() + 0.5) * kDots, (from.y() + 0.5) * kDots),
+                        QPointF((to.x() + 0.5) * kDots, (to.y() + 0.5) * kDots));
+    m_painter->restore();
+}
+
+bool PdfCanvas::drawImage(const QRect &box, const QString &pngPath)
+{
+    QImage image;
+    if (!image.load(pngPath, "PNG") || image.isNull())
+        return false;
+    if (!m_painter)
+        return true;
+    // PDF/A-1 allows no transparency: the picture is laid onto white paper
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+    }
+    m_painter->drawImage(QRectF(box.x() * kDots, box.y() * kDots, box.width() * kDots, box.height() * kDots), flat);
+    return true;
+}
+
+void PdfCanvas::newPage()
+{
+    if (m_painter)
+        m_writer->newPage();
+}
+
+documents::SaveResult PdfCanvas::save(const QString &path)
+{
+    if (m_painter && m_painter->isActive()) {
+        m_painter->end();
+        m_buffer.close();
+        QString error;
+        m_finished = completepdf(m_buffer.data(), m_info, &error);
+        if (m_finished.isEmpty())
+            return documents::SaveResult{false, error};
+    }
+    if (m_finished.isEmpty())
+        return documents::SaveResult{false, QStringLiteral("Das Dokument ist unvollständig.")};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return documents::SaveResult{false, QStringLiteral("Die Datei kann nicht angelegt werden (") +
+                                                file.errorString() + QStringLiteral(").")};
+    if (file.write(m_finished) != m_finished.size() || !file.commit())
+        return documents::SaveResult{false, QStringLiteral("Die Datei kann nicht geschrieben werden (") +
+                                                file.errorString() + QStringLiteral(").")};
+    return documents::SaveResult{};
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "documents/canvas.h"
+#include "documents/twopasses.h"
+
+#include <memory>
+#include <QBuffer>
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+class QPainter;
+class QPdfWriter;
+
+namespace platform {
+
+// The PDF canvas: A4 portrait PDF/A-1b pages written with QPdfWriter, the
+// fonts embedded as subsets. The documents' arithmetic works in pixels at
+// 96 per inch; the writer draws at 720 dots per inch (7.5 dots a pixel), so
+// font sizes are not rounded to whole pixels. The document is built in
+// memory and written only by save().
+class PdfCanvas final : public documents::Canvas
+{
+public:
+    enum class Mode
+    {
+        // draws the pages
+        Printing,
+        // measures as the printing canvas does and only checks that images
+        // load; draws nothing and cannot be saved (the measuring pass)
+        Measuring
+    };
+
+    explicit PdfCanvas(Mode mode = Mode::Printing);
+    ~PdfCanvas() override;
+    PdfCanvas(const PdfCanvas &) = delete;
+    PdfCanvas &operator=(const PdfCanvas &) = delete;
+
+    double pixelsPerInch() const override { return 96; }
+    void setFont(const QString &family, double points, bool bold) override;
+    QSizeF measureText(int wrapWidth, const QString &text) override;
+    void drawText(const documents::TextPlacement &placement) override;
+    void drawLine(QPoint from, QPoint to, documents::LineColour colour) override;
+    bool drawImage(const QRect &box, const QString &pngPath) override;
+    void newPage() override;
+    void setDocumentInfo(const documents::DocumentInfo &info) override { m_info = info; }
+    // Completes the document info (Title, Author, Subject, Creator,
+    // CreationDate, and the XMP metadata saying the same), names the font
+    // subsets as subsets, and replaces the file at `path` atomically.
+    documents::SaveResult save(const QString &path) override;
+
+private:
+    class Widths;
+    struct Layout;
+
+    const Layout &layout(int wrapWidth, const QString &text);
+
+    QBuffer m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    // word widths per font, in 96-per-inch pixels
+    QHash<QString, std::shared_ptr<Widths>> m_widths;
+    std::shared_ptr<Widths> m_currentWidths;
+    std::unique_ptr<Layout> m_lastLayout;
+    documents::DocumentInfo m_info;
+    QByteArray m_finished;
+};
+
+// A new PDF canvas for each pass; the measuring pass draws nothing.
+class PdfCanvasMaker final : public documents::CanvasMaker
+{
+public:
+    std::unique_ptr<documents::Canvas> makeCanvas(int pass) override
+    {
+        return std::make_unique<PdfCanvas>(pass == 1 ? PdfCanvas::Mode::Measuring : PdfCanvas::Mode::Printing);
+    }
+};
+
+} // namespace platform

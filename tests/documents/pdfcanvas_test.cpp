@@ -1,0 +1,335 @@
+#include "documents/framesettings.h"
+#include "documents/invoicepages.h"
+#include "documents/letterhead.h"
+#include "documents/outputfile.h"
+#include "documents/positionstable.h"
+#include "documents/twopasses.h"
+#include "platform/pdfcanvas.h"
+#include "records/inifile.h"
+#include "records/listtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+using documents::Alignment;
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72;
+
+// A word as pdftotext -bbox places it, in millimetres from the top left.
+struct Word final
+{
+    int page = 0;
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+struct Run final
+{
+    int exitCode = -1;
+    QString out;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return Run{};
+    return Run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+}
+
+QList<Word> words(const QString &pdf)
+{
+    const Run result = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<Word> list;
+    int page = 0;
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = pattern.globalMatch(result.out); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        list.append(Word{page, text, match.captured(1).toDouble() * kMmPerPoint,
+                         match.captured(2).toDouble() * kMmPerPoint, match.captured(3).toDouble() * kMmPerPoint,
+                         match.captured(4).toDouble() * kMmPerPoint});
+    }
+    return list;
+}
+
+// The word on a page within 3 mm of the height where it is expected.
+Word find(const QList<Word> &list, int page, const QString &text, double near)
+{
+    for (const Word &word : list) {
+        if (word.page == page && word.text == text && qAbs(word.top - near) < 3)
+            return word;
+    }
+    return Word{};
+}
+
+QString entry(int minutes, const QString &text)
+{
+    return records::encodelisttext({QString(), QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
+                                    QString::number(minutes), QStringLiteral("0"), QString(), QString(),
+                                    QStringLiteral("0,00"), text});
+}
+
+const QString kPreflightClass = QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b");
+
+QString preflightclasspath()
+{
+    const QStringList jars{QStringLiteral("preflight"),       QStringLiteral("pdfbox2"),
+                           QStringLiteral("fontbox2"),        QStringLiteral("xmpbox"),
+                           QStringLiteral("commons-logging"), QStringLiteral("javax.activation"),
+                           QStringLiteral("jaxb-api")};
+    QStringList paths;
+    for (const QString &jar : jars) {
+        const QString path = QStringLiteral("/usr/share/java/") + jar + QStringLiteral(".jar");
+        if (!QFile::exists(path))
+            return QString();
+        paths.append(path);
+    }
+    return paths.join(QLatin1Char(':'));
+}
+
+} // namespace
+
+// A three-page document written with the PDF canvas and read back with
+// poppler, qpdf and PDFBox Preflight.
+class PdfCanvasTest final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *tool : {"pdftotext", "pdffonts", "pdfinfo", "qpdf", "pdftoppm"})
+            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+        QVERIFY(m_dir.isValid());
+
+        QImage logo(40, 120, QImage::Format_ARGB32);
+        logo.fill(QColor(30, 90, 160, 200));
+        QVERIFY(logo.save(m_dir.filePath(QStringLiteral("logo.png")), "PNG"));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Ausgabe")));
+
+        const records::IniFile config = records::IniFile::fromText(
+            QStringLiteral("[Allgemein]\ndruckpfad=\\Ausgabe\\\n"
+                           "[Rechnung]\nfont=Arial\nlogopng=logo.png\nbriefkopf=|Hauptstraße 1|12345 Musterstadt\n"
+                           "fensterbrief=Erika Muster|Hauptstraße 1|12345 Musterstadt\n"),
+            records::TextEncoding::Utf8Bom);
+        const documents::FrameSettings frame =
+            documents::framesettings(config, QStringLiteral("Segoe UI"), QStringLiteral("Erika Muster|Beratung"));
+        const documents::LetterheadSettings letterhead = documents::letterheadsettings(config, m_dir.path());
+        const documents::PositionsTexts texts = documents::positionstexts(config);
+
+        QStringList entries;
+        for (int i = 1; i <= 50; ++i) {
+            entries.append(entry(15 * (i % 7 + 1), QStringLiteral("Arbeitspaket %1: Anforderungen abgestimmt und "
+                                                                  "umgesetzt, Ergebnis vorgestellt")
+                                                       .arg(i)));
+        }
+
+        platform::PdfCanvasMaker maker;
+        documents::TwoPasses passes = documents::runtwopasses(
+            maker, frame, [&](documents::InvoicePages &pages) -> std::optional<documents::DocumentFailure> {
+                documents::PageWriter &writer = pages.writer();
+                pages.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));
+                if (auto failure = documents::letterhead(writer, frame, letterhead))
+                    return failure;
+                writer.setFont(frame.family, 10, false);
+                writer.textbox(25, 52, 80, Alignment::Left,
+                               QStringLiteral("Firma Beispiel\nHerrn Max Kunde\nWeg 2\n54321 Kundenort"));
+                writer.setFont(frame.family, 9, false);
+                writer.textbox(100, 80, 91, Alignment::Right, QStringLiteral("Ort, den 12.03.2024"));
+                writer.setFont(frame.family, 9, true);
+                writer.textbox(20, 90, 140, Alignment::Left, QStringLiteral("Rechnung 2024035"));
+                writer.setFont(frame.family, 9, false);
+                const int salutation =
+                    writer.textbox(20, 102, 150, Alignment::Left, QStringLiteral("Sehr geehrte Damen und Herren,"));
+                documents::PositionsOptions options;
+                options.rate = 95;
+                documents::PositionsTable table(pages, texts, options);
+                table.positions(entries, table.headings(salutation));
+                return std::nullopt;
+            });
+        QVERIFY(!passes.failure);
+        QVERIFY(passes.canvas);
+        passes.canvas->setDocumentInfo(documents::DocumentInfo{
+            QStringLiteral("Mein Projekt"), QStringLiteral("horalis"), QStringLiteral("horalis"),
+            QStringLiteral("Rechnung 2024035"), QDateTime(QDate(2024, 3, 12), QTime(10, 30), QTimeZone(3600))});
+        const documents::OutputPath file =
+            documents::outputfile(m_dir.filePath(QStringLiteral("Ausgabe/")), QStringLiteral("Rechnung 2024035"),
+                                  QStringLiteral("Mein Projekt"));
+        QVERIFY(!file.failure);
+        m_pdf = file.path;
+        QVERIFY(!documents::savedocument(*passes.canvas, m_pdf));
+        m_pages = passes.pageTotal;
+        m_words = words(m_pdf);
+        QVERIFY(!m_words.isEmpty());
+    }
+
+    void info_titleAuthorSubjectPagesA4()
+    {
+        const Run info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.out.contains(
+                     QRegularExpression(QStringLiteral("^Title: +Mein Projekt$"), QRegularExpression::MultilineOption)),
+                 qPrintable(info.out));
+        QVERIFY(info.out.contains(
+            QRegularExpression(QStringLiteral("^Author: +horalis$"), QRegularExpression::MultilineOption)));
+        QVERIFY(info.out.contains(
+            QRegularExpression(QStringLiteral("^Subject: +Rechnung 2024035$"), QRegularExpression::MultilineOption)));
+        QVERIFY(info.out.contains(
+            QRegularExpression(QStringLiteral("^Creator: +horalis$"), QRegularExpression::MultilineOption)));
+        QVERIFY(
+            info.out.contains(QRegularExpression(QStringLiteral("^Pages: +3$"), QRegularExpression::MultilineOption)));
+        QCOMPARE(m_pages, 3);
+        QVERIFY(info.out.contains(QStringLiteral("(A4)")));
+        QVERIFY(info.out.contains(
+            QRegularExpression(QStringLiteral("^PDF version: +1\\.4$"), QRegularExpression::MultilineOption)));
+        // the creation date as given, in its own time zone
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("^CreationDate: +2024-03-12T10:30:00\\+01"),
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(info.out));
+    }
+
+    void fonts_embeddedAsSubsets()
+    {
+        const Run fonts = run(QStringLiteral("pdffonts"), {m_pdf});
+        QCOMPARE(fonts.exitCode, 0);
+        const QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(lines.size() >= 2); // regular and bold
+        bool regular = false;
+        for (const QString &line : lines) {
+            const QStringList columns = line.simplified().split(QLatin1Char(' '));
+            // name, type (two words), encoding, emb, sub, uni, object, generation
+            QVERIFY2(columns.first().contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+LiberationSans"))),
+                     qPrintable(line));
+            QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes")); // embedded
+            QCOMPARE(columns.at(columns.size() - 4), QStringLiteral("yes")); // subset
+            regular = regular || columns.first().endsWith(QLatin1String("+LiberationSans"));
+        }
+        QVERIFY(regular);
+    }
+
+    void qpdf_check()
+    {
+        const Run check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_pdf});
+        QVERIFY2(check.exitCode == 0, qPrintable(check.out));
+    }
+
+    void preflight_validPdfA1b()
+    {
+        const QString classpath = preflightclasspath();
+        if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty() || classpath.isEmpty())
+            QSKIP("PDFBox Preflight is not installed");
+        const Run check = run(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
+        QVERIFY2(check.out.contains(QStringLiteral("is a valid PDF/A-1b file")), qPrintable(check.out));
+    }
+
+    // Where the blocks stand, to half a millimetre.
+    void positions_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("top");
+        const double none = -1;
+        QTest::newRow("address, left at 25") << 1 << QStringLiteral("Firma") << 25.0 << none << 52.0;
+        QTest::newRow("date, right at 191") << 1 << QStringLiteral("12.03.2024") << none << 191.0 << 80.0;
+        QTest::newRow("title, left at 20") << 1 << QStringLiteral("Rechnung") << 20.0 << none << 90.0;
+        QTest::newRow("salutation at 102") << 1 << QStringLiteral("Sehr") << 20.0 << none << 102.0;
+        QTest::newRow("owner line, right at 191") << 1 << QStringLiteral("Muster") << none << 191.0 << 10.0;
+        QTest::newRow("value heading, right at 191") << 1 << QStringLiteral("Positionswert") << none << 191.0 << 110.0;
+        QTest::newRow("description heading, left at 27") << 1 << QStringLiteral("Leistung") << 27.0 << none << 110.0;
+        QTest::newRow("footer, page total right at 191") << 1 << QStringLiteral("3") << none << 191.0 << 280.0;
+        QTest::newRow("footer, owner line left at 20") << 1 << QStringLiteral("Erika") << 20.0 << none << 280.0;
+        QTest::newRow("running header on page 2") << 2 << QStringLiteral("12.03.2024") << none << 191.0 << 10.0;
+        QTest::newRow("headings on page 2 at 20") << 2 << QStringLiteral("Positionswert") << none << 191.0 << 20.0;
+        QTest::newRow("Übertrag on page 2 at 26") << 2 << QStringLiteral("Übertrag:") << none << 127.0 << 26.0;
+        QTest::newRow("footer of page 3") << 3 << QStringLiteral("Seite") << none << none << 280.0;
+    }
+    void positions()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, word);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(double, top);
+        const Word found = find(m_words, page, word, top);
+        QVERIFY2(found.page == page, qPrintable(word));
+        if (left >= 0)
+            QVERIFY2(qAbs(found.left - left) <= 0.5, qPrintable(QString::number(found.left)));
+        if (right >= 0)
+            QVERIFY2(qAbs(found.right - right) <= 0.5, qPrintable(QString::number(found.right)));
+        QVERIFY2(qAbs(found.top - top) <= 0.5, qPrintable(QString::number(found.top)));
+    }
+
+    void footers_showSeiteNVon3()
+    {
+        for (int page = 1; page <= 3; ++page) {
+            const Word seite = find(m_words, page, QStringLiteral("Seite"), 280);
+            QCOMPARE(seite.page, page);
+            QVERIFY(qAbs(seite.top - 280) <= 0.5);
+            QList<Word> line;
+            for (const Word &word : m_words) {
+                if (word.page == page && qAbs(word.top - seite.top) < 0.1 && word.left >= seite.left)
+                    line.append(word);
+            }
+            QStringList texts;
+            for (const Word &word : line)
+                texts.append(word.text);
+            QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("Seite %1 von 3").arg(page));
+        }
+    }
+
+    void renders_firstPage()
+    {
+        const QString prefix = m_dir.filePath(QStringLiteral("seite"));
+        const Run render =
+            run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), m_pdf, prefix});
+        QCOMPARE(render.exitCode, 0);
+        const QStringList images = QDir(m_dir.path()).entryList({QStringLiteral("seite*.png")});
+        QCOMPARE(images.size(), 1);
+        QImage page(m_dir.filePath(images.first()));
+        // A4 at 60 dpi
+        QCOMPARE(page.size(), QSize(496, 702));
+        // the logo's blue at 120 + 7 mm, 10 + 22 mm
+        const QColor logo = page.pixelColor(int(127 / 25.4 * 60), int(32 / 25.4 * 60));
+        QVERIFY2(logo.blue() > logo.red() + 40, qPrintable(logo.name()));
+        const QString keep = qEnvironmentVariable("HORALIS_KEEP_PDF");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep + QStringLiteral(".pdf"));
+            QFile::remove(keep + QStringLiteral(".png"));
+            QFile::copy(m_pdf, keep + QStringLiteral(".pdf"));
+            QFile::copy(m_dir.filePath(images.first()), keep + QStringLiteral(".png"));
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_pdf;
+    int m_pages = 0;
+    QList<Word> m_words;
+};
+
+QTEST_MAIN(PdfCanvasTest)
+#include "pdfcanvas_test.moc"
