@@ -1,0 +1,102 @@
+#include "invoicetotals.h"
+
+#include "amounttext.h"
+#include "invoicevariables.h"
+#include "records/configdefaults.h"
+#include "records/decimal.h"
+#include "records/durationtext.h"
+
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+// Appends one line to both columns; `gap` empty lines stand before it.
+void addLine(InvoiceTotals &totals, const QString &label, double amount, int gap = 0)
+{
+    const QString breaks(gap + 1, QLatin1Char('\n'));
+    totals.labels += breaks + label;
+    totals.amounts += breaks + amounttext(amount);
+}
+
+} // namespace
+
+double centround(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    // 1,005 × 100 is 100,49999… as a double; its shortest form 100,5 is
+    // what was typed and rounds up
+    const double cents = QString::number(amount * 100, 'g', 15).toDouble();
+    return std::round(cents) / 100;
+}
+
+double positionvalue(int minutes, double rate)
+{
+    return centround(minutes * (rate / 60));
+}
+
+double vatrate(const records::IniFile &config, bool netInvoice)
+{
+    if (netInvoice)
+        return 0;
+    bool ok = false;
+    const double fallback = records::readdecimal(records::defaults::mwstsatz, &ok);
+    return config.readFloat(QStringLiteral("Rechnung"), QStringLiteral("mwstsatz"), fallback);
+}
+
+InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &input)
+{
+    InvoiceTotals totals;
+    totals.timeValue = centround(input.fixedPrice ? input.rate : input.timeValue);
+    totals.billedCosts = input.fixedPrice && !input.timeOnly ? 0 : centround(input.billedCosts);
+    totals.net = centround(totals.timeValue + totals.billedCosts);
+    // without a fixed price no VAT line is printed at a rate of 0 or below,
+    // so the gross (%rval%) is the printed Auftragswert
+    if (input.fixedPrice || input.vatRate > 0)
+        totals.vat = centround(totals.net * input.vatRate / 100);
+    totals.gross = centround(totals.net + totals.vat);
+
+    const QString mwstnote = invoicesetting(config, QStringLiteral("mwstnote"));
+    const QString rechnungswert = invoicesetting(config, QStringLiteral("rechnungswert"));
+
+    if (input.fixedPrice) {
+        // the completion writes this label only to [Status]; its default there
+        // is the fallback here
+        totals.labels =
+            config.readString(QStringLiteral("Rechnung"), QStringLiteral("festpreis"),
+                              records::configdefault(QStringLiteral("Status"), QStringLiteral("festpreis")));
+        totals.amounts = amounttext(totals.timeValue);
+        if (totals.billedCosts != 0)
+            addLine(totals, invoicesetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);
+        addLine(totals, mwstnote, totals.vat);
+        addLine(totals, rechnungswert, totals.gross, 1);
+        return totals;
+    }
+
+    if (input.totalMinutes > 0) {
+        totals.labels = records::durationtext(input.totalMinutes, true);
+        totals.amounts = amounttext(totals.timeValue);
+    }
+    // a cost sum below zero (credits) gets its line too, so the printed lines
+    // still add up to the Auftragswert
+    if (totals.billedCosts != 0) {
+        // the cost sum stands in the label column too, under the effort column
+        const QString costs = amounttext(totals.billedCosts);
+        if (!totals.labels.isEmpty()) {
+            totals.labels += QLatin1Char('\n');
+            totals.amounts += QLatin1Char('\n');
+        }
+        totals.labels += costs;
+        totals.amounts += costs;
+    }
+    addLine(totals, invoicesetting(config, QStringLiteral("auftragswert")), totals.net, 1);
+    if (input.vatRate > 0) {
+        addLine(totals, mwstnote, totals.vat);
+        addLine(totals, rechnungswert, totals.gross, 1);
+    }
+    return totals;
+}
+
+} // namespace documents
