@@ -14,7 +14,7 @@ CommandSession::CommandSession(const records::DataFolder &folder, const Console 
       m_now(arguments.at            ? records::stamptodate(*arguments.at, QDateTime())
             : console.now.isValid() ? console.now
                                     : m_platform.now()),
-      m_window(m_platform, m_folder, QCoreApplication::applicationVersion())
+      m_window(m_platform, m_folder, QCoreApplication::applicationVersion(), m_canvases)
 {
     // One command is one moment: every stamp it makes is the same, and the
     // checks made before a handler runs see the time the handler will use.

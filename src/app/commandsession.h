@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "mainwindow/tfprojekt.h"
 #include "platform/consoleplatform.h"
+#include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
 #include <QDateTime>
@@ -64,6 +65,7 @@ private:
     const Console &m_console;
     platform::ConsolePlatform m_platform;
     QDateTime m_now;
+    platform::PdfCanvasMaker m_canvases;
     mainwindow::tfprojekt m_window;
 };
 

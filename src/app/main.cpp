@@ -7,11 +7,11 @@
 #include "records/datafolder.h"
 #include "ui/runwindow.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -29,6 +29,19 @@ int main(int argc, char *argv[])
         args = args.mid(2);
     }
 
+    if (!args.isEmpty() && args.first() == QLatin1String("invoice")) {
+        // the PDF canvas needs the fonts of a GUI application, but no window
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
+        const records::DataFolder folder(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
+        return app::runcommandline(folder, args);
+    }
     if (!args.isEmpty()) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Horalis"));

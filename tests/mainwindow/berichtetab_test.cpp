@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "forms/projektcontext.h"
 #include "mainwindow/berichtetab.h"
+#include "recordingcanvases.h"
 #include "records/configfile.h"
 #include "records/datafolder.h"
 #include "records/projectfile.h"
@@ -31,7 +32,7 @@ const QStringList kEarlierList = {QStringLiteral("Neue"), QStringLiteral("Rechnu
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path())), tab(ctx)
+    Env() : ctx(platform, records::DataFolder(dir.path())), tab(ctx, canvases)
     {
         ctx.form.cbAbgerechnet.items = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024035 vom 12.03.2024")};
         ctx.form.cbAbgerechnet.itemIndex = 0;
@@ -80,6 +81,7 @@ public:
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
+    RecordingCanvases canvases;
     forms::ProjektContext ctx;
     mainwindow::BerichteTab tab;
 };

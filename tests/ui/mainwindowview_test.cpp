@@ -1,4 +1,5 @@
 #include "mainwindow/tfprojekt.h"
+#include "recordingcanvases.h"
 #include "records/datafolder.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
@@ -27,6 +28,7 @@ class MainWindowViewTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPlatform> m_platform;
+    RecordingCanvases m_canvases;
     std::unique_ptr<mainwindow::tfprojekt> m_logic;
     std::unique_ptr<ui::MainWindowView> m_view;
 
@@ -50,7 +52,8 @@ private Q_SLOTS:
         testfiles::writeproject(projectFile(u"Beta"_s),
                                 u"[Projektdaten]\nProjektname=Beta\nSatz=60,00\nTelefon=0123 456\n\n"_s);
         m_platform = std::make_unique<ScriptedPlatform>();
-        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s);
+        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s,
+                                                          m_canvases);
         m_view = std::make_unique<ui::MainWindowView>(*m_logic);
         m_platform->visible = true;
         m_view->start();
