@@ -37,6 +37,20 @@ bool invoicetitleused(const records::ProjectFile &project, const QStringList &do
            std::any_of(documentList.cbegin(), documentList.cend(), used);
 }
 
+QStringList settledentrylines(const records::ProjectFile &project, const ReportChoice &choice)
+{
+    // in the order of their start
+    QStringList lines = project.openEntryLines();
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
+    if (choice.dateLimit)
+        evaluation::applydatelimit(lines, choice.limitDate);
+    const QString active = project.activeStamp();
+    if (!active.isEmpty())
+        lines.removeIf([&active](const QString &line) { return samename(lineKey(line), active); });
+    return lines;
+}
+
 ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
                              const ReportRequest &request)
 {
@@ -54,16 +68,8 @@ ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle 
         return result;
     }
 
-    // the entries that the invoice settles, in the order of their start
     const QStringList entries = project.openEntryLines();
-    QStringList archived = entries;
-    std::stable_sort(archived.begin(), archived.end(),
-                     [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
-    if (choice.dateLimit)
-        evaluation::applydatelimit(archived, choice.limitDate);
-    const QString active = project.activeStamp();
-    if (!active.isEmpty())
-        archived.removeIf([&active](const QString &line) { return samename(lineKey(line), active); });
+    const QStringList archived = settledentrylines(project, choice);
 
     // every other line stays open where it stood; a line that appears twice
     // stays as often as it was not moved

@@ -19,6 +19,11 @@ namespace documents {
 // and data into those of the first.
 bool invoicetitleused(const records::ProjectFile &project, const QStringList &documentList, const QString &title);
 
+// The open entries a new invoice settles, as the archive step will move
+// them: the lines of [Erfasst] sorted by start, without those after the
+// date limit and without the running recording.
+QStringList settledentrylines(const records::ProjectFile &project, const ReportChoice &choice);
+
 // What the archive step did: the document list as written, or the notice
 // why nothing was written.
 struct ArchiveResult final
@@ -31,10 +36,9 @@ struct ArchiveResult final
 
 // Settles the entries of a new invoice, after its document has been saved,
 // on the project file the invoice opened:
-// - the open entries of [Erfasst], sorted by start, without those after the
-//   date limit and without the running recording, move exactly as they
-//   stood into the archive section "[<title> vom <dd.mm.yyyy>]" at the end
-//   of the file;
+// - the settled entries (settledentrylines) move exactly as they stood
+//   into the archive section "[<title> vom <dd.mm.yyyy>]" at the end of the
+//   file; every other line stays open where it stood;
 // - the invoice data section [<title>] holds the rate, unit and switches of
 //   the project data tab as shown, the date, title text and description;
 // - [Projektdaten] `Rechnung` gets the new document list item (the tab's

@@ -149,7 +149,11 @@ void tagsubsets(QPDF &pdf)
         QPDFObjectHandle file = fontfile(descriptor);
         if (file.isNull())
             continue;
-        const std::string tagged = "/" + subsettag(file) + "+" + name.substr(1);
+        // appended piece by piece: GCC 12 warns falsely on chained string additions
+        std::string tagged(1, '/');
+        tagged.append(subsettag(file));
+        tagged.push_back('+');
+        tagged.append(name, 1, std::string::npos);
         object.replaceKey("/BaseFont", QPDFObjectHandle::newName(tagged));
         descriptor.replaceKey("/FontName", QPDFObjectHandle::newName(tagged));
         QPDFObjectHandle descendants = object.getKey("/DescendantFonts");

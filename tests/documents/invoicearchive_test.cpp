@@ -177,6 +177,9 @@ private Q_SLOTS:
         const records::IniFile after = env.file();
         QCOMPARE(keys(after.readSectionValues(kArchive)), archived);
         QCOMPARE(after.readSection(kErfasst), open);
+        // what the archive step announces is what it moves
+        QCOMPARE(documents::settledentrylines(records::ProjectFile(before), env.request.choice),
+                 after.readSectionValues(kArchive));
         // every line moved or stayed exactly as it stood
         for (const QString &key : archived)
             QCOMPARE(after.readString(kArchive, key, QString()), before.readString(kErfasst, key, QString()));
