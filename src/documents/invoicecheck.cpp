@@ -2,6 +2,7 @@
 
 #include "documentpath.h"
 #include "evaluation/evaluateentries.h"
+#include "invoicearchive.h"
 #include "invoicedates.h"
 #include "outputfile.h"
 #include "records/configdefaults.h"
@@ -152,27 +153,17 @@ InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile 
             return check;
         }
 
-        lines = project.openEntryLines();
-        const QString active = project.activeStamp();
-        if (!active.isEmpty()) {
-            if (!answers.continueWithoutRecording) {
-                check.question = InvoiceQuestion::RunningRecording;
-                return check;
-            }
-            lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                       [&active](const QString &line) { return linekey(line) == active; }),
-                        lines.end());
+        if (!project.activeStamp().isEmpty() && !answers.continueWithoutRecording) {
+            check.question = InvoiceQuestion::RunningRecording;
+            return check;
         }
+        // exactly the lines the archive step will settle
+        lines = settledentrylines(project, choice);
     }
 
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return linekey(a) < linekey(b); });
-    if (kind != DocumentKind::Reprint && choice.dateLimit && choice.limitDate.isValid()) {
-        const QString last = choice.limitDate.toString(QStringLiteral("yyyyMMdd"));
-        lines.erase(
-            std::remove_if(lines.begin(), lines.end(), [&last](const QString &line) { return line.left(8) > last; }),
-            lines.end());
-    }
+    if (kind == DocumentKind::Reprint)
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const QString &a, const QString &b) { return linekey(a) < linekey(b); });
     if (lines.isEmpty()) {
         check.failure = DocumentFailure{QStringLiteral("Generelles Problem"),
                                         QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\r"
