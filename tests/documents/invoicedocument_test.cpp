@@ -365,7 +365,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("runningQuestion");
 
-        const QString open = QStringLiteral("[Projektdaten]\nProjektname=Demo\n\n[Erfasst]\n") + kEntry20 + QLatin1Char('\n');
+        const QString open =
+            QStringLiteral("[Projektdaten]\nProjektname=Demo\n\n[Erfasst]\n") + kEntry20 + QLatin1Char('\n');
         QTest::newRow("output folder missing") << open << true << 0
                                                << QStringLiteral("Der in der Konfigration eingestellte "
                                                                  "Ausgabepfad ist ungültig.\rBitte Pfad "
