@@ -176,9 +176,9 @@ void SelectionTest::documents_data()
     QTest::newRow("absent: Neue") << QString() << QStringList{QStringLiteral("Neue")} << 0 << false;
     QTest::newRow("one document") << QStringLiteral("Rechnung=Neue\n") << QStringList{QStringLiteral("Neue")} << 0
                                   << false;
-    QTest::newRow("two documents: bold")
-        << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
-        << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")} << 0 << true;
+    QTest::newRow("two documents: bold") << QStringLiteral("Rechnung=Neue,\"Rechnung 202403-1\"\n")
+                                         << QStringList{QStringLiteral("Neue"), QStringLiteral("Rechnung 202403-1")}
+                                         << 0 << true;
     QTest::newRow("emptied by hand") << QStringLiteral("Rechnung=\n") << QStringList() << -1 << false;
 }
 
@@ -286,8 +286,9 @@ void SelectionTest::parkingOnSelectionChange()
     f.form().cbProjekt.itemIndex = int(f.form().cbProjekt.items.indexOf(QStringLiteral("Beta")));
     f.window->cbprojektchange();
 
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
-             parked);
+    QCOMPARE(
+        f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
+        parked);
 }
 
 void SelectionTest::focusAndDeactivation_parkTheShownRecording()
@@ -326,8 +327,8 @@ void SelectionTest::cbProjektExit_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("empty list: project data") << QString() << int(forms::TabProjektdaten)
-                                              << QStringLiteral("edProjektname");
+    QTest::newRow("empty list: project data")
+        << QString() << int(forms::TabProjektdaten) << QStringLiteral("edProjektname");
     QTest::newRow("running project: recording")
         << QStringLiteral("Alpha") << int(forms::TabErfassung) << QStringLiteral("mErfassung");
     QTest::newRow("idle project: stays") << QStringLiteral("Beta") << int(forms::TabBerichte) << QString();
@@ -379,12 +380,12 @@ void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
 {
     WindowFixture f;
     f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
-    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000"))
-        + QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
+    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")) +
+                          QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
     f.writeproject(QStringLiteral("Alpha"), alpha);
     f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
 
-    mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"));
+    mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"), f.canvases);
     window.loadheadless();
 
     QCOMPARE(window.form().cbProjekt.items, (QStringList{running + QStringLiteral("Alpha"), QStringLiteral("Beta")}));

@@ -111,8 +111,8 @@ void StartupTest::runningProject_isMarkedNamedAndRestored()
     f.writeproject(QStringLiteral("Zweites"), QStringLiteral("[Projektdaten]\nProjektname=Zweites\n"));
     f.start();
 
-    QCOMPARE(f.form().cbProjekt.items, (QStringList{running + QStringLiteral("Mein Projekt"),
-                                                    QStringLiteral("Zweites")}));
+    QCOMPARE(f.form().cbProjekt.items,
+             (QStringList{running + QStringLiteral("Mein Projekt"), QStringLiteral("Zweites")}));
     QCOMPARE(f.platform.messageTexts(),
              QStringList{QStringLiteral("Es gibt gestartete Projekte:\r\rMein Projekt\r\rDurch Anwahl des Projetks "
                                         "wird das Beenden angeboten.")});
@@ -186,8 +186,12 @@ void StartupTest::categories_data()
     // apart in the file, neighbours once sorted; S and s make a second pair
     QTest::newRow("A and a: one warning, both upper case")
         << QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\nS=Software\na=Anderes\ns=Service\n")
-        << QStringList{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("A: Anderes"),
-                       QStringLiteral("B: Beratung"), QStringLiteral("S: Service"), QStringLiteral("S: Software")}
+        << QStringList{QString(),
+                       QStringLiteral("A: Allgemeines"),
+                       QStringLiteral("A: Anderes"),
+                       QStringLiteral("B: Beratung"),
+                       QStringLiteral("S: Service"),
+                       QStringLiteral("S: Software")}
         << true << true;
     QTest::newRow("empty section: disabled")
         << QStringLiteral("[Kategorien]\n[Rechnung]\nersatztitel=ReNr. @\n") << QStringList() << false << false;
@@ -302,7 +306,7 @@ void StartupTest::automaticRecording_missingProject_warnsAfterLoading()
     f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
     f.writeproject(QStringLiteral("Alpha"),
                    QStringLiteral("[Projektdaten]\nProjektname=Alpha\n[Status]\nActive=20240311080000\n"));
-    f.window = std::make_unique<mainwindow::tfprojekt>(f.platform, f.folder, QStringLiteral("1"));
+    f.window = std::make_unique<mainwindow::tfprojekt>(f.platform, f.folder, QStringLiteral("1"), f.canvases);
     f.window->formcreate();
 
     // after the list of started projects, once the project is loaded

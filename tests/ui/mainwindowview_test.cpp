@@ -279,6 +279,7 @@ private Q_SLOTS:
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->date(), QDate(2024, 2, 29));
         QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen bis…"_s);
+        QCOMPARE(widget<QPushButton>(u"btInvoice"_s)->text(), u"&Rechnung erzeugen bis…"_s);
 
         auto *documents = widget<QComboBox>(u"cbAbgerechnet"_s);
         documents->setCurrentIndex(1);
@@ -288,6 +289,19 @@ private Q_SLOTS:
         QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
         QVERIFY(widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
         QVERIFY(!widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
+    }
+
+    void reportTab_buttonsRunTheirHandlers()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath(u"Ausgabe"_s));
+        m_view->findChild<QTabWidget *>()->setCurrentIndex(forms::TabBerichte);
+        QTest::mouseClick(widget<QPushButton>(u"btOpenReportDir"_s), Qt::LeftButton);
+        QCOMPARE(m_platform->openedFiles, QStringList{m_dir->path() + u"/Ausgabe/"_s});
+
+        // Alpha has no entries: the invoice ends at its message
+        QTest::mouseClick(widget<QPushButton>(u"btInvoice"_s), Qt::LeftButton);
+        QCOMPARE(m_platform->lastMessage()->text, u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
+        QCOMPARE(m_platform->openedFiles.size(), 1);
     }
 
     void close_writesTheLastMark()
