@@ -386,11 +386,10 @@ bool BerichteTab::reprintfilecheck(const QString &path)
     case documents::ReprintFile::Exists:
         break;
     }
-    const int answer = m_ctx.platform.mymessagedlg(
-        QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
-                       "mit den aktuellen Projektdaten ersetzt werden?"),
-        platform::MsgType::Confirmation, platform::MsgButton::Yes | platform::MsgButton::No,
-        {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")}, QStringLiteral("Entscheidung erforderlich"));
+    const int answer = m_ctx.platform.mymessagedlg(documents::reprintquestion(), platform::MsgType::Confirmation,
+                                                   platform::MsgButton::Yes | platform::MsgButton::No,
+                                                   {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")},
+                                                   QStringLiteral("Entscheidung erforderlich"));
     if (answer == platform::mrYes)
         m_ctx.platform.openFile(path);
     return answer == platform::mrNo;

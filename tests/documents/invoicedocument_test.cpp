@@ -4,6 +4,7 @@
 #include "documents/invoicecheck.h"
 #include "documents/invoicedocument.h"
 #include "documents/recordingcanvas.h"
+#include "recordingcanvases.h"
 #include "records/inifile.h"
 #include "records/projectfile.h"
 #include "scriptedplatform.h"
@@ -33,40 +34,6 @@ const QString kEntry135 = QStringLiteral("20240306100000=20240306121500,,0,,,Ums
 const QString kCost = QStringLiteral("20240307100000=20240307100000,,0,\"48,30\",1,Hosting");
 const QString kThanks = QStringLiteral("Vielen Dank für Ihren Auftrag.");
 const QString kPaid = QStringLiteral("Der Rechnungsbetrag wurde von Ihnen bereits beglichen!");
-
-// A canvas that records on a canvas the test keeps, so that the measuring
-// pass's canvas can be read after the pass.
-class KeptCanvas final : public documents::Canvas
-{
-public:
-    explicit KeptCanvas(RecordingCanvas &target) : m_target(target) {}
-    double pixelsPerInch() const override { return m_target.pixelsPerInch(); }
-    void setFont(const QString &family, double points, bool bold) override { m_target.setFont(family, points, bold); }
-    QSizeF measureText(int wrapWidth, const QString &text) override { return m_target.measureText(wrapWidth, text); }
-    void drawText(const documents::TextPlacement &placement) override { m_target.drawText(placement); }
-    void drawLine(QPoint from, QPoint to, documents::LineColour colour) override
-    {
-        m_target.drawLine(from, to, colour);
-    }
-    bool drawImage(const QRect &box, const QString &pngPath) override { return m_target.drawImage(box, pngPath); }
-    void newPage() override { m_target.newPage(); }
-    void setDocumentInfo(const documents::DocumentInfo &info) override { m_target.setDocumentInfo(info); }
-    documents::SaveResult save(const QString &path) override { return m_target.save(path); }
-
-private:
-    RecordingCanvas &m_target;
-};
-
-class KeepingMaker final : public documents::CanvasMaker
-{
-public:
-    std::unique_ptr<documents::Canvas> makeCanvas(int pass) override
-    {
-        return std::make_unique<KeptCanvas>(pass == 1 ? measuring : printing);
-    }
-    RecordingCanvas measuring;
-    RecordingCanvas printing;
-};
 
 class FixedNumbers final : public documents::InvoiceNumberSource
 {
@@ -260,7 +227,7 @@ private Q_SLOTS:
         const documents::InvoiceCheck check = run.check();
         QVERIFY(!check.failure);
         QVERIFY(check.plan);
-        KeepingMaker maker;
+        RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
             documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);
@@ -292,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(check.plan);
         QCOMPARE(check.plan->kind, documents::DocumentKind::NewInvoice);
 
-        KeepingMaker maker;
+        RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
             documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);
@@ -318,7 +285,7 @@ private Q_SLOTS:
             run.input.request.choice.summed = summed;
             const documents::InvoiceCheck check = run.check();
             QVERIFY(check.plan);
-            KeepingMaker maker;
+            RecordingCanvases maker;
             FixedNumbers numbers;
             QVERIFY(!documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers).failure);
             for (const RecordingCanvas::Text &text : maker.printing.texts()) {
@@ -345,7 +312,7 @@ private Q_SLOTS:
         run.entries(lines);
         const documents::InvoiceCheck check = run.check();
         QVERIFY(check.plan);
-        KeepingMaker maker;
+        RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
             documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);

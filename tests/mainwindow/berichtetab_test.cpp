@@ -468,8 +468,8 @@ private Q_SLOTS:
         QCOMPARE(path, expected);
         QCOMPARE(env.platform.openedFiles, QStringList{expected});
         QVERIFY(QFile::exists(expected));
-        QVERIFY(env.canvases.printed);
-        QCOMPARE(env.canvases.printed->find(kTitle).top, 90);
+        QCOMPARE(env.canvases.printing.find(kTitle).top, 90);
+        QCOMPARE(env.canvases.measuring.find(kTitle).page, 0);
         QCOMPARE(env.ctx.form.cbAbgerechnet.items.last(), kArchive);
         QVERIFY(env.ctx.form.cbTestrechnung.checked);
         const records::ProjectFile project = env.project();
