@@ -71,7 +71,8 @@ const QString kEntries = QStringLiteral("[Erfasst]\n"
                                         "20240305100000=20240305102000,,0,,,Entwurf\n"
                                         "20240306100000=20240306121500,,0,,,Umsetzung\n"
                                         "20240307100000=20240307100000,,0,\"48,30\",1,Hosting\n");
-const QString kConfig = QStringLiteral("[Allgemein]\ninhaber=Max Mustermann\n\n[Rechnung]\nletzterenr=34\n");
+const QString kConfig =
+    QStringLiteral("[Allgemein]\ninhaber=Max Mustermann\n\n[Rechnung]\nletzterenr=34\nfont=Liberation Sans\n");
 
 } // namespace
 
@@ -98,7 +99,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
-        for (const char *program : {"pdftotext", "pdfinfo"})
+        for (const char *program : {"pdftotext", "pdfinfo", "pdffonts", "qpdf"})
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(), program);
     }
 
@@ -160,6 +161,15 @@ private Q_SLOTS:
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Rechnung 20240335\n"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
         QVERIFY(info.contains(QStringLiteral("(A4)")));
+        QVERIFY(tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf})
+                    .contains(QStringLiteral("No syntax or stream encoding errors found")));
+        // the configured font, embedded as a subset in its regular and bold cut
+        const QString fonts = tool(QStringLiteral("pdffonts"), {pdf});
+        static const QRegularExpression subset(QStringLiteral("[A-Z]{6}\\+LiberationSans(-Bold)?\\s.*yes yes"));
+        int embedded = 0;
+        for (auto it = subset.globalMatch(fonts); it.hasNext(); it.next())
+            ++embedded;
+        QVERIFY2(embedded == 2, qPrintable(fonts));
 
         // the list shows the invoice, and a reprint opens the existing file
         const Result documents = run({QStringLiteral("documents"), QStringLiteral("Demo")});
