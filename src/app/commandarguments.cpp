@@ -50,14 +50,32 @@ const QList<Option> &options()
         {u"--recorded-only", Kind::Flag, {Command::Project}},
         {u"--no-recorded-only", Kind::Flag, {Command::Project}},
         {u"--description", Kind::Repeated, {Command::Project}},
+        {u"--new", Kind::Flag, {Command::Invoice}},
+        {u"--offer", Kind::Flag, {Command::Invoice}},
+        {u"--reprint", Kind::Value, {Command::Invoice}},
+        {u"--until", Kind::Value, {Command::Invoice}},
+        {u"--group", Kind::Flag, {Command::Invoice}},
+        {u"--with-unbilled", Kind::Flag, {Command::Invoice}},
+        {u"--summed", Kind::Flag, {Command::Invoice}},
+        {u"--paid", Kind::Flag, {Command::Invoice}},
+        {u"--no-rate-text", Kind::Flag, {Command::Invoice}},
+        {u"--net", Kind::Flag, {Command::Invoice}},
+        {u"--description", Kind::Flag, {Command::Invoice}},
+        {u"--description-only", Kind::Flag, {Command::Invoice}},
+        {u"--title", Kind::Value, {Command::Invoice}},
+        {u"--update-description", Kind::Flag, {Command::Invoice}},
+        {u"--replace", Kind::Flag, {Command::Invoice}},
+        {u"--yes", Kind::Flag, {Command::Invoice}},
     };
     return list;
 }
 
-const Option *findoption(const QString &name)
+// The option `name` of `command` (an option may mean different things to
+// different commands, as --description does).
+const Option *findoption(const QString &name, Command command)
 {
     for (const Option &option : options()) {
-        if (name == QStringView(option.name))
+        if (name == QStringView(option.name) && option.commands.contains(command))
             return &option;
     }
     return nullptr;
@@ -66,11 +84,12 @@ const Option *findoption(const QString &name)
 std::optional<Command> findcommand(const QString &word)
 {
     static const QHash<QString, Command> commands = {
-        {QStringLiteral("projects"), Command::Projects}, {QStringLiteral("start"), Command::Start},
-        {QStringLiteral("stop"), Command::Stop},         {QStringLiteral("note"), Command::Note},
-        {QStringLiteral("config"), Command::Config},     {QStringLiteral("project"), Command::Project},
-        {QStringLiteral("status"), Command::Status},     {QStringLiteral("help"), Command::Help},
-        {QStringLiteral("--help"), Command::Help},       {QStringLiteral("-h"), Command::Help},
+        {QStringLiteral("projects"), Command::Projects},   {QStringLiteral("start"), Command::Start},
+        {QStringLiteral("stop"), Command::Stop},           {QStringLiteral("note"), Command::Note},
+        {QStringLiteral("config"), Command::Config},       {QStringLiteral("project"), Command::Project},
+        {QStringLiteral("status"), Command::Status},       {QStringLiteral("help"), Command::Help},
+        {QStringLiteral("documents"), Command::Documents}, {QStringLiteral("invoice"), Command::Invoice},
+        {QStringLiteral("--help"), Command::Help},         {QStringLiteral("-h"), Command::Help},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -81,7 +100,8 @@ std::optional<Command> findcommand(const QString &word)
 bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
-           command == Command::Project || command == Command::Status;
+           command == Command::Project || command == Command::Status || command == Command::Documents ||
+           command == Command::Invoice;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -117,6 +137,13 @@ const QList<Synopsis> &synopses()
          u" [--time-only|--no-time-only] [--recorded-only|--no-recorded-only] [--description ZEILE …]",
          u"ein Projekt anlegen, ändern oder umbenennen"},
         {Command::Status, u"status", u" NAME", u"den Stand des Projekts wie im Reiter „Status“ ausgeben"},
+        {Command::Documents, u"documents", u" NAME", u"die Dokumentliste des Projekts ausgeben, „Neue“ zuerst"},
+        {Command::Invoice, u"invoice",
+         u" NAME [--new | --offer | --reprint DOKUMENT] [--until TT.MM.JJJJ] [--group] [--with-unbilled]"
+         u" [--summed] [--paid] [--no-rate-text] [--net] [--description [--description-only]] [--title TEXT]"
+         u" [--update-description] [--replace] [--yes]",
+         u"Testdruck (ohne --new/--offer/--reprint), Rechnung, Angebot oder Nachdruck als PDF erzeugen;"
+         u" gibt den Pfad aus"},
     };
     return list;
 }
@@ -135,6 +162,53 @@ std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, c
     if (!hasOn && !hasOff)
         return std::nullopt;
     return hasOn;
+}
+
+// The options of `invoice`: one kind of document, and the options that the
+// tab offers for it.
+template <typename Single>
+QString invoiceoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+{
+    using Doc = CommandArguments::InvoiceKind;
+    const auto has = [&flags](const char *flag) { return flags.contains(QLatin1String(flag)); };
+    result.reprint = single(QStringLiteral("--reprint"));
+    const int kinds = int(has("--new")) + int(has("--offer")) + int(result.reprint.has_value());
+    if (kinds > 1)
+        return QStringLiteral("--new, --offer und --reprint schließen einander aus.");
+    result.invoiceKind = has("--new")                 ? Doc::New
+                         : has("--offer")             ? Doc::Offer
+                         : result.reprint.has_value() ? Doc::Reprint
+                                                      : Doc::TestPrint;
+    if (const std::optional<QString> until = single(QStringLiteral("--until"))) {
+        result.until = QDate::fromString(*until, QStringLiteral("dd.MM.yyyy"));
+        if (!result.until->isValid())
+            return QStringLiteral("Ungültiges Datum: ") + *until + QStringLiteral(" (erwartet: TT.MM.JJJJ)");
+    }
+    result.group = has("--group");
+    result.withUnbilled = has("--with-unbilled");
+    result.summed = has("--summed");
+    result.paid = has("--paid");
+    result.noRateText = has("--no-rate-text");
+    result.net = has("--net");
+    result.printDescription = has("--description");
+    result.descriptionOnly = has("--description-only");
+    result.title = single(QStringLiteral("--title"));
+    result.updateDescription = has("--update-description");
+    result.replace = has("--replace");
+    result.yes = has("--yes");
+
+    const bool reprint = result.invoiceKind == Doc::Reprint;
+    if (result.descriptionOnly && !result.printDescription)
+        return QStringLiteral("--description-only geht nur zusammen mit --description.");
+    if (result.summed && (result.group || result.printDescription))
+        return QStringLiteral("--summed schließt --group und --description aus.");
+    if (result.paid && result.invoiceKind == Doc::Offer)
+        return QStringLiteral("Ein Angebot ist nicht bezahlt: --paid geht nicht mit --offer.");
+    if (reprint && result.until)
+        return QStringLiteral("Ein Nachdruck nimmt die Einträge der Rechnung: --until geht nicht mit --reprint.");
+    if (!reprint && (result.updateDescription || result.replace))
+        return QStringLiteral("--update-description und --replace gehen nur mit --reprint.");
+    return QString();
 }
 
 } // namespace
@@ -162,8 +236,8 @@ ParsedArguments parsearguments(const QStringList &args)
             positional.append(word);
             continue;
         }
-        const Option *option = findoption(word);
-        if (!option || !option->commands.contains(*command))
+        const Option *option = findoption(word, *command);
+        if (!option)
             return wrong(QStringLiteral("Unbekannte Option für ") + args.first() + QStringLiteral(": ") + word);
         if (option->kind == Kind::Flag) {
             flags.insert(word);
@@ -249,6 +323,11 @@ ParsedArguments parsearguments(const QStringList &args)
     if (!error.isEmpty())
         return wrong(error);
 
+    if (*command == Command::Invoice) {
+        const QString invoiceError = invoiceoptions(flags, single, result);
+        if (!invoiceError.isEmpty())
+            return wrong(invoiceError);
+    }
     return {result, {}, result.command};
 }
 

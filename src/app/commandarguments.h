@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,9 @@ struct CommandArguments final
         Note,
         Config,
         Project,
-        Status
+        Status,
+        Documents,
+        Invoice
     };
 
     Command command = Command::Help;
@@ -48,6 +51,30 @@ struct CommandArguments final
     std::optional<bool> timeOnly;
     std::optional<bool> recordedOnly;
     std::optional<QStringList> description;
+
+    // invoice: the document of the button "&Rechnung erzeugen"
+    enum class InvoiceKind
+    {
+        TestPrint,
+        New,
+        Offer,
+        Reprint
+    };
+    InvoiceKind invoiceKind = InvoiceKind::TestPrint;
+    std::optional<QString> reprint; // the document list item
+    std::optional<QDate> until;
+    bool group = false;
+    bool withUnbilled = false;
+    bool summed = false;
+    bool paid = false;
+    bool noRateText = false;
+    bool net = false;
+    bool printDescription = false;
+    bool descriptionOnly = false;
+    std::optional<QString> title;
+    bool updateDescription = false;
+    bool replace = false;
+    bool yes = false;
 };
 
 struct ParsedArguments final

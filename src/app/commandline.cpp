@@ -2,6 +2,7 @@
 
 #include "commandarguments.h"
 #include "commandsession.h"
+#include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
 #include "statuscommand.h"
@@ -81,6 +82,10 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runproject(session);
     case CommandArguments::Command::Status:
         return runstatus(session);
+    case CommandArguments::Command::Documents:
+        return rundocuments(session);
+    case CommandArguments::Command::Invoice:
+        return runinvoice(session);
     case CommandArguments::Command::Help:
         break;
     }

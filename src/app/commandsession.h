@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "mainwindow/tfprojekt.h"
 #include "platform/consoleplatform.h"
+#include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
 #include <QDateTime>
@@ -82,6 +83,7 @@ private:
     // the platform's clock when the command started
     QDateTime m_started;
     QDateTime m_now;
+    platform::PdfCanvasMaker m_canvases;
     mainwindow::tfprojekt m_window;
 };
 

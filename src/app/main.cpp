@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace {
@@ -74,6 +75,19 @@ int main(int argc, char *argv[])
         args = args.mid(2);
     }
 
+    if (!args.isEmpty() && args.first() == QLatin1String("invoice")) {
+        // the PDF canvas needs the fonts of a GUI application, but no window
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
+        const records::DataFolder folder(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
+        return app::runcommandline(folder, args);
+    }
     if (!args.isEmpty()) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Horalis"));

@@ -1,6 +1,8 @@
 #include "positionstable.h"
 
+#include "amounttext.h"
 #include "evaluation/evaluateentries.h"
+#include "invoicetotals.h"
 #include "records/configdefaults.h"
 #include "records/decimal.h"
 #include "records/durationtext.h"
@@ -52,12 +54,12 @@ Position readposition(const QString &line, const PositionsOptions &options)
     position.minutes = ok ? minutes : 0;
     position.timeBilled = fields.at(evaluation::BillingFlag) == QLatin1String("0") && position.minutes >= 1;
     if (position.timeBilled)
-        position.timeValue = printedvalue(position.minutes * (options.rate / 60));
+        position.timeValue = positionvalue(position.minutes, options.rate);
     bool amountOk = false;
     const double amount = records::readdecimal(fields.at(evaluation::Amount), &amountOk);
     position.costBilled = amountOk && amount != 0 && (!options.fixedPrice || options.timeOnly);
     if (position.costBilled) {
-        position.amount = printedvalue(amount);
+        position.amount = centround(amount);
         position.count = fields.at(evaluation::Count);
         bool priceOk = false;
         position.price = records::readmoney(fields.at(evaluation::Cost), &priceOk);
@@ -80,18 +82,6 @@ PositionsTexts positionstexts(const records::IniFile &config)
         configtext(config, "spaltepos"),      configtext(config, "spalteleistung"), configtext(config, "spalteaufwand"),
         configtext(config, "spaltesumme"),    configtext(config, "zwischensumme"),  configtext(config, "uebertrag"),
         configtext(config, "abschnittsumme"), configtext(config, "pauschkurz"),     configtext(config, "auslagennote")};
-}
-
-QString positionamount(double value)
-{
-    return records::formatmoney(value, 8) + QStringLiteral(" €");
-}
-
-double printedvalue(double value)
-{
-    bool ok = false;
-    const double printed = records::readmoney(records::formatmoney(value, 8), &ok);
-    return ok ? printed : value;
 }
 
 PositionsTable::PositionsTable(InvoicePages &pages, const PositionsTexts &texts, const PositionsOptions &options)
@@ -134,7 +124,7 @@ int PositionsTable::sectionsumline(int top)
     QString text = m_texts.abschnittsumme;
     if (!m_groupName.isEmpty())
         text += QLatin1Char(' ') + m_groupName;
-    text += QLatin1Char(':') + kSectionGap + positionamount(m_sectionSum);
+    text += QLatin1Char(':') + kSectionGap + amounttext(m_sectionSum);
     font(9, true);
     m_writer.measure(27, top, 132, Alignment::Right, text);
     top = carryoverbreak(top + 9, top);
@@ -183,15 +173,15 @@ int PositionsTable::rows(const QStringList &entries, int top)
         QString separator;
         if (position.timeBilled) {
             effort = duration(position.minutes);
-            value = positionamount(position.timeValue);
+            value = amounttext(position.timeValue);
             separator = QStringLiteral("\n");
             m_sums.timeValue += position.timeValue;
             m_sums.totalMinutes += position.minutes;
             m_sectionSum += position.timeValue;
         }
         if (position.costBilled) {
-            effort += separator + position.count + QStringLiteral(" x ") + positionamount(position.price);
-            value += separator + positionamount(position.amount);
+            effort += separator + position.count + QStringLiteral(" x ") + amounttext(position.price);
+            value += separator + amounttext(position.amount);
             m_sums.billedCosts += position.amount;
             m_sectionSum += position.amount;
         }
@@ -212,14 +202,15 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
     for (const QString &line : entries) {
         const Position position = readposition(line, m_options);
         if (position.timeBilled) {
-            timeValue += position.minutes * (m_options.rate / 60);
+            timeValue += position.timeValue;
             m_sums.totalMinutes += position.minutes;
         }
         if (position.costBilled)
             m_sums.billedCosts += position.amount;
     }
-    // the one position prints the sum, rounded once
-    m_sums.timeValue = printedvalue(timeValue);
+    // the one position prints the sum of the values the rows would print,
+    // so a summed and a per-entry invoice bill the same net
+    m_sums.timeValue = centround(timeValue);
 
     font(9, false);
     int rowTop = top + 3;
@@ -230,14 +221,13 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
         for (const QString &descriptionLine : m_options.descriptionLines)
             description += descriptionLine + QStringLiteral("\r\n");
         if (m_options.fixedPrice)
-            m_sums.timeValue = printedvalue(m_options.rate);
+            m_sums.timeValue = centround(m_options.rate);
         int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QStringLiteral("1"));
         bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, description));
         bottom = std::max(bottom,
                           m_writer.textbox(129, rowTop, 30, Alignment::Right,
                                            m_options.fixedPrice ? m_texts.pauschkurz : duration(m_sums.totalMinutes)));
-        bottom =
-            std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, positionamount(m_sums.timeValue)));
+        bottom = std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, amounttext(m_sums.timeValue)));
         lastBottom = bottom;
         rowTop = bottom + 2;
         number = 2;
@@ -245,8 +235,7 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
     if (m_sums.billedCosts > 0 && (!m_options.fixedPrice || m_options.timeOnly)) {
         int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QString::number(number));
         bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, m_texts.auslagennote));
-        bottom =
-            std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, positionamount(m_sums.billedCosts)));
+        bottom = std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, amounttext(m_sums.billedCosts)));
         lastBottom = bottom;
     }
     return lastBottom + 3;
@@ -262,13 +251,13 @@ int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
     if (carried > 0)
         carry = duration(m_sums.totalMinutes);
     if (m_sums.billedCosts > 0)
-        carry += (carry.isEmpty() ? QString() : QStringLiteral("\n")) + positionamount(m_sums.billedCosts);
+        carry += (carry.isEmpty() ? QString() : QStringLiteral("\n")) + amounttext(m_sums.billedCosts);
 
     font(9, true);
     m_writer.textbox(27, rowTop + 2, 100, Alignment::Right, m_texts.zwischensumme);
     m_writer.textbox(129, rowTop + 2, 30, Alignment::Right, carry);
     if (!m_options.festpreisShown)
-        m_writer.textbox(161, rowTop + 2, 30, Alignment::Right, positionamount(carried));
+        m_writer.textbox(161, rowTop + 2, 30, Alignment::Right, amounttext(carried));
 
     m_pages.pagechange();
     const int headingsBottom = columnheadings(20);
@@ -277,7 +266,7 @@ int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
     const int top = headingsBottom + 2;
     m_writer.textbox(27, top, 100, Alignment::Right, m_texts.uebertrag);
     const int carryBottom = std::max(m_writer.textbox(129, top, 30, Alignment::Right, carry), top);
-    const int valueBottom = m_writer.textbox(161, top, 30, Alignment::Right, positionamount(carried));
+    const int valueBottom = m_writer.textbox(161, top, 30, Alignment::Right, amounttext(carried));
     return std::max(carryBottom, valueBottom) + 4;
 }
 

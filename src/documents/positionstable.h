@@ -56,12 +56,6 @@ struct PositionSums final
     double billedCosts = 0;
 };
 
-// The amount text of the invoice: "." between thousands, "," and two
-// decimals at eight significant digits, followed by " €" (1.234,50 €).
-QString positionamount(double value);
-// A value as its amount text prints it, read back (the value rounded to the cent).
-double printedvalue(double value);
-
 // The table of positions between the introduction and the totals: column
 // headings, a row per evaluated entry (grouped by category with headings and
 // section sums on request) or the summed position, and the carry-over break

@@ -1,10 +1,15 @@
 #include "berichtetab.h"
 
 #include "documents/invoicearchive.h"
+#include "documents/invoicedocument.h"
 #include "documents/invoicenumber.h"
 #include "documents/newinvoicecheck.h"
+#include "documents/outputfile.h"
 #include "platform/platform.h"
 #include "records/memotext.h"
+#include "records/projectpath.h"
+
+#include <QCoreApplication>
 
 namespace mainwindow {
 
@@ -20,9 +25,147 @@ void setchecked(forms::CheckBox &box, bool checked, void (BerichteTab::*handler)
     (tab.*handler)();
 }
 
+// The printing pass of a new invoice draws its number from the
+// configuration file, which is written at once.
+class ConfigNumbers final : public documents::InvoiceNumberSource
+{
+public:
+    ConfigNumbers(records::IniFile &config, const QDateTime &now) : m_config(config), m_now(now) {}
+    documents::NumberDraw drawnumber() override { return documents::drawinvoicenumber(m_config, m_now); }
+
+private:
+    records::IniFile &m_config;
+    QDateTime m_now;
+};
+
 } // namespace
 
-BerichteTab::BerichteTab(forms::ProjektContext &context) : m_ctx(context) {}
+BerichteTab::BerichteTab(forms::ProjektContext &context, documents::CanvasMaker &canvases)
+    : m_ctx(context), m_canvases(canvases)
+{
+}
+
+documents::InvoiceInput BerichteTab::invoiceinput() const
+{
+    documents::InvoiceInput input;
+    input.request = request();
+    input.selectorText = m_ctx.form.cbProjekt.selectedText();
+    input.programFolder = m_ctx.folder.root();
+    input.appTitle = QCoreApplication::applicationName();
+    input.now = m_ctx.platform.now();
+    return input;
+}
+
+std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::ProjectFile &project,
+                                                                 const records::IniFile &config, QString &opened)
+{
+    forms::ProjektForm &form = m_ctx.form;
+    documents::InvoiceAnswers answers;
+    bool rateWarned = false;
+    bool beeped = false;
+    for (;;) {
+        documents::InvoiceCheck check =
+            documents::checkinvoice(invoiceinput(), project, config, answers, m_ctx.platform);
+        if (check.rateFill && !rateWarned) {
+            // the field changes on the screen only; the checks run again with it
+            forms::Edit &field =
+                check.rateFill->field == documents::RateFill::Field::Rate ? form.edSatz : form.edBudget;
+            field.text = check.rateFill->text;
+            m_ctx.platform.mymessagedlg(documents::ratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
+                                        {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
+            rateWarned = true;
+            continue;
+        }
+        if (check.rateUnreadable && !beeped) {
+            m_ctx.platform.beep();
+            beeped = true;
+        }
+        if (check.failure) {
+            showfailure(*check.failure);
+            return std::nullopt;
+        }
+        if (check.question == documents::InvoiceQuestion::RunningRecording) {
+            const int answer =
+                m_ctx.platform.mymessagedlg(documents::runningrecordingquestion(), platform::MsgType::Confirmation,
+                                            platform::MsgButton::Yes | platform::MsgButton::No,
+                                            {QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")},
+                                            QStringLiteral("Entscheidung erforderlich"));
+            if (answer != platform::mrYes)
+                return std::nullopt;
+            answers.continueWithoutRecording = true;
+            continue;
+        }
+        if (check.question == documents::InvoiceQuestion::ReprintExists) {
+            const int answer = m_ctx.platform.mymessagedlg(
+                documents::reprintquestion(), platform::MsgType::Confirmation,
+                platform::MsgButton::Yes | platform::MsgButton::No,
+                {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")}, QStringLiteral("Entscheidung erforderlich"));
+            if (answer == platform::mrYes) {
+                m_ctx.platform.openFile(check.existingPath);
+                opened = check.existingPath;
+            }
+            if (answer != platform::mrNo)
+                return std::nullopt;
+            answers.replaceReprint = true;
+            continue;
+        }
+        return check.plan;
+    }
+}
+
+QString BerichteTab::btinvoiceclick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (form.cbProjekt.itemIndex < 0)
+        return QString();
+    records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+    records::ProjectFile project =
+        records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+
+    QString opened;
+    const std::optional<documents::InvoicePlan> plan = invoicechecks(project, config, opened);
+    if (!plan)
+        return opened;
+
+    const documents::InvoiceInput input = invoiceinput();
+    if (plan->kind == documents::DocumentKind::NewInvoice && !checknewinvoice(project, config, input.now))
+        return QString();
+
+    ConfigNumbers numbers(config, input.now);
+    documents::InvoiceDocument document = documents::buildinvoice(input, *plan, config, m_canvases, numbers);
+    if (document.failure) {
+        showfailure(*document.failure);
+        return QString();
+    }
+    // a document that cannot be saved leaves the entries open; a number
+    // drawn for it stays used
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*document.canvas, document.path)) {
+        showfailure(*failure);
+        return QString();
+    }
+
+    if (plan->kind == documents::DocumentKind::NewInvoice) {
+        if (!archiveinvoice(project, document.title, plan->invoiceDate))
+            return QString();
+    } else if (plan->kind == documents::DocumentKind::Reprint && plan->stored) {
+        if (!reprintwriteback(project, *plan->stored, document.title))
+            return QString();
+    }
+    m_ctx.platform.openFile(document.path);
+    return document.path;
+}
+
+void BerichteTab::btOpenReportDirClick()
+{
+    const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+    const documents::OutputPath folder = documents::outputfolder(m_ctx.folder.root(), config);
+    if (folder.failure) {
+        showfailure(*folder.failure);
+        return;
+    }
+    m_ctx.platform.openFile(folder.path);
+}
 
 void BerichteTab::cbabgerechnetchange()
 {
@@ -243,11 +386,10 @@ bool BerichteTab::reprintfilecheck(const QString &path)
     case documents::ReprintFile::Exists:
         break;
     }
-    const int answer = m_ctx.platform.mymessagedlg(
-        QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
-                       "mit den aktuellen Projektdaten ersetzt werden?"),
-        platform::MsgType::Confirmation, platform::MsgButton::Yes | platform::MsgButton::No,
-        {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")}, QStringLiteral("Entscheidung erforderlich"));
+    const int answer = m_ctx.platform.mymessagedlg(documents::reprintquestion(), platform::MsgType::Confirmation,
+                                                   platform::MsgButton::Yes | platform::MsgButton::No,
+                                                   {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")},
+                                                   QStringLiteral("Entscheidung erforderlich"));
     if (answer == platform::mrYes)
         m_ctx.platform.openFile(path);
     return answer == platform::mrNo;
@@ -265,6 +407,12 @@ bool BerichteTab::reprintwriteback(records::ProjectFile &project, const document
 void BerichteTab::shownotice(const documents::Notice &notice)
 {
     platform::generalproblem(m_ctx.platform, notice.text, notice.type);
+}
+
+void BerichteTab::showfailure(const documents::DocumentFailure &failure)
+{
+    m_ctx.platform.mymessagedlg(failure.message, platform::MsgType::Warning, platform::MsgButton::OK,
+                                {QStringLiteral("&Verstanden")}, failure.caption);
 }
 
 } // namespace mainwindow

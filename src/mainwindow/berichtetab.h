@@ -1,9 +1,11 @@
 #pragma once
 
 #include "documents/documenttitle.h"
+#include "documents/invoicecheck.h"
 #include "documents/notice.h"
 #include "documents/reportrequest.h"
 #include "documents/storedinvoice.h"
+#include "documents/twopasses.h"
 #include "forms/projektcontext.h"
 #include "records/inifile.h"
 #include "records/projectfile.h"
@@ -23,7 +25,18 @@ namespace mainwindow {
 class BerichteTab final
 {
 public:
-    explicit BerichteTab(forms::ProjektContext &context);
+    // `canvases` makes the documents' pages: PDF canvases in the program,
+    // recording canvases in tests.
+    BerichteTab(forms::ProjektContext &context, documents::CanvasMaker &canvases);
+
+    // btInvoice "&Rechnung erzeugen": the invoice, test print, offer or
+    // reprint of the selected project, from the first check to the opened
+    // file. Returns the file that was saved (or, after "&Öffnen", the
+    // existing file that was opened); empty when the run ended at a message
+    // or a question.
+    QString btinvoiceclick();
+    // btOpenReportDir "Berichts&verzeichnis öffnen": shows the output folder.
+    void btOpenReportDirClick();
 
     // cbAbgerechnet: a stored invoice is printed as it was made, so the
     // options of new documents are switched off and "&Update" is offered.
@@ -77,9 +90,18 @@ public:
 
     // Shows a notice of the documents as the program's plain notice.
     void shownotice(const documents::Notice &notice);
+    void showfailure(const documents::DocumentFailure &failure);
 
 private:
+    // The values of one invoice run as the window shows them now.
+    documents::InvoiceInput invoiceinput() const;
+    // Runs the checks, asking the questions they have due; the plan, or
+    // none when the run ends (with the path of an opened reprint in `opened`).
+    std::optional<documents::InvoicePlan> invoicechecks(const records::ProjectFile &project,
+                                                        const records::IniFile &config, QString &opened);
+
     forms::ProjektContext &m_ctx;
+    documents::CanvasMaker &m_canvases;
 };
 
 } // namespace mainwindow

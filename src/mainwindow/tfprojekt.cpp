@@ -10,18 +10,15 @@
 
 namespace mainwindow {
 
-tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version)
-    : m_ctx(platform, folder)
-    , m_version(version)
-    , m_recording(m_ctx)
-    , m_projectData(m_ctx, m_recording)
-    , m_berichteTab(std::make_unique<BerichteTab>(m_ctx))
-    , m_statusTab(std::make_unique<StatusTab>(m_ctx))
-    , m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, *m_berichteTab, *m_statusTab))
-    , m_windowPosition(std::make_unique<WindowPosition>(m_ctx))
-    , m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx))
-    , m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition))
-    , m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
+tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
+                     documents::CanvasMaker &canvases)
+    : m_ctx(platform, folder), m_version(version), m_recording(m_ctx), m_projectData(m_ctx, m_recording),
+      m_berichteTab(std::make_unique<BerichteTab>(m_ctx, canvases)), m_statusTab(std::make_unique<StatusTab>(m_ctx)),
+      m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, *m_berichteTab, *m_statusTab)),
+      m_windowPosition(std::make_unique<WindowPosition>(m_ctx)),
+      m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
+      m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
+      m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
 {
     m_recording.reloadProject = [this] { cbprojektchange(); };
     m_projectData.summiertClick = [this] { m_berichteTab->cbsummiertclick(); };
@@ -190,6 +187,16 @@ void tfprojekt::cbDruckProjektNotizenClick()
 void tfprojekt::cbTitelClick()
 {
     m_berichteTab->cbTitelClick();
+}
+
+QString tfprojekt::btinvoiceclick()
+{
+    return m_berichteTab->btinvoiceclick();
+}
+
+void tfprojekt::btOpenReportDirClick()
+{
+    m_berichteTab->btOpenReportDirClick();
 }
 
 void tfprojekt::btBasisconfigClick()

@@ -2,14 +2,17 @@
 
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
-#include "records/datafolder.h"
 #include "recording/keyfilters.h"
 #include "recording/projectdata.h"
 #include "recording/recording.h"
-
-#include <QString>
+#include "records/datafolder.h"
 
 #include <memory>
+#include <QString>
+
+namespace documents {
+class CanvasMaker;
+}
 
 namespace mainwindow {
 
@@ -27,7 +30,9 @@ class BerichteTab;
 class tfprojekt final
 {
 public:
-    tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version);
+    // `canvases` makes the pages of the documents (PDF in the program).
+    tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
+              documents::CanvasMaker &canvases);
     ~tfprojekt();
     Q_DISABLE_COPY_MOVE(tfprojekt)
 
@@ -81,6 +86,9 @@ public:
     void cbsummiertclick();
     void cbDruckProjektNotizenClick();
     void cbTitelClick();
+    // the saved (or opened) document's path; empty when the run ended early
+    QString btinvoiceclick();
+    void btOpenReportDirClick();
 
     // configuration tab
     void btBasisconfigClick();

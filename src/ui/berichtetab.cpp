@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -38,11 +39,13 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     m_druckKeinStandardtext = makeCheck(QStringLiteral("cbDruckKeinStandardtext"), document);
     m_titelCheck = makeCheck(QStringLiteral("cbTitel"), document);
     m_titel = makeEdit(QStringLiteral("edTitel"), document);
+    m_invoice = makeButton(QStringLiteral("btInvoice"), document);
 
     auto *selector = new QHBoxLayout;
     selector->addWidget(m_rechnungen);
     selector->addWidget(m_abgerechnet, 1);
     selector->addWidget(m_beschreibungUpdate);
+    selector->addWidget(m_invoice);
     auto *titel = new QHBoxLayout;
     titel->addWidget(m_titelCheck);
     titel->addWidget(m_titel, 1);
@@ -70,10 +73,12 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     m_statusAll = makeCheck(QStringLiteral("cbStatusAll"), reports);
     m_statusKopf = makeCheck(QStringLiteral("cbStatusKopf"), reports);
     m_gruppieren = makeCheck(QStringLiteral("ckGruppieren"), reports);
+    m_openReportDir = makeButton(QStringLiteral("btOpenReportDir"), reports);
     auto *limit = new QHBoxLayout;
     limit->addWidget(m_dateLimit);
     limit->addWidget(m_datePicker);
     limit->addStretch(1);
+    limit->addWidget(m_openReportDir);
     auto *reportRows = new QVBoxLayout(reports);
     reportRows->addLayout(limit);
     reportRows->addWidget(m_statusAll);
@@ -103,6 +108,9 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     binder.bindCheck(m_statusAll, form.cbStatusAll);
     binder.bindCheck(m_statusKopf, form.cbStatusKopf);
     binder.bindCheck(m_gruppieren, form.ckGruppieren);
+    // the path of the document is the command line's; the window has opened it
+    binder.bindButton(m_invoice, [&logic] { logic.btinvoiceclick(); });
+    binder.bindButton(m_openReportDir, [&logic] { logic.btOpenReportDirClick(); });
 }
 
 void BerichteTab::render(const forms::ProjektForm &form)
@@ -125,6 +133,8 @@ void BerichteTab::render(const forms::ProjektForm &form)
     renderCheck(m_statusAll, form.cbStatusAll);
     renderCheck(m_statusKopf, form.cbStatusKopf);
     renderCheck(m_gruppieren, form.ckGruppieren);
+    renderButton(m_invoice, form.btInvoice);
+    renderButton(m_openReportDir, form.btOpenReportDir);
 }
 
 } // namespace ui

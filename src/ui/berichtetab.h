@@ -7,6 +7,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace forms {
 struct ProjektForm;
@@ -50,6 +51,8 @@ private:
     QCheckBox *m_statusAll = nullptr;
     QCheckBox *m_statusKopf = nullptr;
     QCheckBox *m_gruppieren = nullptr;
+    QPushButton *m_invoice = nullptr;
+    QPushButton *m_openReportDir = nullptr;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "mainwindow/tfprojekt.h"
 #include "mainwindowview.h"
+#include "platform/pdfcanvas.h"
 #include "platform/qtplatform.h"
 
 #include <QIcon>
@@ -31,7 +32,8 @@ int runwindow(QApplication &app, const records::DataFolder &folder, const QStrin
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/horalis.png")));
 
     platform::QtPlatform platform;
-    mainwindow::tfprojekt logic(platform, folder, version);
+    platform::PdfCanvasMaker canvases;
+    mainwindow::tfprojekt logic(platform, folder, version, canvases);
     MainWindowView view(logic);
     platform.attachWindow(&view);
     // designed: centred on the screen, until a stored position is restored

@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "forms/projektcontext.h"
 #include "mainwindow/berichtetab.h"
+#include "recordingcanvases.h"
 #include "records/configfile.h"
 #include "records/datafolder.h"
 #include "records/projectfile.h"
@@ -13,6 +14,7 @@
 
 #include <optional>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,7 +33,7 @@ const QStringList kEarlierList = {QStringLiteral("Neue"), QStringLiteral("Rechnu
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path())), tab(ctx)
+    Env() : ctx(platform, records::DataFolder(dir.path())), tab(ctx, canvases)
     {
         ctx.form.cbAbgerechnet.items = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024035 vom 12.03.2024")};
         ctx.form.cbAbgerechnet.itemIndex = 0;
@@ -62,6 +64,16 @@ public:
         form.cbPaid.enabled = false;
         writebytes(projectPath(), readbytes(datapath(QStringLiteral("documents/offen.ini"))));
     }
+    // "Projekt A" selected, with an output folder and a counter at 34: the
+    // next new invoice is Rechnung 2024035.
+    void loadInvoiceProject()
+    {
+        loadOpenProject();
+        ctx.form.cbProjekt.items = {QStringLiteral("Projekt A")};
+        ctx.form.cbProjekt.itemIndex = 0;
+        QVERIFY(QDir().mkpath(ctx.folder.outputFolder()));
+        testfiles::writeproject(ctx.folder.configPath(), QStringLiteral("[Rechnung]\nletzterenr=34\nprequel=yyyy0\n"));
+    }
     // The one message shown so far, a plain notice of `type`; its text.
     void checknotice(platform::MsgType type, QString &text) const
     {
@@ -80,6 +92,7 @@ public:
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
+    RecordingCanvases canvases;
     forms::ProjektContext ctx;
     mainwindow::BerichteTab tab;
 };
@@ -425,6 +438,106 @@ private Q_SLOTS:
         QString text;
         env.checknotice(platform::MsgType::Error, text);
         QVERIFY(text.contains(QDir::toNativeSeparators(env.projectPath())));
+    }
+
+    // The invoice button from the first check to the opened file: the
+    // running recording is asked about with the dialog's own texts; the
+    // new invoice is saved, archived, listed and opened.
+    void btinvoiceclick_asksAboutTheRunningRecordingThenMakesTheInvoice()
+    {
+        Env env;
+        env.loadInvoiceProject();
+        const QByteArray before = readbytes(env.projectPath());
+
+        env.platform.answer(platform::mrNo);
+        QCOMPARE(env.tab.btinvoiceclick(), QString());
+        QCOMPARE(env.platform.messages.size(), 1);
+        const ScriptedPlatform::Message &question = env.platform.messages.first();
+        QCOMPARE(question.text, QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind "
+                                               "kein Bestandteil\reines Berichts.\r\rErstellung trotzdem fortsetzen?"));
+        QCOMPARE(question.caption, QStringLiteral("Entscheidung erforderlich"));
+        QCOMPARE(question.captions, (QStringList{QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")}));
+        QCOMPARE(question.type, platform::MsgType::Confirmation);
+        QCOMPARE(question.buttons, platform::MsgButton::Yes | platform::MsgButton::No);
+        QCOMPARE(readbytes(env.projectPath()), before);
+        QVERIFY(env.platform.openedFiles.isEmpty());
+
+        env.platform.answer(platform::mrYes);
+        const QString path = env.tab.btinvoiceclick();
+        const QString expected = env.ctx.folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf");
+        QCOMPARE(path, expected);
+        QCOMPARE(env.platform.openedFiles, QStringList{expected});
+        QVERIFY(QFile::exists(expected));
+        QCOMPARE(env.canvases.printing.find(kTitle).top, 90);
+        QCOMPARE(env.canvases.measuring.find(kTitle).page, 0);
+        QCOMPARE(env.ctx.form.cbAbgerechnet.items.last(), kArchive);
+        QVERIFY(env.ctx.form.cbTestrechnung.checked);
+        const records::ProjectFile project = env.project();
+        QCOMPARE(project.archiveLines(kArchive).size(), 3);
+        QCOMPARE(records::openconfig(env.ctx.folder)
+                     .readInteger(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), 0),
+                 35);
+    }
+
+    // Saving fails after the checks: the message names the file, nothing is
+    // archived or opened, and the drawn number stays used.
+    void btinvoiceclick_saveFailure_leavesTheEntriesOpen()
+    {
+        Env env;
+        env.loadInvoiceProject();
+        QVERIFY(QDir().mkpath(env.ctx.folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf")));
+        const QByteArray before = readbytes(env.projectPath());
+        env.platform.answer(platform::mrYes);
+
+        QCOMPARE(env.tab.btinvoiceclick(), QString());
+        QCOMPARE(readbytes(env.projectPath()), before);
+        QVERIFY(env.platform.openedFiles.isEmpty());
+        QCOMPARE(env.ctx.form.cbAbgerechnet.items, kEarlierList);
+        const ScriptedPlatform::Message *message = env.platform.lastMessage();
+        QVERIFY(message);
+        QVERIFY2(message->text.startsWith(QStringLiteral("Das Dokument konnte nicht gespeichert werden:")),
+                 qPrintable(message->text));
+        QCOMPARE(message->caption, kProblem);
+        QCOMPARE(records::openconfig(env.ctx.folder)
+                     .readInteger(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), 0),
+                 35);
+    }
+
+    // No rate: the field shows the internal rate and "Uups…" says so; the
+    // test print goes on with it.
+    void btinvoiceclick_withoutRate_fillsTheFieldAndWarns()
+    {
+        Env env;
+        env.loadInvoiceProject();
+        env.ctx.form.edSatz.text = QString();
+        env.tab.setTestrechnung(true);
+        env.platform.answer(platform::mrOk);
+        env.platform.answer(platform::mrYes);
+
+        const QString path = env.tab.btinvoiceclick();
+        QVERIFY2(!path.isEmpty(), qPrintable(env.platform.messageTexts().join(QStringLiteral("\n--\n"))));
+        QCOMPARE(env.ctx.form.edSatz.text, QStringLiteral("1,00"));
+        const ScriptedPlatform::Message &warning = env.platform.messages.first();
+        QCOMPARE(warning.text, QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\r"
+                                              "Temporär wird der festgelegte Mindestsatz verwendet."));
+        QCOMPARE(warning.caption, QStringLiteral("Uups…"));
+        QCOMPARE(warning.captions, QStringList{QStringLiteral("&Verstanden")});
+        // the warning comes before the running-recording question
+        QVERIFY(env.platform.messages.at(1).text.startsWith(QStringLiteral("Es gibt eine ungespeicherte")));
+    }
+
+    void btOpenReportDirClick_opensTheFolderOrWarns()
+    {
+        Env env;
+        env.tab.btOpenReportDirClick();
+        QString text;
+        env.checknotice(platform::MsgType::Warning, text);
+        QVERIFY(text.startsWith(QStringLiteral("Der in der Konfigration eingestellte Ausgabepfad ist ungültig.")));
+        QVERIFY(env.platform.openedFiles.isEmpty());
+
+        QVERIFY(QDir().mkpath(env.ctx.folder.outputFolder()));
+        env.tab.btOpenReportDirClick();
+        QCOMPARE(env.platform.openedFiles, QStringList{env.ctx.folder.outputFolder()});
     }
 };
 

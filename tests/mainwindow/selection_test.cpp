@@ -518,7 +518,7 @@ void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
     f.writeproject(QStringLiteral("Alpha"), alpha);
     f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
 
-    mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"));
+    mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"), f.canvases);
     window.loadheadless();
 
     QCOMPARE(window.form().cbProjekt.items, (QStringList{running + QStringLiteral("Alpha"), QStringLiteral("Beta")}));

@@ -344,7 +344,7 @@ void StartupTest::automaticRecording_missingProject_warnsAfterLoading()
     f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
     f.writeproject(QStringLiteral("Alpha"),
                    QStringLiteral("[Projektdaten]\nProjektname=Alpha\n[Status]\nActive=20240311080000\n"));
-    f.window = std::make_unique<mainwindow::tfprojekt>(f.platform, f.folder, QStringLiteral("1"));
+    f.window = std::make_unique<mainwindow::tfprojekt>(f.platform, f.folder, QStringLiteral("1"), f.canvases);
     f.window->formcreate();
 
     // after the list of started projects, once the project is loaded

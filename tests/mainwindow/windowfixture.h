@@ -1,15 +1,15 @@
 #pragma once
 
 #include "mainwindow/tfprojekt.h"
+#include "recordingcanvases.h"
 #include "records/datafolder.h"
 #include "records/projectpath.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 
+#include <memory>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 // A data folder of its own, the scripted platform and the main window's
 // logic over them; `start()` runs the program's start as the window does.
@@ -17,6 +17,7 @@ struct WindowFixture final
 {
     QTemporaryDir dir;
     ScriptedPlatform platform;
+    RecordingCanvases canvases;
     records::DataFolder folder{dir.path()};
     std::unique_ptr<mainwindow::tfprojekt> window;
 
@@ -34,7 +35,7 @@ struct WindowFixture final
     mainwindow::tfprojekt &start()
     {
         window.reset();
-        window = std::make_unique<mainwindow::tfprojekt>(platform, folder, QStringLiteral("1.2.3"));
+        window = std::make_unique<mainwindow::tfprojekt>(platform, folder, QStringLiteral("1.2.3"), canvases);
         window->formcreate();
         platform.visible = true;
         window->formshow();

@@ -1,5 +1,6 @@
 #include "mainwindow/tfprojekt.h"
 #include "platform/qtappearance.h"
+#include "recordingcanvases.h"
 #include "records/datafolder.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
@@ -37,6 +38,7 @@ class MainWindowViewTest : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPlatform> m_platform;
+    RecordingCanvases m_canvases;
     std::unique_ptr<mainwindow::tfprojekt> m_logic;
     std::unique_ptr<ui::MainWindowView> m_view;
 
@@ -82,7 +84,8 @@ private Q_SLOTS:
             u"20240303080000=20240303093000,,-1,,,Besprechung\n"
             u"20240311080000=,,0,,,Entwurf\n\n[Status]\nActive=20240311080000\n\n"_s);
         m_platform = std::make_unique<ScriptedPlatform>();
-        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s);
+        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s,
+                                                          m_canvases);
         m_view = std::make_unique<ui::MainWindowView>(*m_logic);
         m_platform->visible = true;
         m_view->start();
@@ -403,6 +406,7 @@ private Q_SLOTS:
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->date(), QDate(2024, 2, 29));
         QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen bis…"_s);
+        QCOMPARE(widget<QPushButton>(u"btInvoice"_s)->text(), u"&Rechnung erzeugen bis…"_s);
 
         auto *documents = widget<QComboBox>(u"cbAbgerechnet"_s);
         documents->setCurrentIndex(1);
@@ -566,6 +570,17 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(barEnd / 2, 0), QColor(colour));
         QVERIFY2(overBar >= 4.5, qPrintable(QString::number(overBar)));
         QVERIFY2(overGroove >= 4.5, qPrintable(QString::number(overGroove)));
+    void reportTab_buttonsRunTheirHandlers()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath(u"Ausgabe"_s));
+        m_view->findChild<QTabWidget *>()->setCurrentIndex(forms::TabBerichte);
+        QTest::mouseClick(widget<QPushButton>(u"btOpenReportDir"_s), Qt::LeftButton);
+        QCOMPARE(m_platform->openedFiles, QStringList{m_dir->path() + u"/Ausgabe/"_s});
+
+        // Alpha has no entries: the invoice ends at its message
+        QTest::mouseClick(widget<QPushButton>(u"btInvoice"_s), Qt::LeftButton);
+        QCOMPARE(m_platform->lastMessage()->text, u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
+        QCOMPARE(m_platform->openedFiles.size(), 1);
     }
 
     void close_writesTheLastMark()

@@ -1,0 +1,120 @@
+#include "invoicecommand.h"
+
+#include "documents/invoicecheck.h"
+#include "mainwindow/berichtetab.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+using Kind = CommandArguments::InvoiceKind;
+
+// Loads the project `name` as the window shows it after a selection.
+std::optional<int> loadproject(CommandSession &session)
+{
+    session.window().loadheadless();
+    if (session.ended())
+        return ExitFailed;
+    return session.selectlisted(session.arguments().name);
+}
+
+// Sets a check box as a click would: its handler runs when the state changes.
+std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+                             void (mainwindow::tfprojekt::*handler)() = nullptr)
+{
+    if (box.checked == checked)
+        return std::nullopt;
+    if (!box.enabled)
+        return session.usage(option + QStringLiteral(" geht bei diesem Projekt nicht („") + box.caption +
+                             QStringLiteral("“ ist gesperrt)."));
+    box.checked = checked;
+    if (handler)
+        (session.window().*handler)();
+    return std::nullopt;
+}
+
+} // namespace
+
+int rundocuments(CommandSession &session)
+{
+    if (const std::optional<int> status = loadproject(session))
+        return *status;
+    for (const QString &item : std::as_const(session.form().cbAbgerechnet.items))
+        session.out() << item << '\n';
+    session.out().flush();
+    return ExitDone;
+}
+
+int runinvoice(CommandSession &session)
+{
+    if (const std::optional<int> status = loadproject(session))
+        return *status;
+    const CommandArguments &args = session.arguments();
+    forms::ProjektForm &form = session.form();
+    mainwindow::tfprojekt &window = session.window();
+    using Window = mainwindow::tfprojekt;
+
+    // the document first: a stored invoice switches the new documents' options off
+    if (args.invoiceKind == Kind::Reprint) {
+        const qsizetype index = form.cbAbgerechnet.items.indexOf(*args.reprint);
+        if (index < 1)
+            return session.refuse(QStringLiteral("Das Dokument „") + *args.reprint +
+                                  QStringLiteral("“ steht nicht in der Dokumentliste des Projekts."));
+        form.cbAbgerechnet.itemIndex = int(index);
+        window.cbabgerechnetchange();
+    }
+
+    std::optional<int> status;
+    const auto set = [&](forms::CheckBox &box, bool checked, const char *option, void (Window::*handler)() = nullptr) {
+        if (!status)
+            status = setoption(session, box, checked, QLatin1String(option), handler);
+    };
+    set(form.cbSummiert, args.summed || form.cbSummiert.checked, "--summed", &Window::cbsummiertclick);
+    set(form.ckGruppieren, args.group, "--group");
+    set(form.cbStatusAll, args.withUnbilled, "--with-unbilled");
+    set(form.cbKeinStundensatz, args.noRateText, "--no-rate-text", &Window::cbangebotclick);
+    set(form.cbohneMwst, args.net, "--net", &Window::cbangebotclick);
+    set(form.cbDruckProjektNotizen, args.printDescription, "--description", &Window::cbDruckProjektNotizenClick);
+    set(form.cbDruckKeinStandardtext, args.descriptionOnly, "--description-only");
+    set(form.cbBeschreibungUpdate, args.updateDescription, "--update-description");
+    if (args.title) {
+        set(form.cbTitel, true, "--title", &Window::cbTitelClick);
+        form.edTitel.text = *args.title;
+    }
+    if (args.until) {
+        set(form.ckDateLimit, true, "--until", &Window::ckDateLimitClick);
+        form.DatePicker.date = *args.until;
+    }
+    // the kind last: the boxes above re-check "Testdruc&k" through cbangebotclick
+    if (args.invoiceKind == Kind::Offer) {
+        set(form.cbAngebot, true, "--offer", &Window::cbangebotclick);
+    } else if (args.invoiceKind != Kind::Reprint) {
+        set(form.cbAngebot, false, "--new", &Window::cbangebotclick);
+        set(form.cbTestrechnung, args.invoiceKind == Kind::TestPrint, "--new", &Window::cbtestrechnungclick);
+    }
+    set(form.cbPaid, args.paid, "--paid");
+    if (status)
+        return *status;
+
+    if (args.yes)
+        session.platform().answer(documents::runningrecordingquestion(), platform::mrYes);
+    session.platform().answer(documents::reprintquestion(), args.replace ? platform::mrNo : platform::mrYes);
+
+    const QString path = window.btinvoiceclick();
+    if (path.isEmpty()) {
+        for (const platform::ConsolePlatform::Shown &shown : session.platform().shown()) {
+            if (shown.text == documents::runningrecordingquestion() && !shown.answeredByRule)
+                return session.refuse(
+                    QStringLiteral("Mit --yes wird das Dokument ohne die laufende Erfassung erstellt."));
+        }
+        return ExitFailed;
+    }
+    session.out() << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) << '\n';
+    session.out().flush();
+    return ExitDone;
+}
+
+} // namespace app

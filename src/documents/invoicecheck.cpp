@@ -1,0 +1,182 @@
+#include "invoicecheck.h"
+
+#include "documentpath.h"
+#include "evaluation/evaluateentries.h"
+#include "invoicearchive.h"
+#include "invoicedates.h"
+#include "outputfile.h"
+#include "records/configdefaults.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("Allgemein");
+
+// The key of an entry line "start=value".
+QString linekey(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? line : line.left(equals);
+}
+
+// Time "ohne Berechnung" without cost: billing flag "-1" and amount "0,00".
+bool unbilledwithoutcost(const QString &evaluated)
+{
+    const QStringList fields = records::decodelisttext(evaluated);
+    return fields.value(evaluation::BillingFlag) == QLatin1String("-1") &&
+           fields.value(evaluation::Amount) == QLatin1String("0,00");
+}
+
+} // namespace
+
+QString runningrecordingquestion()
+{
+    return QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
+                          "eines Berichts.\r\rErstellung trotzdem fortsetzen?");
+}
+
+QString reprintquestion()
+{
+    return QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
+                          "mit den aktuellen Projektdaten ersetzt werden?");
+}
+
+QString ratewarning()
+{
+    return QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\r"
+                          "Temporär wird der festgelegte Mindestsatz verwendet.");
+}
+
+DocumentFailure nounitchosen()
+{
+    return DocumentFailure{QStringLiteral("Generelles Problem"),
+                           QStringLiteral("Im Projekt ist keine Abrechnungseinheit (Taktung) gewählt.\r\r"
+                                          "Bitte in den Projektdaten eine Einheit wählen.\r\rAktion abgebrochen.")};
+}
+
+InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile &project,
+                          const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform)
+{
+    InvoiceCheck check;
+    const ReportChoice &choice = input.request.choice;
+    const records::ProjectMasterData &shown = input.request.project;
+    const DocumentKind kind = documentkind(choice);
+
+    const OutputPath folder = outputfolder(input.programFolder, config);
+    if (folder.failure) {
+        check.failure = folder.failure;
+        return check;
+    }
+    // every kind checks the file a test print writes
+    const DocumentTitle testTitle = testprinttitle(config, choice);
+    const QString testPath = documentfilepath(folder.path, testTitle.title, shown.name);
+    if (!testPath.isEmpty()) {
+        if (std::optional<DocumentFailure> locked = lockedfilecheck(testPath)) {
+            check.failure = locked;
+            return check;
+        }
+    }
+
+    // the rate check changes the fields on the screen only
+    QString rateText = shown.rate;
+    if (!shown.fixedPrice && shown.rate <= QLatin1String("0,00")) {
+        rateText = config.readString(kAllgemein, QStringLiteral("internersatz"), records::defaults::internersatz);
+        check.rateFill = RateFill{RateFill::Field::Rate, rateText};
+    } else if (shown.fixedPrice && shown.budget <= QLatin1String("0,00")) {
+        check.rateFill =
+            RateFill{RateFill::Field::Budget,
+                     config.readString(kAllgemein, QStringLiteral("mindestbudget"), records::defaults::mindestbudget)};
+    }
+
+    InvoicePlan plan;
+    plan.kind = kind;
+    plan.outputFolder = folder.path;
+    QStringList lines;
+    if (kind == DocumentKind::Reprint) {
+        StoredInvoice stored = readstoredinvoice(project, config, input.request, input.now.date());
+        const QString path = reprintfilepath(folder.path, stored, shown.name);
+        switch (reprintfilecheck(path)) {
+        case ReprintFile::Unnamable:
+            check.failure = DocumentFailure{QStringLiteral("Generelles Problem"), unnamablereprintnotice().text};
+            return check;
+        case ReprintFile::Exists:
+            if (!answers.replaceReprint) {
+                check.question = InvoiceQuestion::ReprintExists;
+                check.existingPath = path;
+                return check;
+            }
+            break;
+        case ReprintFile::New:
+            break;
+        }
+        plan.path = path;
+        plan.title = reprinttitle(stored, choice);
+        plan.rate = stored.rate;
+        check.rateUnreadable = stored.rateUnreadable;
+        plan.unitMinutes = stored.unit;
+        plan.fixedPrice = stored.fixedPrice;
+        plan.invoiceDate = readinvoicedate(stored.date);
+        if (!plan.invoiceDate.isValid())
+            plan.invoiceDate = input.now.date();
+        plan.description = stored.description;
+        lines = stored.entries;
+        plan.stored = std::move(stored);
+    } else {
+        if (shown.unitIndex < 0 || shown.unitIndex > 4) {
+            check.failure = nounitchosen();
+            return check;
+        }
+        const records::Money rate = records::moneytext(rateText);
+        check.rateUnreadable = !rate.ok;
+        plan.rate = rate.number;
+        plan.unitMinutes = shown.unitMinutes();
+        plan.fixedPrice = shown.fixedPrice;
+        plan.invoiceDate = input.now.date();
+        plan.description = shown.description;
+        if (kind == DocumentKind::TestPrint) {
+            plan.title = testTitle;
+            plan.path = testPath;
+        } else if (kind == DocumentKind::Offer) {
+            plan.title = offertitle(config, choice);
+            plan.path = documentfilepath(folder.path, plan.title.title, shown.name);
+        }
+        if (kind != DocumentKind::NewInvoice && plan.path.isEmpty()) {
+            check.failure =
+                documentnotsaved(folder.path + plan.title.title + QLatin1Char('-') + shown.name + QLatin1String(".pdf"),
+                                 QStringLiteral("Titel oder Projektname enthalten Zeichen, die in "
+                                                "einem Dateinamen nicht stehen können."));
+            return check;
+        }
+
+        if (!project.activeStamp().isEmpty() && !answers.continueWithoutRecording) {
+            check.question = InvoiceQuestion::RunningRecording;
+            return check;
+        }
+        // exactly the lines the archive step will settle
+        lines = settledentrylines(project, choice);
+    }
+
+    if (kind == DocumentKind::Reprint)
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const QString &a, const QString &b) { return linekey(a) < linekey(b); });
+    if (lines.isEmpty()) {
+        check.failure = DocumentFailure{QStringLiteral("Generelles Problem"),
+                                        QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\r"
+                                                       "Ausgabe abgebrochen.")};
+        return check;
+    }
+
+    evaluation::evaluateentries(lines, plan.unitMinutes, choice.grouped, input.request.categoryItems, platform);
+    if (!choice.withUnbilled)
+        lines.erase(std::remove_if(lines.begin(), lines.end(), unbilledwithoutcost), lines.end());
+    plan.entries = lines;
+    check.plan = std::move(plan);
+    return check;
+}
+
+} // namespace documents

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "documentfailure.h"
+#include "documenttitle.h"
+#include "records/inifile.h"
+#include "records/projectfile.h"
+#include "reportrequest.h"
+#include "storedinvoice.h"
+
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class Platform;
+}
+
+namespace documents {
+
+// Everything the invoice button takes besides the files: the tab's choice
+// and the project data as shown, the project selector's text, the program's
+// folder and title, and the moment of the click.
+struct InvoiceInput final
+{
+    ReportRequest request;
+    // the project selector's text: the document's Title
+    QString selectorText;
+    // the folder the output folder and the logo are relative to
+    QString programFolder;
+    // Author and Creator of the document
+    QString appTitle;
+    QDateTime now;
+};
+
+// The two questions of the run. The run asks nothing itself: it says which
+// question is due, and the caller runs it again with the answer.
+enum class InvoiceQuestion
+{
+    // "Es gibt eine ungespeicherte Erfassung. …": "&Fortsetzen" / "&Abbruch!"
+    RunningRecording,
+    // "Soll das vorhandene Dokument geöffnet oder …": "&Öffnen" / "&Ersetzen"
+    ReprintExists
+};
+
+struct InvoiceAnswers final
+{
+    // "&Fortsetzen": the document is made without the running recording
+    bool continueWithoutRecording = false;
+    // "&Ersetzen": the stored invoice's existing file is made anew
+    bool replaceReprint = false;
+};
+
+// A project without a rate: the field the run fills on the screen (and
+// takes as its rate), and the "Uups…" warning that is due.
+struct RateFill final
+{
+    enum class Field
+    {
+        // edSatz, with [Allgemein] `internersatz`
+        Rate,
+        // edBudget of a fixed-price project, with [Allgemein] `mindestbudget`
+        Budget
+    };
+    Field field = Field::Rate;
+    QString text;
+};
+
+// The working values of one document, ready to be laid out.
+struct InvoicePlan final
+{
+    DocumentKind kind = DocumentKind::TestPrint;
+    QString outputFolder;
+    // the file to write; for a new invoice it is known once its number is drawn
+    QString path;
+    // the title; a new invoice's title is made from its drawn number
+    DocumentTitle title;
+    double rate = 0;
+    int unitMinutes = 1;
+    bool fixedPrice = false;
+    QDate invoiceDate;
+    QStringList description;
+    // the evaluated entries (list texts of evaluateentries)
+    QStringList entries;
+    // the stored invoice of a reprint
+    std::optional<StoredInvoice> stored;
+};
+
+// What the checks of the invoice button found, in their order: output
+// folder, the test print's locked file, the rate, the reprint's file, the
+// running recording, the date limit, no data. Exactly one of failure,
+// question and plan is set; rateFill may come with each of them.
+struct InvoiceCheck final
+{
+    std::optional<RateFill> rateFill;
+    // the rate field's text was no amount and counts as 1: the caller beeps
+    bool rateUnreadable = false;
+    std::optional<DocumentFailure> failure;
+    std::optional<InvoiceQuestion> question;
+    // the reprint's existing file ("&Öffnen" opens it)
+    QString existingPath;
+    std::optional<InvoicePlan> plan;
+};
+
+// The question texts, exactly as the decision dialog shows them.
+QString runningrecordingquestion();
+QString reprintquestion();
+// The "Uups…" warning of the rate check.
+QString ratewarning();
+// The message when no billing unit is chosen for a new document.
+DocumentFailure nounitchosen();
+
+// The checks of the invoice button and the working values of the document.
+// Reads the files, writes nothing. `platform` only carries the warnings of
+// the entries' evaluation (unknown categories, unreadable amounts).
+InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile &project,
+                          const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform);
+
+} // namespace documents
