@@ -45,7 +45,6 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     selector->addWidget(m_rechnungen);
     selector->addWidget(m_abgerechnet, 1);
     selector->addWidget(m_beschreibungUpdate);
-    selector->addWidget(m_invoice);
     auto *titel = new QHBoxLayout;
     titel->addWidget(m_titelCheck);
     titel->addWidget(m_titel, 1);
@@ -62,6 +61,12 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     documentRows->addLayout(selector);
     documentRows->addLayout(options);
     documentRows->addLayout(titel);
+    // the button on a row of its own, so that it keeps its caption (with
+    // " bis…") at the smallest window size
+    auto *invoiceRow = new QHBoxLayout;
+    invoiceRow->addStretch(1);
+    invoiceRow->addWidget(m_invoice);
+    documentRows->addLayout(invoiceRow);
 
     auto *reports = new QGroupBox(QStringLiteral("Alle Berichte"), this);
     m_dateLimit = makeCheck(QStringLiteral("ckDateLimit"), reports);
@@ -78,12 +83,15 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     limit->addWidget(m_dateLimit);
     limit->addWidget(m_datePicker);
     limit->addStretch(1);
-    limit->addWidget(m_openReportDir);
     auto *reportRows = new QVBoxLayout(reports);
     reportRows->addLayout(limit);
     reportRows->addWidget(m_statusAll);
     reportRows->addWidget(m_statusKopf);
     reportRows->addWidget(m_gruppieren);
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addStretch(1);
+    folderRow->addWidget(m_openReportDir);
+    reportRows->addLayout(folderRow);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(document);

@@ -570,6 +570,8 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(barEnd / 2, 0), QColor(colour));
         QVERIFY2(overBar >= 4.5, qPrintable(QString::number(overBar)));
         QVERIFY2(overGroove >= 4.5, qPrintable(QString::number(overGroove)));
+    }
+
     void reportTab_buttonsRunTheirHandlers()
     {
         QVERIFY(QDir(m_dir->path()).mkpath(u"Ausgabe"_s));
