@@ -55,6 +55,19 @@ void startuphandler(QtMsgType type, const QMessageLogContext &context, const QSt
     g_heldMessages.append(qFormatLogMessage(type, context, message));
 }
 
+// A command speaks through its own messages; the notes Qt's GUI part makes
+// while it starts without a desktop (no runtime folder, fonts) are not the
+// user's business and would clutter the one line a script reads.
+void commandhandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,6 +95,7 @@ int main(int argc, char *argv[])
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        g_previousHandler = qInstallMessageHandler(commandhandler);
         QGuiApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
         QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));

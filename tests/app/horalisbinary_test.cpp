@@ -4,6 +4,7 @@
 #include "records/datafolder.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -119,6 +120,29 @@ private Q_SLOTS:
                                 "Ohne Fenster arbeiten die Befehle, z. B. „horalis projects“ oder „horalis start "
                                 "NAME“;\nalle Befehle zeigt „horalis --help“.\n"));
         QVERIFY(result.out.isEmpty());
+    }
+
+    // The invoice command draws with fonts but shows no window: without a
+    // desktop or a runtime folder it says only the written file's path.
+    void invoiceWithoutDesktop_printsOnlyThePath()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const records::DataFolder folder(dir.path());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Ausgabe")));
+        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
+                                QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n"
+                                               "[Erfasst]\n20240305100000=20240305110000,,0,,,Entwurf\n"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            environment.remove(QString::fromLatin1(name));
+
+        const Result result =
+            run({QStringLiteral("--data"), dir.path(), QStringLiteral("invoice"), QStringLiteral("Demo")}, environment);
+
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.endsWith("Rechnung TESTDRUCK-Demo.pdf\n"));
     }
 };
 
