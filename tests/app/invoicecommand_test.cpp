@@ -3,6 +3,7 @@
 // ends at a message leaving the files as they were.
 
 #include "commandfixture.h"
+#include "pdfwords.h"
 #include "records/inifile.h"
 #include "testfiles.h"
 
@@ -15,52 +16,11 @@
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72;
-
-struct Word final
-{
-    int page = 0;
-    QString text;
-    double left = 0;
-    double top = 0;
-    double right = 0;
-};
+using pdfwords::Word;
 
 QString tool(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QList<Word> words(const QString &pdf)
-{
-    QList<Word> list;
-    int page = 0;
-    static const QRegularExpression pattern(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    const QString xml = tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    for (auto it = pattern.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        list.append(Word{page, match.captured(4), match.captured(1).toDouble() * kMmPerPoint,
-                         match.captured(2).toDouble() * kMmPerPoint, match.captured(3).toDouble() * kMmPerPoint});
-    }
-    return list;
-}
-
-Word findword(const QList<Word> &list, int page, const QString &text)
-{
-    for (const Word &word : list) {
-        if (word.page == page && word.text == text)
-            return word;
-    }
-    return Word{};
+    return pdfwords::runtool(program, arguments).out;
 }
 
 const QString kProject =
@@ -134,12 +94,12 @@ private Q_SLOTS:
                                 "Ersatztitel=\nKommentar=Webseite\n\n"));
 
         // the title and the totals where the layout puts them
-        const QList<Word> list = words(pdf);
-        const Word title = findword(list, 1, QStringLiteral("20240335"));
+        const QList<Word> list = pdfwords::read(pdf);
+        const Word title = pdfwords::find(list, 1, QStringLiteral("20240335"));
         QVERIFY2(qAbs(title.top - 90) <= 0.5, qPrintable(QString::number(title.top)));
-        const Word word = findword(list, 1, QStringLiteral("Rechnung"));
+        const Word word = pdfwords::find(list, 1, QStringLiteral("Rechnung"));
         QVERIFY2(qAbs(word.left - 20) <= 0.5, qPrintable(QString::number(word.left)));
-        const Word gross = findword(list, 1, QStringLiteral("349,53"));
+        const Word gross = pdfwords::find(list, 1, QStringLiteral("349,53"));
         QVERIFY(gross.page == 1);
         const Word euro = [&] {
             for (const Word &w : list) {
@@ -149,11 +109,11 @@ private Q_SLOTS:
             return Word{};
         }();
         QVERIFY2(qAbs(euro.right - 191) <= 0.5, qPrintable(QString::number(euro.right)));
-        const Word label = findword(list, 1, QStringLiteral("Rechnungswert:"));
+        const Word label = pdfwords::find(list, 1, QStringLiteral("Rechnungswert:"));
         QVERIFY2(qAbs(label.right - 159) <= 0.5, qPrintable(QString::number(label.right)));
         QVERIFY2(qAbs(label.top - gross.top) <= 0.5, qPrintable(QString::number(label.top)));
-        QVERIFY(findword(list, 1, QStringLiteral("293,72")).page == 1);
-        QVERIFY(findword(list, 1, QStringLiteral("55,81")).page == 1);
+        QVERIFY(pdfwords::find(list, 1, QStringLiteral("293,72")).page == 1);
+        QVERIFY(pdfwords::find(list, 1, QStringLiteral("55,81")).page == 1);
 
         const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Demo\n"))), qPrintable(info));
@@ -184,7 +144,7 @@ private Q_SLOTS:
                                      QStringLiteral("Rechnung 20240335 vom 11.03.2024"), QStringLiteral("--replace")});
         QCOMPARE(replaced.status, 0);
         QCOMPARE(replaced.out, QDir::toNativeSeparators(pdf) + QLatin1Char('\n'));
-        QCOMPARE(findword(words(pdf), 1, QStringLiteral("349,53")).page, 1);
+        QCOMPARE(pdfwords::find(pdfwords::read(pdf), 1, QStringLiteral("349,53")).page, 1);
         QCOMPARE(projectBytes(), before);
         QCOMPARE(counter(), 35);
     }
@@ -230,8 +190,8 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("Seite 3 von 3")));
         QVERIFY(!text.contains(QStringLiteral("Seite 4")));
         // the carry-over: the running header and the Übertrag on page 2
-        const QList<Word> list = words(pdf);
-        QCOMPARE(findword(list, 2, QStringLiteral("Übertrag:")).page, 2);
+        const QList<Word> list = pdfwords::read(pdf);
+        QCOMPARE(pdfwords::find(list, 2, QStringLiteral("Übertrag:")).page, 2);
     }
 
     void failures_leaveTheFiles_data()

@@ -4,6 +4,7 @@
 #include "documents/outputfile.h"
 #include "documents/positionstable.h"
 #include "documents/twopasses.h"
+#include "pdfwords.h"
 #include "platform/pdfcanvas.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
@@ -22,65 +23,7 @@ using documents::Alignment;
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72;
-
-// A word as pdftotext -bbox places it, in millimetres from the top left.
-struct Word final
-{
-    int page = 0;
-    QString text;
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-};
-
-struct Run final
-{
-    int exitCode = -1;
-    QString out;
-};
-
-Run run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return Run{};
-    return Run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
-}
-
-QList<Word> words(const QString &pdf)
-{
-    const Run result = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    QList<Word> list;
-    int page = 0;
-    static const QRegularExpression pattern(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = pattern.globalMatch(result.out); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        QString text = match.captured(5);
-        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-        list.append(Word{page, text, match.captured(1).toDouble() * kMmPerPoint,
-                         match.captured(2).toDouble() * kMmPerPoint, match.captured(3).toDouble() * kMmPerPoint,
-                         match.captured(4).toDouble() * kMmPerPoint});
-    }
-    return list;
-}
-
-// The word on a page within 3 mm of the height where it is expected.
-Word find(const QList<Word> &list, int page, const QString &text, double near)
-{
-    for (const Word &word : list) {
-        if (word.page == page && word.text == text && qAbs(word.top - near) < 3)
-            return word;
-    }
-    return Word{};
-}
+using pdfwords::Word;
 
 QString entry(int minutes, const QString &text)
 {
@@ -179,13 +122,13 @@ private Q_SLOTS:
         m_pdf = file.path;
         QVERIFY(!documents::savedocument(*passes.canvas, m_pdf));
         m_pages = passes.pageTotal;
-        m_words = words(m_pdf);
+        m_words = pdfwords::read(m_pdf);
         QVERIFY(!m_words.isEmpty());
     }
 
     void info_titleAuthorSubjectPagesA4()
     {
-        const Run info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
+        const pdfwords::ToolRun info = pdfwords::runtool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
         QCOMPARE(info.exitCode, 0);
         QVERIFY2(info.out.contains(
                      QRegularExpression(QStringLiteral("^Title: +Mein Projekt$"), QRegularExpression::MultilineOption)),
@@ -210,7 +153,7 @@ private Q_SLOTS:
 
     void fonts_embeddedAsSubsets()
     {
-        const Run fonts = run(QStringLiteral("pdffonts"), {m_pdf});
+        const pdfwords::ToolRun fonts = pdfwords::runtool(QStringLiteral("pdffonts"), {m_pdf});
         QCOMPARE(fonts.exitCode, 0);
         const QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(lines.size() >= 2); // regular and bold
@@ -229,7 +172,7 @@ private Q_SLOTS:
 
     void qpdf_check()
     {
-        const Run check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_pdf});
+        const pdfwords::ToolRun check = pdfwords::runtool(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_pdf});
         QVERIFY2(check.exitCode == 0, qPrintable(check.out));
     }
 
@@ -238,7 +181,7 @@ private Q_SLOTS:
         const QString classpath = preflightclasspath();
         if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty() || classpath.isEmpty())
             QSKIP("PDFBox Preflight is not installed");
-        const Run check = run(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
+        const pdfwords::ToolRun check = pdfwords::runtool(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
         QVERIFY2(check.out.contains(QStringLiteral("is a valid PDF/A-1b file")), qPrintable(check.out));
     }
 
@@ -272,7 +215,7 @@ private Q_SLOTS:
         QFETCH(double, left);
         QFETCH(double, right);
         QFETCH(double, top);
-        const Word found = find(m_words, page, word, top);
+        const Word found = pdfwords::findnear(m_words, page, word, top);
         QVERIFY2(found.page == page, qPrintable(word));
         if (left >= 0)
             QVERIFY2(qAbs(found.left - left) <= 0.5, qPrintable(QString::number(found.left)));
@@ -284,7 +227,7 @@ private Q_SLOTS:
     void footers_showSeiteNVon3()
     {
         for (int page = 1; page <= 3; ++page) {
-            const Word seite = find(m_words, page, QStringLiteral("Seite"), 280);
+            const Word seite = pdfwords::findnear(m_words, page, QStringLiteral("Seite"), 280);
             QCOMPARE(seite.page, page);
             QVERIFY(qAbs(seite.top - 280) <= 0.5);
             QList<Word> line;
@@ -302,8 +245,8 @@ private Q_SLOTS:
     void renders_firstPage()
     {
         const QString prefix = m_dir.filePath(QStringLiteral("seite"));
-        const Run render =
-            run(QStringLiteral("pdftoppm"),
+        const pdfwords::ToolRun render =
+            pdfwords::runtool(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), m_pdf, prefix});
         QCOMPARE(render.exitCode, 0);
