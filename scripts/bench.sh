@@ -8,6 +8,8 @@
 #     against `timew summary` over the same 100 000 intervals;
 #   - start-up's project scan over 1 000 files of 1 000 entries, against
 #     reading and decoding the same files;
+#   - a 51-page invoice of 1 000 positions (both passes and the save),
+#     against drawing the same glyphs on as many pages with QPdfWriter alone;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -55,6 +57,7 @@ benchmarks=(
     LargeProjectSave LargeProjectSaveBytesOnly
     ProjectStatus TimewSummary
     StartupScan StartupScanReadDecodeOnly
+    InvoicePdf InvoicePdfGlyphsOnly
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -123,7 +126,7 @@ awk -F, '
     END {
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
-              "BM_FreshPageTouch", names, " ")
+              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -151,6 +154,9 @@ awk -F, '
             "ours/timew", status, status < 1 ? "target < 1: met" : "target < 1: MISSED")
         row("start-up scan 1 000 x 1 000 / readAll + fromUtf8", "BM_StartupScan", "BM_StartupScanReadDecodeOnly",
             "ours/read", t["BM_StartupScan"] / t["BM_StartupScanReadDecodeOnly"], "")
+        invoice = t["BM_InvoicePdf"] / t["BM_InvoicePdfGlyphsOnly"]
+        row("invoice of 51 pages / the same glyphs alone", "BM_InvoicePdf", "BM_InvoicePdfGlyphsOnly",
+            "ours/glyphs", invoice, invoice <= 2 ? "target <= 2: met" : "target <= 2: MISSED")
         printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
