@@ -4,8 +4,8 @@
 // at the same places on the same number of pages with QPdfWriter, without
 // any layout, and writing the bytes.
 
+#include "documents/documentpages.h"
 #include "documents/framesettings.h"
-#include "documents/invoicepages.h"
 #include "documents/letterhead.h"
 #include "documents/outputfile.h"
 #include "documents/positionstable.h"
@@ -73,7 +73,7 @@ public:
     {
     }
 
-    std::optional<documents::DocumentFailure> operator()(documents::InvoicePages &pages) const
+    std::optional<documents::DocumentFailure> operator()(documents::DocumentPages &pages) const
     {
         documents::PageWriter &writer = pages.writer();
         pages.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));

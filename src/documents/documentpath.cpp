@@ -4,11 +4,12 @@
 
 namespace documents {
 
-QString documentfilepath(const QString &outputFolder, const QString &title, const QString &projectName)
+QString documentfilepath(const QString &outputFolder, const QString &title, const QString &projectName,
+                         const QString &extension)
 {
     if (outputFolder.isEmpty() || !records::isfilenamepart(title) || !records::isfilenamepart(projectName))
         return QString();
-    return outputFolder + title + QLatin1Char('-') + projectName + QLatin1String(".pdf");
+    return outputFolder + title + QLatin1Char('-') + projectName + extension;
 }
 
 } // namespace documents

@@ -18,6 +18,9 @@ struct FrameSettings final
     QString ofWord = QStringLiteral("von");
     // the owner line; "|" separates its parts
     QString ownerLine;
+    // the footer's owner line has ordinary blanks around its bullets (the
+    // status report's) instead of no-break spaces
+    bool plainOwnerBlanks = false;
 };
 
 // The frame settings: [Rechnung] `font` (the document's own fallback when the

@@ -6,16 +6,14 @@
 #include "invoicedates.h"
 #include "outputfile.h"
 #include "records/configdefaults.h"
-#include "records/listtext.h"
 #include "records/moneytext.h"
+#include "reportcheck.h"
 
 #include <algorithm>
 
 namespace documents {
 
 namespace {
-
-const QString kAllgemein = QStringLiteral("Allgemein");
 
 // The key of an entry line "start=value".
 QString linekey(const QString &line)
@@ -24,32 +22,12 @@ QString linekey(const QString &line)
     return equals < 0 ? line : line.left(equals);
 }
 
-// Time "ohne Berechnung" without cost: billing flag "-1" and amount "0,00".
-bool unbilledwithoutcost(const QString &evaluated)
-{
-    const QStringList fields = records::decodelisttext(evaluated);
-    return fields.value(evaluation::BillingFlag) == QLatin1String("-1") &&
-           fields.value(evaluation::Amount) == QLatin1String("0,00");
-}
-
 } // namespace
-
-QString runningrecordingquestion()
-{
-    return QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
-                          "eines Berichts.\r\rErstellung trotzdem fortsetzen?");
-}
 
 QString reprintquestion()
 {
     return QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
                           "mit den aktuellen Projektdaten ersetzt werden?");
-}
-
-QString ratewarning()
-{
-    return QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\r"
-                          "Temporär wird der festgelegte Mindestsatz verwendet.");
 }
 
 DocumentFailure nounitchosen()
@@ -59,7 +37,7 @@ DocumentFailure nounitchosen()
                                           "Bitte in den Projektdaten eine Einheit wählen.\r\rAktion abgebrochen.")};
 }
 
-InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile &project,
+InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile &project,
                           const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform)
 {
     InvoiceCheck check;
@@ -83,15 +61,9 @@ InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile 
     }
 
     // the rate check changes the fields on the screen only
-    QString rateText = shown.rate;
-    if (!shown.fixedPrice && shown.rate <= QLatin1String("0,00")) {
-        rateText = config.readString(kAllgemein, QStringLiteral("internersatz"), records::defaults::internersatz);
-        check.rateFill = RateFill{RateFill::Field::Rate, rateText};
-    } else if (shown.fixedPrice && shown.budget <= QLatin1String("0,00")) {
-        check.rateFill =
-            RateFill{RateFill::Field::Budget,
-                     config.readString(kAllgemein, QStringLiteral("mindestbudget"), records::defaults::mindestbudget)};
-    }
+    check.rateFill = ratecheck(shown, config);
+    const QString rateText =
+        check.rateFill && check.rateFill->field == RateFill::Field::Rate ? check.rateFill->text : shown.rate;
 
     InvoicePlan plan;
     plan.kind = kind;
@@ -165,15 +137,13 @@ InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile 
         std::stable_sort(lines.begin(), lines.end(),
                          [](const QString &a, const QString &b) { return linekey(a) < linekey(b); });
     if (lines.isEmpty()) {
-        check.failure = DocumentFailure{QStringLiteral("Generelles Problem"),
-                                        QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\r"
-                                                       "Ausgabe abgebrochen.")};
+        check.failure = noreportdata();
         return check;
     }
 
     evaluation::evaluateentries(lines, plan.unitMinutes, choice.grouped, input.request.categoryItems, platform);
     if (!choice.withUnbilled)
-        lines.erase(std::remove_if(lines.begin(), lines.end(), unbilledwithoutcost), lines.end());
+        dropunbilledwithoutcost(lines);
     plan.entries = lines;
     check.plan = std::move(plan);
     return check;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "documentfailure.h"
+#include "documentinput.h"
 #include "documenttitle.h"
+#include "ratecheck.h"
 #include "records/inifile.h"
 #include "records/projectfile.h"
+#include "reportcheck.h"
 #include "reportrequest.h"
 #include "storedinvoice.h"
 
@@ -18,21 +21,6 @@ class Platform;
 }
 
 namespace documents {
-
-// Everything the invoice button takes besides the files: the tab's choice
-// and the project data as shown, the project selector's text, the program's
-// folder and title, and the moment of the click.
-struct InvoiceInput final
-{
-    ReportRequest request;
-    // the project selector's text: the document's Title
-    QString selectorText;
-    // the folder the output folder and the logo are relative to
-    QString programFolder;
-    // Author and Creator of the document
-    QString appTitle;
-    QDateTime now;
-};
 
 // The two questions of the run. The run asks nothing itself: it says which
 // question is due, and the caller runs it again with the answer.
@@ -50,21 +38,6 @@ struct InvoiceAnswers final
     bool continueWithoutRecording = false;
     // "&Ersetzen": the stored invoice's existing file is made anew
     bool replaceReprint = false;
-};
-
-// A project without a rate: the field the run fills on the screen (and
-// takes as its rate), and the "Uups…" warning that is due.
-struct RateFill final
-{
-    enum class Field
-    {
-        // edSatz, with [Allgemein] `internersatz`
-        Rate,
-        // edBudget of a fixed-price project, with [Allgemein] `mindestbudget`
-        Budget
-    };
-    Field field = Field::Rate;
-    QString text;
 };
 
 // The working values of one document, ready to be laid out.
@@ -103,18 +76,15 @@ struct InvoiceCheck final
     std::optional<InvoicePlan> plan;
 };
 
-// The question texts, exactly as the decision dialog shows them.
-QString runningrecordingquestion();
+// The reprint question's text, exactly as the decision dialog shows it.
 QString reprintquestion();
-// The "Uups…" warning of the rate check.
-QString ratewarning();
 // The message when no billing unit is chosen for a new document.
 DocumentFailure nounitchosen();
 
 // The checks of the invoice button and the working values of the document.
 // Reads the files, writes nothing. `platform` only carries the warnings of
 // the entries' evaluation (unknown categories, unreadable amounts).
-InvoiceCheck checkinvoice(const InvoiceInput &input, const records::ProjectFile &project,
+InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile &project,
                           const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform);
 
 } // namespace documents

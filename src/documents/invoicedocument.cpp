@@ -9,23 +9,13 @@
 #include "invoicevariables.h"
 #include "letterhead.h"
 #include "positionstable.h"
+#include "records/projectfile.h"
 
 #include <algorithm>
 
 namespace documents {
 
-namespace {
-
-// The billing unit as the item of the unit selector reads: "1 Minute",
-// "15 Minuten".
-QString unititem(int minutes)
-{
-    return minutes == 1 ? QStringLiteral("1 Minute") : QString::number(minutes) + QStringLiteral(" Minuten");
-}
-
-} // namespace
-
-std::optional<DocumentFailure> layoutinvoice(InvoicePages &pages, const InvoiceInput &input, const InvoicePlan &plan,
+std::optional<DocumentFailure> layoutinvoice(DocumentPages &pages, const DocumentInput &input, const InvoicePlan &plan,
                                              const DocumentTitle &title, const records::IniFile &config)
 {
     PageWriter &writer = pages.writer();
@@ -68,7 +58,7 @@ std::optional<DocumentFailure> layoutinvoice(InvoicePages &pages, const InvoiceI
     introduction.fixedPrice = shown.fixedPrice;
     introduction.timeOnly = shown.timeOnly;
     introduction.rate = plan.rate;
-    introduction.unitItem = unititem(plan.unitMinutes);
+    introduction.unitItem = records::unititem(plan.unitMinutes);
     introduction.description = plan.description;
     lower = writer.textbox(20, lower, 171, Alignment::Left, invoiceintroduction(config, introduction));
 
@@ -149,7 +139,7 @@ std::optional<DocumentFailure> layoutinvoice(InvoicePages &pages, const InvoiceI
     return std::nullopt;
 }
 
-InvoiceDocument buildinvoice(const InvoiceInput &input, const InvoicePlan &plan, const records::IniFile &config,
+InvoiceDocument buildinvoice(const DocumentInput &input, const InvoicePlan &plan, const records::IniFile &config,
                              CanvasMaker &canvases, InvoiceNumberSource &numbers)
 {
     InvoiceDocument document;
@@ -158,7 +148,7 @@ InvoiceDocument buildinvoice(const InvoiceInput &input, const InvoicePlan &plan,
     const bool newInvoice = plan.kind == DocumentKind::NewInvoice;
     const FrameSettings frame = framesettings(config, QStringLiteral("Segoe UI"), ownerline(config));
 
-    const PassLayout layout = [&](InvoicePages &pages) -> std::optional<DocumentFailure> {
+    const PassLayout layout = [&](DocumentPages &pages) -> std::optional<DocumentFailure> {
         DocumentTitle title = document.title;
         if (newInvoice && pages.measuring()) {
             title = DocumentTitle{};

@@ -20,13 +20,14 @@ OutputPath outputfolder(const QString &programFolder, const records::IniFile &co
     return OutputPath{folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'), std::nullopt};
 }
 
-OutputPath outputfile(const QString &outputFolder, const QString &title, const QString &projectName)
+OutputPath outputfile(const QString &outputFolder, const QString &title, const QString &projectName,
+                      const QString &extension)
 {
-    const QString path = documentfilepath(outputFolder, title, projectName);
+    const QString path = documentfilepath(outputFolder, title, projectName, extension);
     if (path.isEmpty()) {
         return OutputPath{
             QString(),
-            documentnotsaved(outputFolder + title + QLatin1Char('-') + projectName + QLatin1String(".pdf"),
+            documentnotsaved(outputFolder + title + QLatin1Char('-') + projectName + extension,
                              QStringLiteral("Titel oder Projektname enthalten Zeichen, die in "
                                             "einem Dateinamen nicht stehen können.")),
         };

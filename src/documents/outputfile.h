@@ -22,10 +22,11 @@ struct OutputPath final
 OutputPath outputfolder(const QString &programFolder, const records::IniFile &config);
 
 // The document's file in the output folder: title + "-" + project name +
-// ".pdf". A title or name that a file name cannot hold (or that would lead
+// extension. A title or name that a file name cannot hold (or that would lead
 // out of the folder) fails as the save would. When the file exists and
 // another program holds it, the locked-file message.
-OutputPath outputfile(const QString &outputFolder, const QString &title, const QString &projectName);
+OutputPath outputfile(const QString &outputFolder, const QString &title, const QString &projectName,
+                      const QString &extension = QStringLiteral(".pdf"));
 
 // The locked-file check alone (the invoice checks the test print's file).
 std::optional<DocumentFailure> lockedfilecheck(const QString &path);

@@ -8,7 +8,10 @@ void pagefooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, 
     writer.textbox(100, 280, 91, Alignment::Right,
                    frame.pageWord + QLatin1Char(' ') + QString::number(pageNumber) + QLatin1Char(' ') + frame.ofWord +
                        QLatin1Char(' ') + QString::number(pageTotal));
-    writer.textbox(20, 280, 150, Alignment::Left, configbullets(frame.ownerLine));
+    writer.textbox(20, 280, 150, Alignment::Left,
+                   frame.plainOwnerBlanks
+                       ? QString(frame.ownerLine).replace(QLatin1Char('|'), QStringLiteral(" \u2022 "))
+                       : configbullets(frame.ownerLine));
 }
 
 } // namespace documents

@@ -84,7 +84,7 @@ PositionsTexts positionstexts(const records::IniFile &config)
         configtext(config, "abschnittsumme"), configtext(config, "pauschkurz"),     configtext(config, "auslagennote")};
 }
 
-PositionsTable::PositionsTable(InvoicePages &pages, const PositionsTexts &texts, const PositionsOptions &options)
+PositionsTable::PositionsTable(DocumentPages &pages, const PositionsTexts &texts, const PositionsOptions &options)
     : m_pages(pages), m_writer(pages.writer()), m_texts(texts), m_options(options)
 {
 }
@@ -243,7 +243,7 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
 
 int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
 {
-    if (lowerEdge <= InvoicePages::kLowerLimit)
+    if (lowerEdge <= DocumentPages::kLowerLimit)
         return rowTop;
 
     const double carried = m_sums.timeValue + m_sums.billedCosts;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicepages.h"
+#include "documentpages.h"
 #include "records/inifile.h"
 
 #include <QString>
@@ -65,7 +65,7 @@ struct PositionSums final
 class PositionsTable final
 {
 public:
-    PositionsTable(InvoicePages &pages, const PositionsTexts &texts, const PositionsOptions &options);
+    PositionsTable(DocumentPages &pages, const PositionsTexts &texts, const PositionsOptions &options);
 
     // The column headings 4 mm below the introduction's lower edge, moved to
     // the next page when less than 45 mm would be left below them; returns
@@ -90,7 +90,7 @@ private:
     int sectionsumline(int top);
     void font(double points, bool bold);
 
-    InvoicePages &m_pages;
+    DocumentPages &m_pages;
     PageWriter &m_writer;
     PositionsTexts m_texts;
     PositionsOptions m_options;

@@ -10,7 +10,7 @@ TwoPasses runtwopasses(CanvasMaker &maker, const FrameSettings &frame, const Pas
     for (int pass = 1; pass <= 2; ++pass) {
         std::unique_ptr<Canvas> canvas = maker.makeCanvas(pass);
         PageWriter writer(*canvas);
-        InvoicePages pages(writer, frame, pass, result.pageTotal);
+        DocumentPages pages(writer, frame, pass, result.pageTotal);
         pages.startfirstpage();
         if (std::optional<DocumentFailure> failure = layout(pages)) {
             result.failure = std::move(failure);

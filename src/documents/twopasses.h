@@ -2,8 +2,8 @@
 
 #include "canvas.h"
 #include "documentfailure.h"
+#include "documentpages.h"
 #include "framesettings.h"
-#include "invoicepages.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +26,7 @@ public:
 // the layout resets its sums and counters when it is called; it may draw
 // differently in the printing pass (pages.pass() == 2) only where the page
 // count does not depend on it.
-using PassLayout = std::function<std::optional<DocumentFailure>(InvoicePages &pages)>;
+using PassLayout = std::function<std::optional<DocumentFailure>(DocumentPages &pages)>;
 
 struct TwoPasses final
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "records/projectfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,15 @@
 namespace forms {
 
 // Tabs of the main window's page control, by index.
-enum ProjektTab : int { TabProjektdaten = 0, TabErfassung, TabStatus, TabBerichte, TabKonfiguration, TabAuto };
+enum ProjektTab : int
+{
+    TabProjektdaten = 0,
+    TabErfassung,
+    TabStatus,
+    TabBerichte,
+    TabKonfiguration,
+    TabAuto
+};
 
 // Every control value of the main window that a handler reads or writes,
 // named after the controls.
@@ -39,10 +48,7 @@ struct ProjektForm final
     CheckBox cbBudgetTimeOnly{QStringLiteral("nur Zeit")};
     CheckBox cbBudgetFloat{QStringLiteral("nur Erfassung")};
     // values 1, 5, 15, 30, 60 minutes; -1 shows "kein"
-    ComboBox cbTeiler{{QStringLiteral("1 Minute"), QStringLiteral("5 Minuten"), QStringLiteral("15 Minuten"),
-                       QStringLiteral("30 Minuten"), QStringLiteral("60 Minuten")},
-                      0,
-                      QStringLiteral("auf&runden")};
+    ComboBox cbTeiler{records::unititems(), 0, QStringLiteral("auf&runden")};
     Memo mNotizen;
     Button btDatenSichern{QStringLiteral("&Speichern")};
 

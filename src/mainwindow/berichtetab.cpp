@@ -45,9 +45,9 @@ BerichteTab::BerichteTab(forms::ProjektContext &context, documents::CanvasMaker 
 {
 }
 
-documents::InvoiceInput BerichteTab::invoiceinput() const
+documents::DocumentInput BerichteTab::documentinput() const
 {
-    documents::InvoiceInput input;
+    documents::DocumentInput input;
     input.request = request();
     input.selectorText = m_ctx.form.cbProjekt.selectedText();
     input.programFolder = m_ctx.folder.root();
@@ -59,23 +59,14 @@ documents::InvoiceInput BerichteTab::invoiceinput() const
 std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::ProjectFile &project,
                                                                  const records::IniFile &config, QString &opened)
 {
-    forms::ProjektForm &form = m_ctx.form;
     documents::InvoiceAnswers answers;
     bool rateWarned = false;
     bool beeped = false;
     for (;;) {
         documents::InvoiceCheck check =
-            documents::checkinvoice(invoiceinput(), project, config, answers, m_ctx.platform);
-        if (check.rateFill && !rateWarned) {
-            // the field changes on the screen only; the checks run again with it
-            forms::Edit &field =
-                check.rateFill->field == documents::RateFill::Field::Rate ? form.edSatz : form.edBudget;
-            field.text = check.rateFill->text;
-            m_ctx.platform.mymessagedlg(documents::ratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
-                                        {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
-            rateWarned = true;
+            documents::checkinvoice(documentinput(), project, config, answers, m_ctx.platform);
+        if (fillrate(check.rateFill, rateWarned))
             continue;
-        }
         if (check.rateUnreadable && !beeped) {
             m_ctx.platform.beep();
             beeped = true;
@@ -85,12 +76,7 @@ std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::
             return std::nullopt;
         }
         if (check.question == documents::InvoiceQuestion::RunningRecording) {
-            const int answer =
-                m_ctx.platform.mymessagedlg(documents::runningrecordingquestion(), platform::MsgType::Confirmation,
-                                            platform::MsgButton::Yes | platform::MsgButton::No,
-                                            {QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")},
-                                            QStringLiteral("Entscheidung erforderlich"));
-            if (answer != platform::mrYes)
+            if (!askrunningrecording())
                 return std::nullopt;
             answers.continueWithoutRecording = true;
             continue;
@@ -113,6 +99,59 @@ std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::
     }
 }
 
+bool BerichteTab::fillrate(const std::optional<documents::RateFill> &fill, bool &warned)
+{
+    if (!fill || warned)
+        return false;
+    // the field changes on the screen only; the checks run again with it
+    forms::ProjektForm &form = m_ctx.form;
+    forms::Edit &field = fill->field == documents::RateFill::Field::Rate ? form.edSatz : form.edBudget;
+    field.text = fill->text;
+    m_ctx.platform.mymessagedlg(documents::ratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
+                                {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
+    warned = true;
+    return true;
+}
+
+bool BerichteTab::askrunningrecording()
+{
+    const int answer = m_ctx.platform.mymessagedlg(
+        documents::runningrecordingquestion(), platform::MsgType::Confirmation,
+        platform::MsgButton::Yes | platform::MsgButton::No,
+        {QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")}, QStringLiteral("Entscheidung erforderlich"));
+    return answer == platform::mrYes;
+}
+
+std::optional<documents::ReportPlan> BerichteTab::reportchecks(documents::ReportKind kind,
+                                                               const records::ProjectFile &project,
+                                                               const records::IniFile &config)
+{
+    documents::ReportAnswers answers;
+    bool rateWarned = false;
+    bool beeped = false;
+    for (;;) {
+        const documents::ReportCheck check =
+            documents::checkreport(kind, documentinput(), project, config, answers, m_ctx.platform);
+        if (fillrate(check.rateFill, rateWarned))
+            continue;
+        if (check.rateUnreadable && !beeped) {
+            m_ctx.platform.beep();
+            beeped = true;
+        }
+        if (check.failure) {
+            showfailure(*check.failure);
+            return std::nullopt;
+        }
+        if (check.runningQuestion) {
+            if (!askrunningrecording())
+                return std::nullopt;
+            answers.continueWithoutRecording = true;
+            continue;
+        }
+        return check.plan;
+    }
+}
+
 QString BerichteTab::btinvoiceclick()
 {
     forms::ProjektForm &form = m_ctx.form;
@@ -127,7 +166,7 @@ QString BerichteTab::btinvoiceclick()
     if (!plan)
         return opened;
 
-    const documents::InvoiceInput input = invoiceinput();
+    const documents::DocumentInput input = documentinput();
     if (plan->kind == documents::DocumentKind::NewInvoice && !checknewinvoice(project, config, input.now))
         return QString();
 

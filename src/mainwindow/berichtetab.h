@@ -3,6 +3,7 @@
 #include "documents/documenttitle.h"
 #include "documents/invoicecheck.h"
 #include "documents/notice.h"
+#include "documents/reportcheck.h"
 #include "documents/reportrequest.h"
 #include "documents/storedinvoice.h"
 #include "documents/twopasses.h"
@@ -88,13 +89,24 @@ public:
     bool reprintwriteback(records::ProjectFile &project, const documents::StoredInvoice &invoice,
                           const documents::DocumentTitle &title);
 
+    // The checks of a report button, asking the questions they have due
+    // (the rate check's warning, the running recording); the plan, or none
+    // when the run ends.
+    std::optional<documents::ReportPlan> reportchecks(documents::ReportKind kind, const records::ProjectFile &project,
+                                                      const records::IniFile &config);
+
     // Shows a notice of the documents as the program's plain notice.
     void shownotice(const documents::Notice &notice);
     void showfailure(const documents::DocumentFailure &failure);
 
 private:
-    // The values of one invoice run as the window shows them now.
-    documents::InvoiceInput invoiceinput() const;
+    // Fills the rate field of the rate check and shows its warning, once per
+    // run (`warned`); true when the checks must run again with the field.
+    bool fillrate(const std::optional<documents::RateFill> &fill, bool &warned);
+    // The running-recording question; true for "&Fortsetzen".
+    bool askrunningrecording();
+    // The values of one document run as the window shows them now.
+    documents::DocumentInput documentinput() const;
     // Runs the checks, asking the questions they have due; the plan, or
     // none when the run ends (with the path of an opened reprint in `opened`).
     std::optional<documents::InvoicePlan> invoicechecks(const records::ProjectFile &project,

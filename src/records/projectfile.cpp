@@ -34,6 +34,19 @@ int unitminutes(int unitIndex)
     return kUnitMinutes[unitIndex];
 }
 
+QStringList unititems()
+{
+    QStringList items;
+    for (const int minutes : kUnitMinutes)
+        items.append(unititem(minutes));
+    return items;
+}
+
+QString unititem(int minutes)
+{
+    return minutes == 1 ? QStringLiteral("1 Minute") : QString::number(minutes) + QStringLiteral(" Minuten");
+}
+
 ProjectFile ProjectFile::open(const QString &path)
 {
     return ProjectFile(IniFile::openProject(path));

@@ -13,6 +13,11 @@ namespace records {
 // [Projektdaten] `Teiler` holds: 0..4 give 1, 5, 15, 30, 60 minutes; no
 // choice (or an index beyond the list) counts as 1 minute, rounding nothing.
 int unitminutes(int unitIndex);
+// The items of the rounding choice: "1 Minute", "5 Minuten" … "60 Minuten".
+QStringList unititems();
+// A billing unit as its item reads ("1 Minute", "15 Minuten"); a stored
+// unit outside the choice reads the same way ("20 Minuten").
+QString unititem(int minutes);
 
 // The master data of [Projektdaten], field for field as the project data
 // tab shows them. Lists are the paragraphs (or lines) of the memo fields.

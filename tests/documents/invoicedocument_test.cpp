@@ -51,7 +51,7 @@ struct Run
 {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    documents::InvoiceInput input;
+    documents::DocumentInput input;
     QString configText;
     QString projectText;
 

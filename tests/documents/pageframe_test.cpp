@@ -1,7 +1,7 @@
 #include "documents/documentfailure.h"
+#include "documents/documentpages.h"
 #include "documents/foldmarks.h"
 #include "documents/framesettings.h"
-#include "documents/invoicepages.h"
 #include "documents/letterhead.h"
 #include "documents/outputfile.h"
 #include "documents/pagewriter.h"
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QFETCH(int, top);
         RecordingCanvas canvas;
         documents::PageWriter writer(canvas);
-        documents::InvoicePages invoice(writer, frame(), 1, 0);
+        documents::DocumentPages invoice(writer, frame(), 1, 0);
         invoice.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));
         invoice.startfirstpage();
         int next = 100;
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QList<int> passes;
         const documents::TwoPasses result =
             documents::runtwopasses(maker, frame(QStringLiteral("[Status]\nseite=Seite\nvon=von\n")),
-                                    [&](documents::InvoicePages &pages) -> std::optional<documents::DocumentFailure> {
+                                    [&](documents::DocumentPages &pages) -> std::optional<documents::DocumentFailure> {
                                         passes.append(pages.pass());
                                         for (int i = 0; i < changes; ++i)
                                             pages.pagechange();
@@ -265,7 +265,7 @@ private Q_SLOTS:
     {
         KeepingMaker maker;
         int calls = 0;
-        const documents::TwoPasses result = documents::runtwopasses(maker, frame(), [&](documents::InvoicePages &) {
+        const documents::TwoPasses result = documents::runtwopasses(maker, frame(), [&](documents::DocumentPages &) {
             ++calls;
             return std::optional<documents::DocumentFailure>(documents::logonotloadable());
         });

@@ -1,5 +1,5 @@
+#include "documents/documentpages.h"
 #include "documents/framesettings.h"
-#include "documents/invoicepages.h"
 #include "documents/letterhead.h"
 #include "documents/outputfile.h"
 #include "documents/positionstable.h"
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         platform::PdfCanvasMaker maker;
         documents::TwoPasses passes = documents::runtwopasses(
-            maker, frame, [&](documents::InvoicePages &pages) -> std::optional<documents::DocumentFailure> {
+            maker, frame, [&](documents::DocumentPages &pages) -> std::optional<documents::DocumentFailure> {
                 documents::PageWriter &writer = pages.writer();
                 pages.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));
                 if (auto failure = documents::letterhead(writer, frame, letterhead))
@@ -128,7 +128,8 @@ private Q_SLOTS:
 
     void info_titleAuthorSubjectPagesA4()
     {
-        const pdfwords::ToolRun info = pdfwords::runtool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
+        const pdfwords::ToolRun info =
+            pdfwords::runtool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
         QCOMPARE(info.exitCode, 0);
         QVERIFY2(info.out.contains(
                      QRegularExpression(QStringLiteral("^Title: +Mein Projekt$"), QRegularExpression::MultilineOption)),
@@ -181,7 +182,8 @@ private Q_SLOTS:
         const QString classpath = preflightclasspath();
         if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty() || classpath.isEmpty())
             QSKIP("PDFBox Preflight is not installed");
-        const pdfwords::ToolRun check = pdfwords::runtool(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
+        const pdfwords::ToolRun check =
+            pdfwords::runtool(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
         QVERIFY2(check.out.contains(QStringLiteral("is a valid PDF/A-1b file")), qPrintable(check.out));
     }
 
@@ -247,8 +249,8 @@ private Q_SLOTS:
         const QString prefix = m_dir.filePath(QStringLiteral("seite"));
         const pdfwords::ToolRun render =
             pdfwords::runtool(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), m_pdf, prefix});
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), m_pdf, prefix});
         QCOMPARE(render.exitCode, 0);
         const QStringList images = QDir(m_dir.path()).entryList({QStringLiteral("seite*.png")});
         QCOMPARE(images.size(), 1);

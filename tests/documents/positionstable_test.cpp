@@ -1,5 +1,5 @@
+#include "documents/documentpages.h"
 #include "documents/framesettings.h"
-#include "documents/invoicepages.h"
 #include "documents/pagewriter.h"
 #include "documents/positionstable.h"
 #include "documents/recordingcanvas.h"
@@ -58,7 +58,7 @@ public:
     RecordingCanvas canvas;
     documents::PageWriter writer;
     documents::FrameSettings frame;
-    documents::InvoicePages pages;
+    documents::DocumentPages pages;
     documents::PositionsTable table;
 };
 

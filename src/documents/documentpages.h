@@ -7,18 +7,19 @@
 
 namespace documents {
 
-// The pages of one pass of an invoice: the page number, the page total, the
-// page change with the running header and the room check. In the measuring
+// The pages of one pass of a document: the page number, the page total, the
+// page change with the running header and the room check (the invoice's),
+// or the reports' page break. In the measuring
 // pass (pass 1) the total counts the pages as they are added; in the
 // printing pass (pass 2) it is the count of pass 1, so every footer shows
 // the right total.
-class InvoicePages final
+class DocumentPages final
 {
 public:
     // The lowest lower edge that still stands on a page.
     static constexpr int kLowerLimit = 270;
 
-    InvoicePages(PageWriter &writer, const FrameSettings &frame, int pass, int measuredTotal);
+    DocumentPages(PageWriter &writer, const FrameSettings &frame, int pass, int measuredTotal);
 
     PageWriter &writer() { return m_writer; }
     const FrameSettings &frame() const { return m_frame; }
@@ -42,6 +43,12 @@ public:
     bool roomcheck(int lowerEdge, int &top);
     // The footer of the last page.
     void lastfooter();
+
+    // The reports' page break: a lower edge beyond 270 mm ends the page with
+    // its footer and starts the next one with its fold marks, 9 pt regular,
+    // and the running header on one line centred at 12 mm; the caller's
+    // next top is 30 mm. Returns whether the page changed.
+    bool reportbreak(int lowerEdge, int &top);
 
 private:
     PageWriter &m_writer;

@@ -1,0 +1,164 @@
+#include "reportcheck.h"
+
+#include "evaluation/entrysort.h"
+#include "evaluation/evaluateentries.h"
+#include "invoicearchive.h"
+#include "outputfile.h"
+#include "records/configdefaults.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+QString configtext(const records::IniFile &config, const QString &section, const QString &key, const QString &fallback)
+{
+    return config.readString(section, key, fallback);
+}
+
+QString shortdate(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The title of the status report: project name, order reference (when there
+// is one), [Status] `statusbericht` and today's date, one per line.
+QString statustitle(const DocumentInput &input, const records::IniFile &config)
+{
+    const records::ProjectMasterData &shown = input.request.project;
+    QString title = shown.name;
+    if (!shown.order.isEmpty())
+        title += QLatin1Char('\n') + shown.order;
+    return title + QLatin1Char('\n') +
+           configtext(config, QStringLiteral("Status"), QStringLiteral("statusbericht"),
+                      QStringLiteral("Projektstatus")) +
+           QLatin1Char('\n') + shortdate(input.now.date());
+}
+
+// The title of the expenses report: [Rechnung] `auslagentitel`, project
+// name, order reference (when there is one), then "Anlage zu" and the
+// invoice's item, or today's date for the open entries.
+QString expensestitle(const DocumentInput &input, const records::IniFile &config)
+{
+    const records::ProjectMasterData &shown = input.request.project;
+    const ReportChoice &choice = input.request.choice;
+    const QString rechnung = QStringLiteral("Rechnung");
+    QString title = configtext(config, rechnung, QStringLiteral("auslagentitel"), QStringLiteral("Auslagenübersicht")) +
+                    QLatin1Char('\n') + shown.name;
+    if (!shown.order.isEmpty())
+        title += QLatin1Char('\n') + shown.order;
+    if (choice.documentIndex > 0)
+        return title + QLatin1Char('\n') +
+               configtext(config, rechnung, QStringLiteral("anlagen"), QStringLiteral("Anlage zu")) +
+               QLatin1Char('\n') + choice.selectedItem();
+    return title + QLatin1Char('\n') + shortdate(input.now.date());
+}
+
+bool hasnocost(const QString &evaluated)
+{
+    return records::decodelisttext(evaluated).value(evaluation::Amount) == QLatin1String("0,00");
+}
+
+} // namespace
+
+QString runningrecordingquestion()
+{
+    return QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
+                          "eines Berichts.\r\rErstellung trotzdem fortsetzen?");
+}
+
+DocumentFailure noreportdata()
+{
+    return DocumentFailure{QStringLiteral("Generelles Problem"),
+                           QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen.")};
+}
+
+void dropunbilledwithoutcost(QStringList &entries)
+{
+    entries.removeIf([](const QString &evaluated) {
+        const QStringList fields = records::decodelisttext(evaluated);
+        return fields.value(evaluation::BillingFlag) == QLatin1String("-1") &&
+               fields.value(evaluation::Amount) == QLatin1String("0,00");
+    });
+}
+
+ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const records::ProjectFile &project,
+                        const records::IniFile &config, const ReportAnswers &answers, platform::Platform &platform)
+{
+    ReportCheck check;
+    const records::ProjectMasterData &shown = input.request.project;
+    const ReportChoice &choice = input.request.choice;
+    const bool openEntries = kind != ReportKind::Expenses || choice.documentIndex <= 0;
+
+    ReportPlan plan;
+    plan.kind = kind;
+    plan.unitMinutes = shown.unitMinutes();
+    if (kind != ReportKind::Expenses) {
+        // the rate check changes the fields on the screen only
+        check.rateFill = ratecheck(shown, config);
+        QString rateText = shown.fixedPrice ? shown.budget : shown.rate;
+        if (check.rateFill)
+            rateText = check.rateFill->text;
+        const records::Money rate = records::moneytext(rateText);
+        check.rateUnreadable = !rate.ok;
+        plan.rate = rate.number;
+    }
+
+    const OutputPath folder = outputfolder(input.programFolder, config);
+    if (folder.failure) {
+        check.failure = folder.failure;
+        return check;
+    }
+    const OutputPath file = kind == ReportKind::Status ? outputfile(folder.path, QStringLiteral("Status"), shown.name)
+                            : kind == ReportKind::Export
+                                ? outputfile(folder.path, QStringLiteral("Status"), shown.name, QStringLiteral(".xml"))
+                                : outputfile(folder.path,
+                                             configtext(config, QStringLiteral("Status"), QStringLiteral("auslagen"),
+                                                        QStringLiteral("Auslagen")),
+                                             shown.name);
+    if (file.failure) {
+        check.failure = file.failure;
+        return check;
+    }
+    plan.path = file.path;
+    if (kind == ReportKind::Status)
+        plan.title = statustitle(input, config);
+    else if (kind == ReportKind::Expenses)
+        plan.title = expensestitle(input, config);
+
+    QStringList lines;
+    if (openEntries) {
+        if (!project.activeStamp().isEmpty() && !answers.continueWithoutRecording) {
+            check.runningQuestion = true;
+            return check;
+        }
+        // exactly the lines a new invoice would settle
+        lines = settledentrylines(project, choice);
+    } else {
+        lines = project.archiveLines(choice.selectedItem());
+        evaluation::sortentrylines(lines);
+    }
+    if (lines.isEmpty()) {
+        check.failure = noreportdata();
+        return check;
+    }
+
+    evaluation::evaluateentries(lines, plan.unitMinutes, choice.grouped, input.request.categoryItems, platform);
+    if (kind == ReportKind::Expenses) {
+        lines.removeIf(hasnocost);
+        if (lines.isEmpty()) {
+            check.failure = noreportdata();
+            return check;
+        }
+    } else if (!choice.withUnbilled) {
+        dropunbilledwithoutcost(lines);
+    }
+    plan.entries = std::move(lines);
+    check.plan = std::move(plan);
+    return check;
+}
+
+} // namespace documents
