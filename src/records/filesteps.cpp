@@ -1,3 +1,6 @@
+// The steps on POSIX systems; filesteps_windows.cpp holds Windows' own.
+#ifndef _WIN32
+
 #include "filesteps.h"
 
 #include <cerrno>
@@ -129,3 +132,5 @@ int FileSteps::remove(const QString &path) const
 }
 
 } // namespace records
+
+#endif // _WIN32
