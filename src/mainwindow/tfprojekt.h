@@ -5,6 +5,7 @@
 #include "recording/keyfilters.h"
 #include "recording/projectdata.h"
 #include "recording/recording.h"
+#include "recording/recordinghost.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -27,13 +28,13 @@ class BerichteTab;
 // The main window's logic, free of widgets: it owns the form state and the
 // window state and offers every handler under its name. The view renders
 // `form()` after each handler; the command line calls the same handlers.
-class tfprojekt final
+class tfprojekt final : private recording::RecordingHost
 {
 public:
     // `canvases` makes the pages of the documents (PDF in the program).
     tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
               documents::CanvasMaker &canvases);
-    ~tfprojekt();
+    ~tfprojekt() override;
     Q_DISABLE_COPY_MOVE(tfprojekt)
 
     forms::ProjektForm &form() { return m_ctx.form; }
@@ -110,6 +111,10 @@ public:
     BerichteTab &berichtePart() { return *m_berichteTab; }
 
 private:
+    // the recording's calls back to the window
+    void reloadProject() override;
+    void saveInReview(const QStringList &fields) override;
+
     forms::ProjektContext m_ctx;
     QString m_version;
     recording::Recording m_recording;

@@ -129,8 +129,7 @@ bool ProjectData::btdatensichernclick()
             // The tabs show the new project's file, so nothing of the project
             // left stays behind: above all not its document list, which
             // the status and the next invoice would take as the new one's.
-            if (m_recording.reloadProject)
-                m_recording.reloadProject();
+            m_recording.reloadProject();
             return true;
         } else if (answer == platform::mrNo) {
             if (!renameproject(selected, name))
