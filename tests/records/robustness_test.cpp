@@ -1,9 +1,6 @@
-#include "records/durationtext.h"
-#include "records/entry.h"
+#include "readeverything.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
-#include "records/moneytext.h"
-#include "records/stamp.h"
 #include "records/textcodec.h"
 #include "testfiles.h"
 
@@ -20,29 +17,6 @@ using testfiles::writebytes;
 namespace {
 
 const QString kAbsent = QStringLiteral("<fehlt>");
-
-// Runs every reader over every value of the file, as the program's handlers
-// would: names, numbers, flags, list texts, entry fields, stamps and amounts.
-void readeverything(const IniFile &ini)
-{
-    const QDateTime now(QDate(2024, 3, 11), QTime(12, 0));
-    for (const QString &section : ini.sections()) {
-        ini.readSectionValues(section);
-        for (const QString &key : ini.readSection(section)) {
-            const QString value = ini.readString(section, key, QString());
-            ini.readInteger(section, key, 0);
-            ini.readBool(section, key, false);
-            ini.readFloat(section, key, 0);
-            const QStringList fields = decodelisttext(value);
-            entryflagset(entryfield(fields, FieldFlag));
-            moneytext(entryfield(fields, FieldCost));
-            entryparagraphs(fields);
-            stampcheck(key);
-            stamptext(key);
-            durationtext(double(stampminutes(key, entryfield(fields, FieldStop), now)));
-        }
-    }
-}
 
 // What writing `text` in `encoding` and reading it back gives.
 QString rewritten(const QString &text, TextEncoding encoding, TextEncoding fallback)
@@ -130,7 +104,7 @@ private Q_SLOTS:
         auto open = [&] { return project ? IniFile::openProject(path) : IniFile::openConfig(path); };
 
         const IniFile ini = open();
-        readeverything(ini);
+        QVERIFY(readeverything(ini));
         QCOMPARE(ini.sections(), sections);
         QCOMPARE(ini.readString(section, key, kAbsent), value);
         // reading never changes the file
@@ -197,7 +171,7 @@ private Q_SLOTS:
             for (TextEncoding fallback : {TextEncoding::Utf8Bom, TextEncoding::Windows1252}) {
                 const DecodedText decoded = decodetext(bytes, fallback);
                 const IniFile ini = IniFile::fromText(decoded.text, decoded.encoding);
-                readeverything(ini);
+                QVERIFY2(readeverything(ini), shown.constData());
                 const QString text = ini.toText();
                 QVERIFY2(rewritten(text, decoded.encoding, fallback) == text, shown.constData());
                 for (const QString &section : ini.sections()) {
