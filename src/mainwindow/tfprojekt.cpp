@@ -12,8 +12,9 @@ namespace mainwindow {
 
 tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
                      documents::CanvasMaker &canvases)
-    : m_ctx(platform, folder), m_version(version), m_recording(m_ctx, *this), m_projectData(m_ctx, m_recording),
-      m_berichteTab(std::make_unique<BerichteTab>(m_ctx, canvases)), m_statusTab(std::make_unique<StatusTab>(m_ctx)),
+    : m_ctx(platform, folder), m_version(version), m_recordingCalls(*this), m_recording(m_ctx, m_recordingCalls),
+      m_projectData(m_ctx, m_recording), m_berichteTab(std::make_unique<BerichteTab>(m_ctx, canvases)),
+      m_statusTab(std::make_unique<StatusTab>(m_ctx)),
       m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, *m_berichteTab, *m_statusTab)),
       m_windowPosition(std::make_unique<WindowPosition>(m_ctx)),
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
@@ -26,12 +27,12 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
 
 tfprojekt::~tfprojekt() = default;
 
-void tfprojekt::reloadProject()
+void tfprojekt::RecordingCalls::reloadProject()
 {
-    cbprojektchange();
+    m_window.cbprojektchange();
 }
 
-void tfprojekt::saveInReview(const QStringList &fields)
+void tfprojekt::RecordingCalls::saveInReview(const QStringList &fields)
 {
     // The entry review will write `fields` into its review copy here: under
     // the start shown, in place of the entry it loaded, and then to disk.

@@ -28,13 +28,13 @@ class BerichteTab;
 // The main window's logic, free of widgets: it owns the form state and the
 // window state and offers every handler under its name. The view renders
 // `form()` after each handler; the command line calls the same handlers.
-class tfprojekt final : private recording::RecordingHost
+class tfprojekt final
 {
 public:
     // `canvases` makes the pages of the documents (PDF in the program).
     tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
               documents::CanvasMaker &canvases);
-    ~tfprojekt() override;
+    ~tfprojekt();
     Q_DISABLE_COPY_MOVE(tfprojekt)
 
     forms::ProjektForm &form() { return m_ctx.form; }
@@ -112,11 +112,20 @@ public:
 
 private:
     // the recording's calls back to the window
-    void reloadProject() override;
-    void saveInReview(const QStringList &fields) override;
+    class RecordingCalls final : public recording::RecordingHost
+    {
+    public:
+        explicit RecordingCalls(tfprojekt &window) : m_window(window) {}
+        void reloadProject() override;
+        void saveInReview(const QStringList &fields) override;
+
+    private:
+        tfprojekt &m_window;
+    };
 
     forms::ProjektContext m_ctx;
     QString m_version;
+    RecordingCalls m_recordingCalls;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
     std::unique_ptr<BerichteTab> m_berichteTab;

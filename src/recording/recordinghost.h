@@ -18,11 +18,6 @@ public:
     // Stores the entry field list `fields` of the recording tab in the
     // entry review instead of the project file; called in review mode only.
     virtual void saveInReview(const QStringList &fields) = 0;
-
-protected:
-    RecordingHost() = default;
-    RecordingHost(const RecordingHost &) = default;
-    RecordingHost &operator=(const RecordingHost &) = default;
 };
 
 } // namespace recording
