@@ -1,5 +1,4 @@
 #include "projectdata.h"
-#include "records/projectfile.h"
 
 #include "keyfilters.h"
 #include "records/configdefaults.h"
@@ -7,6 +6,7 @@
 #include "records/inifile.h"
 #include "records/memotext.h"
 #include "records/moneytext.h"
+#include "records/projectfile.h"
 #include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "writeback.h"

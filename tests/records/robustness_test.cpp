@@ -50,25 +50,24 @@ private Q_SLOTS:
         const QString erfasst = QStringLiteral("Erfasst");
         const QString daten = QStringLiteral("Projektdaten");
         const QString stamp = QStringLiteral("20240311090000");
-        QTest::newRow("binary garbage as project") << fixturebytes(QStringLiteral("damaged/garbage.bin")) << true
-                                                   << QStringList() << daten << QStringLiteral("Projektname")
-                                                   << kAbsent;
+        QTest::newRow("binary garbage as project")
+            << fixturebytes(QStringLiteral("damaged/garbage.bin")) << true << QStringList() << daten
+            << QStringLiteral("Projektname") << kAbsent;
         QTest::newRow("binary garbage as configuration")
             << fixturebytes(QStringLiteral("damaged/garbage.bin")) << false << QStringList()
             << QStringLiteral("Rechnung") << QStringLiteral("letzterenr") << kAbsent;
         // the cut-off code unit becomes a replacement character
-        QTest::newRow("truncated UTF-16") << fixturebytes(QStringLiteral("damaged/truncated-utf16.ini")) << true
-                                          << QStringList{erfasst} << erfasst << stamp
-                                          << QStringLiteral("20240311101500,A\uFFFD");
+        QTest::newRow("truncated UTF-16")
+            << fixturebytes(QStringLiteral("damaged/truncated-utf16.ini")) << true << QStringList{erfasst} << erfasst
+            << stamp << QStringLiteral("20240311101500,A\uFFFD");
         QTest::newRow("entry with fewer than five fields")
             << fixturebytes(QStringLiteral("damaged/short-entry.ini")) << true << QStringList{erfasst} << erfasst
             << stamp << QStringLiteral("20240311101500,A");
         QTest::newRow("stray brackets") << fixturebytes(QStringLiteral("damaged/stray-bracket.ini")) << true
-                                        << QStringList{daten} << daten << QStringLiteral("[Status")
-                                        << QString();
-        QTest::newRow("unterminated quote") << fixturebytes(QStringLiteral("damaged/unterminated-quote.ini"))
-                                            << true << QStringList{erfasst} << erfasst << stamp
-                                            << QStringLiteral("20240311101500,,0,,,\"nicht beendet, noch offen");
+                                        << QStringList{daten} << daten << QStringLiteral("[Status") << QString();
+        QTest::newRow("unterminated quote")
+            << fixturebytes(QStringLiteral("damaged/unterminated-quote.ini")) << true << QStringList{erfasst} << erfasst
+            << stamp << QStringLiteral("20240311101500,,0,,,\"nicht beendet, noch offen");
         // a NUL at the end of a line is trimmed like a blank
         QTest::newRow("NUL bytes") << fixturebytes(QStringLiteral("damaged/nul-bytes.ini")) << true
                                    << QStringList{QStringLiteral("Projekt") + QChar(0) + QStringLiteral("daten"),
@@ -76,15 +75,14 @@ private Q_SLOTS:
                                    << QStringLiteral("Status") << QStringLiteral("Active") << QString();
         QTest::newRow("only a byte-order mark") << fixturebytes(QStringLiteral("damaged/only-bom.ini")) << true
                                                 << QStringList() << daten << QStringLiteral("Projektname") << kAbsent;
-        QTest::newRow("mark but not UTF-8") << fixturebytes(QStringLiteral("damaged/invalid-utf8.ini")) << true
-                                            << QStringList{daten} << daten << QStringLiteral("Projektname")
-                                            << QStringLiteral("Müller Ã(");
+        QTest::newRow("mark but not UTF-8")
+            << fixturebytes(QStringLiteral("damaged/invalid-utf8.ini")) << true << QStringList{daten} << daten
+            << QStringLiteral("Projektname") << QStringLiteral("Müller Ã(");
         QTest::newRow("CR line ends") << fixturebytes(QStringLiteral("damaged/lone-cr.ini")) << true
-                                      << QStringList{daten} << daten << QStringLiteral("Teiler")
-                                      << QStringLiteral("3");
-        QTest::newRow("numbers that are none") << fixturebytes(QStringLiteral("damaged/bad-numbers.ini")) << true
-                                               << QStringList{daten, erfasst} << erfasst
-                                               << QStringLiteral("2024031109") << QStringLiteral("kaputt,,x,abc,");
+                                      << QStringList{daten} << daten << QStringLiteral("Teiler") << QStringLiteral("3");
+        QTest::newRow("numbers that are none")
+            << fixturebytes(QStringLiteral("damaged/bad-numbers.ini")) << true << QStringList{daten, erfasst} << erfasst
+            << QStringLiteral("2024031109") << QStringLiteral("kaputt,,x,abc,");
         const QByteArray longValue(300'000, 'x');
         QTest::newRow("very long line") << QByteArray("[Erfasst]\r\n20240311090000=\"") + longValue << true
                                         << QStringList{erfasst} << erfasst << stamp
@@ -120,8 +118,9 @@ private Q_SLOTS:
     void fuzz_decodeReadWriteRead_isStable()
     {
         QRandomGenerator random(20240311);
-        static const QByteArray alphabet = QByteArray("[]=;\",\r\n \t") + QByteArray(1, '\0')
-            + QByteArray("aZ09\x80\x81\x9d\xa0\xc3\xa4\xb6\xe2\x82\xac\xef\xbb\xbf\xff\xfe\xd8\xdc");
+        static const QByteArray alphabet =
+            QByteArray("[]=;\",\r\n \t") + QByteArray(1, '\0') +
+            QByteArray("aZ09\x80\x81\x9d\xa0\xc3\xa4\xb6\xe2\x82\xac\xef\xbb\xbf\xff\xfe\xd8\xdc");
         static const QList<QByteArray> marks{QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
                                              QByteArray("\xFE\xFF")};
         QList<QByteArray> seeds;
