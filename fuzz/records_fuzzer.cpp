@@ -3,8 +3,8 @@
 // durations. Every input runs through all of them, and each reader must give
 // back what it wrote: a crash or a broken round trip stops the fuzzer.
 
+#include "readeverything.h"
 #include "records/durationtext.h"
-#include "records/entry.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
 #include "records/moneytext.h"
@@ -59,23 +59,7 @@ void inifiles(const QByteArray &bytes)
         const DecodedText third = decodetext(second, fallback);
         check(encodeforwrite(third.text, third.encoding) == second, "INI bytes are stable");
 
-        for (const QString &section : ini.sections()) {
-            const QStringList keys = ini.readSection(section);
-            const QStringList lines = ini.readSectionValues(section);
-            check(keys.size() == lines.size(), "every key has its line");
-            for (const QString &key : keys) {
-                const QString value = ini.readString(section, key, QString());
-                ini.readInteger(section, key, 0);
-                ini.readBool(section, key, false);
-                ini.readFloat(section, key, 0);
-                const QStringList fields = decodelisttext(value);
-                entryflagset(entryfield(fields, FieldFlag));
-                moneytext(entryfield(fields, FieldCost));
-                entryparagraphs(fields);
-                stampcheck(key);
-                stamptext(key);
-            }
-        }
+        check(readeverything(ini), "every key has its line");
     }
 
     // valid UTF-8 is never read any other way

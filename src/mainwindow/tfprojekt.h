@@ -5,6 +5,7 @@
 #include "recording/keyfilters.h"
 #include "recording/projectdata.h"
 #include "recording/recording.h"
+#include "recording/recordinghost.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -110,8 +111,21 @@ public:
     BerichteTab &berichtePart() { return *m_berichteTab; }
 
 private:
+    // the recording's calls back to the window
+    class RecordingCalls final : public recording::RecordingHost
+    {
+    public:
+        explicit RecordingCalls(tfprojekt &window) : m_window(window) {}
+        void reloadProject() override;
+        void saveInReview(const QStringList &fields) override;
+
+    private:
+        tfprojekt &m_window;
+    };
+
     forms::ProjektContext m_ctx;
     QString m_version;
+    RecordingCalls m_recordingCalls;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
     std::unique_ptr<BerichteTab> m_berichteTab;

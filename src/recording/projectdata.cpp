@@ -1,5 +1,4 @@
 #include "projectdata.h"
-#include "records/projectfile.h"
 
 #include "keyfilters.h"
 #include "records/configdefaults.h"
@@ -7,6 +6,7 @@
 #include "records/inifile.h"
 #include "records/memotext.h"
 #include "records/moneytext.h"
+#include "records/projectfile.h"
 #include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "writeback.h"
@@ -129,8 +129,7 @@ bool ProjectData::btdatensichernclick()
             // The tabs show the new project's file, so nothing of the project
             // left stays behind: above all not its document list, which
             // the status and the next invoice would take as the new one's.
-            if (m_recording.reloadProject)
-                m_recording.reloadProject();
+            m_recording.reloadProject();
             return true;
         } else if (answer == platform::mrNo) {
             if (!renameproject(selected, name))

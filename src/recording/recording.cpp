@@ -47,7 +47,12 @@ bool asciiletter(QChar ch)
 
 } // namespace
 
-Recording::Recording(forms::ProjektContext &context) : m_ctx(context) {}
+Recording::Recording(forms::ProjektContext &context, RecordingHost &host) : m_ctx(context), m_host(host) {}
+
+void Recording::reloadProject()
+{
+    m_host.reloadProject();
+}
 
 QString Recording::selectedname() const
 {
@@ -296,8 +301,7 @@ bool Recording::stoprecording()
             m_ctx.state.manualEntry = false;
             form.cbProjekt.enabled = true;
         }
-        if (reloadProject)
-            reloadProject();
+        m_host.reloadProject();
     }
     showprogress(platform::TaskbarState::Error);
     return stopped;
@@ -446,8 +450,8 @@ QString Recording::bterfassungspeichernclick()
         }
     }
 
-    if (records::stampcheck(form.edStart.text) == records::StampEmpty
-        || records::stampcheck(form.edStopp.text) == records::StampEmpty) {
+    if (records::stampcheck(form.edStart.text) == records::StampEmpty ||
+        records::stampcheck(form.edStopp.text) == records::StampEmpty) {
         return savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
     }
 
@@ -461,8 +465,7 @@ QString Recording::bterfassungspeichernclick()
         records::makeentry(form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
                            form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
     if (state.reviewMode) {
-        if (saveInReview)
-            saveInReview(fields);
+        m_host.saveInReview(fields);
         return QString();
     }
 

@@ -2,9 +2,9 @@
 
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
+#include "recording/recordinghost.h"
 #include "records/inifile.h"
 
-#include <functional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -17,14 +17,11 @@ namespace recording {
 class Recording final
 {
 public:
-    explicit Recording(forms::ProjektContext &context);
+    // `host` reloads the project and takes the saves of the entry review.
+    Recording(forms::ProjektContext &context, RecordingHost &host);
 
-    // Reloads the selected project into the tabs (the main window's
-    // selection change); set by the main window.
-    std::function<void()> reloadProject;
-    // The save of a corrected entry while the entry review runs; receives
-    // the entry field list. Set by the review.
-    std::function<void(const QStringList &)> saveInReview;
+    // Loads the selected project into the tabs again through the host.
+    void reloadProject();
 
     // button btGo and Ctrl+T: start or stop; false when neither happened
     // (no project, the start question cancelled, the file not written, or a
@@ -118,6 +115,7 @@ private:
     void keepmanualentry(const Snapshot &before);
 
     forms::ProjektContext &m_ctx;
+    RecordingHost &m_host;
     platform::TaskbarState m_progressState = platform::TaskbarState::None;
     // a running recording loaded from its file shows 7
     int m_progressValue = 7;

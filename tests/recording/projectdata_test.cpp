@@ -9,6 +9,7 @@
 #include "records/projectpath.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
+#include "testhost.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,7 +42,8 @@ struct Fixture
     QTemporaryDir dir;
     ScriptedPlatform platform;
     forms::ProjektContext ctx{platform, records::DataFolder(dir.path())};
-    recording::Recording recorder{ctx};
+    TestHost host;
+    recording::Recording recorder{ctx, host};
     recording::ProjectData data{ctx, recorder};
     forms::ProjektForm &form = ctx.form;
 
@@ -197,6 +199,8 @@ void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
     QVERIFY(f.form.cbTestrechnung.enabled);
     QVERIFY(f.form.cbTestrechnung.checked);
     QCOMPARE(testrechnungClicks, 1);
+    // and the window loads it into the tabs
+    QCOMPARE(f.host.reloads, 1);
 }
 
 void ProjectDataTest::save_newProjectDuringManualEntry_keepsRunningBuffer()
@@ -245,6 +249,7 @@ void ProjectDataTest::save_newProjectFileNotWritable_staysUnlisted()
     QCOMPARE(f.form.btGo.caption, QStringLiteral("S&topp"));
     QCOMPARE(f.form.edStart.text, QStringLiteral("20240311080000"));
     QCOMPARE(f.form.edProjektname.text, QStringLiteral("Neu"));
+    QCOMPARE(f.host.reloads, 0);
 }
 
 void ProjectDataTest::save_newProjectWhenRecordingCannotBeParked_keepsTab()
@@ -312,6 +317,8 @@ void ProjectDataTest::save_renameOnly_movesFileWithEntries()
     QCOMPARE(f.form.cbProjekt.items, (QStringList{runningmark + neu, QStringLiteral("Mitte")}));
     QCOMPARE(f.form.cbProjekt.selectedText(), runningmark + neu);
     QVERIFY(f.ctx.state.recordingShown);
+    // a rename keeps the tabs as they are
+    QCOMPARE(f.host.reloads, 0);
 }
 
 void ProjectDataTest::save_renameOntoExistingFile_restoresOldName()

@@ -9,6 +9,7 @@
 #include "records/stamp.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
+#include "testhost.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,9 +32,8 @@ const QString kProblem = QStringLiteral("Generelles Problem");
 class Env final
 {
 public:
-    Env() : ctx(platform, records::DataFolder(dir.path())), rec(ctx)
+    Env() : ctx(platform, records::DataFolder(dir.path())), rec(ctx, host)
     {
-        rec.reloadProject = [this] { ++reloads; };
         forms::ProjektForm &form = ctx.form;
         form.edProjektname.text = kName;
         ctx.state.loadedProject = kName;
@@ -77,8 +77,8 @@ public:
     QTemporaryDir dir;
     ScriptedPlatform platform;
     forms::ProjektContext ctx;
+    TestHost host;
     recording::Recording rec;
-    int reloads = 0;
 };
 
 // A project with one earlier entry and a recording running since 09:15.
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(env.bytes(), before);
         QVERIFY(env.ctx.state.recordingShown);
         QCOMPARE(env.ctx.state.runningCount, 1);
-        QCOMPARE(env.reloads, 0);
+        QCOMPARE(env.host.reloads, 0);
     }
 
     void stop_invalidStart_reloadsProject()
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
         env.rec.btgoclick();
 
-        QCOMPARE(env.reloads, 1);
+        QCOMPARE(env.host.reloads, 1);
         QVERIFY(env.ctx.form.edStopp.text.isEmpty());
         QCOMPARE(env.platform.taskbarState, TaskbarState::Error);
     }
@@ -652,8 +652,6 @@ private Q_SLOTS:
         Env env;
         env.write(QStringLiteral("[Erfasst]\n20240311080000=20240311082000,,0,,,Eins\n"));
         const QByteArray before = env.bytes();
-        QStringList handed;
-        env.rec.saveInReview = [&handed](const QStringList &fields) { handed = fields; };
         env.ctx.state.reviewMode = true;
         env.ctx.form.edStart.text = QStringLiteral("20240311080000");
         env.ctx.form.edStopp.text = QStringLiteral("20240311083000");
@@ -662,8 +660,10 @@ private Q_SLOTS:
 
         env.save();
 
-        QCOMPARE(handed, (QStringList{QStringLiteral("20240311083000"), QStringLiteral("B"), QStringLiteral("0"),
-                                      QString(), QString(), QStringLiteral("Eins"), QStringLiteral("Zwei")}));
+        const QStringList fields{
+            QStringLiteral("20240311083000"), QStringLiteral("B"),   QStringLiteral("0"), QString(), QString(),
+            QStringLiteral("Eins"),           QStringLiteral("Zwei")};
+        QCOMPARE(env.host.reviewSaves, QList<QStringList>{fields});
         QCOMPARE(env.bytes(), before);
     }
 

@@ -1,9 +1,6 @@
-#include "records/durationtext.h"
-#include "records/entry.h"
+#include "readeverything.h"
 #include "records/inifile.h"
 #include "records/listtext.h"
-#include "records/moneytext.h"
-#include "records/stamp.h"
 #include "records/textcodec.h"
 #include "testfiles.h"
 
@@ -20,29 +17,6 @@ using testfiles::writebytes;
 namespace {
 
 const QString kAbsent = QStringLiteral("<fehlt>");
-
-// Runs every reader over every value of the file, as the program's handlers
-// would: names, numbers, flags, list texts, entry fields, stamps and amounts.
-void readeverything(const IniFile &ini)
-{
-    const QDateTime now(QDate(2024, 3, 11), QTime(12, 0));
-    for (const QString &section : ini.sections()) {
-        ini.readSectionValues(section);
-        for (const QString &key : ini.readSection(section)) {
-            const QString value = ini.readString(section, key, QString());
-            ini.readInteger(section, key, 0);
-            ini.readBool(section, key, false);
-            ini.readFloat(section, key, 0);
-            const QStringList fields = decodelisttext(value);
-            entryflagset(entryfield(fields, FieldFlag));
-            moneytext(entryfield(fields, FieldCost));
-            entryparagraphs(fields);
-            stampcheck(key);
-            stamptext(key);
-            durationtext(double(stampminutes(key, entryfield(fields, FieldStop), now)));
-        }
-    }
-}
 
 // What writing `text` in `encoding` and reading it back gives.
 QString rewritten(const QString &text, TextEncoding encoding, TextEncoding fallback)
@@ -76,25 +50,24 @@ private Q_SLOTS:
         const QString erfasst = QStringLiteral("Erfasst");
         const QString daten = QStringLiteral("Projektdaten");
         const QString stamp = QStringLiteral("20240311090000");
-        QTest::newRow("binary garbage as project") << fixturebytes(QStringLiteral("damaged/garbage.bin")) << true
-                                                   << QStringList() << daten << QStringLiteral("Projektname")
-                                                   << kAbsent;
+        QTest::newRow("binary garbage as project")
+            << fixturebytes(QStringLiteral("damaged/garbage.bin")) << true << QStringList() << daten
+            << QStringLiteral("Projektname") << kAbsent;
         QTest::newRow("binary garbage as configuration")
             << fixturebytes(QStringLiteral("damaged/garbage.bin")) << false << QStringList()
             << QStringLiteral("Rechnung") << QStringLiteral("letzterenr") << kAbsent;
         // the cut-off code unit becomes a replacement character
-        QTest::newRow("truncated UTF-16") << fixturebytes(QStringLiteral("damaged/truncated-utf16.ini")) << true
-                                          << QStringList{erfasst} << erfasst << stamp
-                                          << QStringLiteral("20240311101500,A\uFFFD");
+        QTest::newRow("truncated UTF-16")
+            << fixturebytes(QStringLiteral("damaged/truncated-utf16.ini")) << true << QStringList{erfasst} << erfasst
+            << stamp << QStringLiteral("20240311101500,A\uFFFD");
         QTest::newRow("entry with fewer than five fields")
             << fixturebytes(QStringLiteral("damaged/short-entry.ini")) << true << QStringList{erfasst} << erfasst
             << stamp << QStringLiteral("20240311101500,A");
         QTest::newRow("stray brackets") << fixturebytes(QStringLiteral("damaged/stray-bracket.ini")) << true
-                                        << QStringList{daten} << daten << QStringLiteral("[Status")
-                                        << QString();
-        QTest::newRow("unterminated quote") << fixturebytes(QStringLiteral("damaged/unterminated-quote.ini"))
-                                            << true << QStringList{erfasst} << erfasst << stamp
-                                            << QStringLiteral("20240311101500,,0,,,\"nicht beendet, noch offen");
+                                        << QStringList{daten} << daten << QStringLiteral("[Status") << QString();
+        QTest::newRow("unterminated quote")
+            << fixturebytes(QStringLiteral("damaged/unterminated-quote.ini")) << true << QStringList{erfasst} << erfasst
+            << stamp << QStringLiteral("20240311101500,,0,,,\"nicht beendet, noch offen");
         // a NUL at the end of a line is trimmed like a blank
         QTest::newRow("NUL bytes") << fixturebytes(QStringLiteral("damaged/nul-bytes.ini")) << true
                                    << QStringList{QStringLiteral("Projekt") + QChar(0) + QStringLiteral("daten"),
@@ -102,15 +75,14 @@ private Q_SLOTS:
                                    << QStringLiteral("Status") << QStringLiteral("Active") << QString();
         QTest::newRow("only a byte-order mark") << fixturebytes(QStringLiteral("damaged/only-bom.ini")) << true
                                                 << QStringList() << daten << QStringLiteral("Projektname") << kAbsent;
-        QTest::newRow("mark but not UTF-8") << fixturebytes(QStringLiteral("damaged/invalid-utf8.ini")) << true
-                                            << QStringList{daten} << daten << QStringLiteral("Projektname")
-                                            << QStringLiteral("Müller Ã(");
+        QTest::newRow("mark but not UTF-8")
+            << fixturebytes(QStringLiteral("damaged/invalid-utf8.ini")) << true << QStringList{daten} << daten
+            << QStringLiteral("Projektname") << QStringLiteral("Müller Ã(");
         QTest::newRow("CR line ends") << fixturebytes(QStringLiteral("damaged/lone-cr.ini")) << true
-                                      << QStringList{daten} << daten << QStringLiteral("Teiler")
-                                      << QStringLiteral("3");
-        QTest::newRow("numbers that are none") << fixturebytes(QStringLiteral("damaged/bad-numbers.ini")) << true
-                                               << QStringList{daten, erfasst} << erfasst
-                                               << QStringLiteral("2024031109") << QStringLiteral("kaputt,,x,abc,");
+                                      << QStringList{daten} << daten << QStringLiteral("Teiler") << QStringLiteral("3");
+        QTest::newRow("numbers that are none")
+            << fixturebytes(QStringLiteral("damaged/bad-numbers.ini")) << true << QStringList{daten, erfasst} << erfasst
+            << QStringLiteral("2024031109") << QStringLiteral("kaputt,,x,abc,");
         const QByteArray longValue(300'000, 'x');
         QTest::newRow("very long line") << QByteArray("[Erfasst]\r\n20240311090000=\"") + longValue << true
                                         << QStringList{erfasst} << erfasst << stamp
@@ -130,7 +102,7 @@ private Q_SLOTS:
         auto open = [&] { return project ? IniFile::openProject(path) : IniFile::openConfig(path); };
 
         const IniFile ini = open();
-        readeverything(ini);
+        QVERIFY(readeverything(ini));
         QCOMPARE(ini.sections(), sections);
         QCOMPARE(ini.readString(section, key, kAbsent), value);
         // reading never changes the file
@@ -146,8 +118,9 @@ private Q_SLOTS:
     void fuzz_decodeReadWriteRead_isStable()
     {
         QRandomGenerator random(20240311);
-        static const QByteArray alphabet = QByteArray("[]=;\",\r\n \t") + QByteArray(1, '\0')
-            + QByteArray("aZ09\x80\x81\x9d\xa0\xc3\xa4\xb6\xe2\x82\xac\xef\xbb\xbf\xff\xfe\xd8\xdc");
+        static const QByteArray alphabet =
+            QByteArray("[]=;\",\r\n \t") + QByteArray(1, '\0') +
+            QByteArray("aZ09\x80\x81\x9d\xa0\xc3\xa4\xb6\xe2\x82\xac\xef\xbb\xbf\xff\xfe\xd8\xdc");
         static const QList<QByteArray> marks{QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
                                              QByteArray("\xFE\xFF")};
         QList<QByteArray> seeds;
@@ -197,7 +170,7 @@ private Q_SLOTS:
             for (TextEncoding fallback : {TextEncoding::Utf8Bom, TextEncoding::Windows1252}) {
                 const DecodedText decoded = decodetext(bytes, fallback);
                 const IniFile ini = IniFile::fromText(decoded.text, decoded.encoding);
-                readeverything(ini);
+                QVERIFY2(readeverything(ini), shown.constData());
                 const QString text = ini.toText();
                 QVERIFY2(rewritten(text, decoded.encoding, fallback) == text, shown.constData());
                 for (const QString &section : ini.sections()) {
