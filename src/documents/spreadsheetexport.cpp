@@ -1,0 +1,353 @@
+#include "spreadsheetexport.h"
+
+#include "amounttext.h"
+#include "evaluation/evaluateentries.h"
+#include "records/durationtext.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+#include "records/projectfile.h"
+#include "records/stamp.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Collects the pieces of the file, each followed by CR LF.
+class SheetWriter final
+{
+public:
+    void piece(const QString &text)
+    {
+        m_text += text;
+        m_text += kCrLf;
+    }
+    // Several lines that form one piece.
+    void piece(std::initializer_list<QString> lines)
+    {
+        bool first = true;
+        for (const QString &line : lines) {
+            if (!first)
+                m_text += kCrLf;
+            m_text += line;
+            first = false;
+        }
+        m_text += kCrLf;
+    }
+    void reserve(qsizetype size) { m_text.reserve(size); }
+    QByteArray bytes() const { return m_text.toUtf8(); }
+
+private:
+    QString m_text;
+};
+
+QString stringcell(const QString &style, const QString &text)
+{
+    return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\"><Data ss:Type=\"String\">") + text +
+           QStringLiteral("</Data></Cell>");
+}
+
+QString datecell(const QString &style, const QString &stamp)
+{
+    return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\"><Data  ss:Type=\"DateTime\">") +
+           records::stampiso(stamp) + QStringLiteral("</Data></Cell>");
+}
+
+QString formulacell(const QString &style, const QString &formula)
+{
+    return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\" ss:Formula=\"") + formula +
+           QStringLiteral("\"></Cell>");
+}
+
+// A style: alignment, font, number format, in this order.
+QString style(const QString &id, bool wrap, const QString &font, const QString &format)
+{
+    QString text = QStringLiteral("<Style ss:ID=\"") + id + QStringLiteral("\"><Alignment ss:Vertical=\"Top\"") +
+                   (wrap ? QStringLiteral(" ss:WrapText=\"1\"/>") : QStringLiteral("/>")) + font;
+    if (!format.isEmpty())
+        text += QStringLiteral("<NumberFormat ss:Format=\"") + format + QStringLiteral("\"/>");
+    return text + QStringLiteral("</Style>");
+}
+
+void writestyles(SheetWriter &sheet, bool withUnbilled)
+{
+    const QString date = QStringLiteral("[$-407]dd.mm.yy");
+    const QString time = QStringLiteral("hh:mm:ss");
+    const QString duration = QStringLiteral("[hh]:mm\\ \\h");
+    const QString money = QStringLiteral("#,##0.00\\ [$€-407];[RED]\\-#,##0.00\\ [$€-407]");
+    const QString bold = QStringLiteral("<Font ss:Bold=\"1\"/>");
+    sheet.piece({
+        QStringLiteral("<Styles>"),
+        style(QStringLiteral("d1"), false, QString(), date),
+        style(QStringLiteral("d2"), false, QString(), time),
+        style(QStringLiteral("d3"), false, QString(), duration),
+        style(QStringLiteral("w1"), false, QString(), money),
+        style(QStringLiteral("t1"), true, QString(), QString()) + style(QStringLiteral("t0"), true, bold, QString()),
+    });
+    if (withUnbilled) {
+        const QString red = QStringLiteral("<Font ss:Bold=\"1\" ss:Color=\"#FF0000\"/>");
+        sheet.piece({
+            style(QStringLiteral("d1x"), false, red, date),
+            style(QStringLiteral("d2x"), false, red, time),
+            style(QStringLiteral("d3x"), false, red, duration),
+            style(QStringLiteral("w1x"), false, red, money),
+            style(QStringLiteral("t1x"), true, red, QString()),
+        });
+    }
+    sheet.piece(QStringLiteral("</Styles>"));
+}
+
+QString datarow(const QString &label, const QString &value)
+{
+    return QStringLiteral("<Row><Cell><Data ss:Type=\"String\">") + label +
+           QStringLiteral("</Data></Cell><Cell><Data ss:Type=\"String\">") + value +
+           QStringLiteral("</Data></Cell></Row>");
+}
+
+// The sheet "Projektdaten": the project data as shown, the description one
+// row per paragraph, and the day of the export.
+void writeprojectsheet(SheetWriter &sheet, const records::ProjectMasterData &shown, const QDate &today)
+{
+    sheet.piece({
+        QStringLiteral("<Worksheet ss:Name=\"Projektdaten\">"),
+        QStringLiteral("<Table>"),
+        QStringLiteral("<Column ss:Index=\"1\" ss:Width=\"120\"/>"),
+        QStringLiteral("<Column ss:Index=\"2\"  ss:Width=\"400\"/>"),
+    });
+    QStringList address;
+    for (const QString &line : shown.address)
+        address.append(escapesheettext(line));
+    sheet.piece(datarow(QStringLiteral("Projekt:"), escapesheettext(shown.name)));
+    sheet.piece(datarow(QStringLiteral("Auftragskennzeichen:"), escapesheettext(shown.order)));
+    sheet.piece(datarow(QStringLiteral("Anschrift:"), address.join(kCrLf)));
+    sheet.piece(datarow(QStringLiteral("Telefon:"), escapesheettext(shown.phone)));
+    sheet.piece(datarow(QStringLiteral("E-Mail:"), escapesheettext(shown.email)));
+    sheet.piece(QStringLiteral("<Row><Cell><Data ss:Type=\"String\">Projektbeschreibung:</Data></Cell></Row>"));
+    for (const QString &line : shown.description) {
+        sheet.piece(QStringLiteral("<Row><Cell/><Cell><Data ss:Type=\"String\">") + escapesheettext(line) +
+                    QStringLiteral("</Data></Cell></Row>"));
+    }
+    sheet.piece(QStringLiteral("<Row/><Row/><Row/><Row><Cell><Data ss:Type=\"String\">Ausgabedatum:</Data></Cell>"
+                               "<Cell ss:StyleID=\"d1\"><Data  ss:Type=\"DateTime\">") +
+                today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("</Data></Cell></Row>"));
+    sheet.piece({QStringLiteral("</Table>"), QStringLiteral("</Worksheet>")});
+}
+
+// The sums of one category section.
+struct SectionSums final
+{
+    qint64 billable = 0;
+    qint64 unbilled = 0;
+    double costs = 0;
+
+    bool any() const { return double(billable + unbilled) + costs > 0; }
+};
+
+// The text of a section sum: the label, the category, then the billable
+// time with its value and the costs, each only when there are any.
+QString sectionsumtext(const QString &label, const SectionSums &sums, double rate, const QString &costLabel)
+{
+    QString text = label + QStringLiteral(": ");
+    if (sums.billable > 0)
+        text += records::durationtext(double(sums.billable)) + QStringLiteral("h, ") +
+                numbertext(double(sums.billable) * rate / 60) + QStringLiteral("€");
+    if (sums.costs > 0)
+        text += QStringLiteral(", ") + costLabel + QLatin1Char(' ') + numbertext(sums.costs) + QStringLiteral("€");
+    return text;
+}
+
+void writesectionsum(SheetWriter &sheet, const QString &text)
+{
+    sheet.piece({QStringLiteral("<Row/><Row>"), stringcell(QStringLiteral("t0"), escapesheettext(text)),
+                 QStringLiteral("</Row><Row/>")});
+}
+
+} // namespace
+
+QString escapesheettext(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            escaped += QStringLiteral("&amp;");
+            break;
+        case u'<':
+            escaped += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            escaped += QStringLiteral("&gt;");
+            break;
+        case u'"':
+            escaped += QStringLiteral("&quot;");
+            break;
+        case u'\'':
+            escaped += QStringLiteral("&apos;");
+            break;
+        case u'\t':
+        case u'\n':
+        case u'\r':
+            escaped += c;
+            break;
+        default:
+            if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString formularate(double rate)
+{
+    return QString::number(rate, 'g', 15);
+}
+
+QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config)
+{
+    const records::ProjectMasterData &shown = input.request.project;
+    const ReportChoice &choice = input.request.choice;
+    const QString rechnung = QStringLiteral("Rechnung");
+    const QString sumLabel = escapesheettext(
+        config.readString(rechnung, QStringLiteral("abschnittsumme"), QStringLiteral("Abschnittssumme")));
+    const QString costLabel =
+        escapesheettext(config.readString(rechnung, QStringLiteral("kosten"), QStringLiteral("Kosten/Aufwände:")));
+    const int unit = std::max(plan.unitMinutes, 1);
+    const QString perHour = QString::number(std::max(60 / unit, 1));
+    const QString rate = formularate(plan.rate);
+
+    SheetWriter sheet;
+    sheet.reserve(2048 + plan.entries.size() * 900);
+    sheet.piece(QStringLiteral("<?xml version=\"1.0\"?>"));
+    sheet.piece(QStringLiteral(
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:html=\"http://www.w3.org/TR/REC-html40\" xml:lang=\"de\">"));
+    writestyles(sheet, choice.withUnbilled);
+    if (choice.withHeadData)
+        writeprojectsheet(sheet, shown, input.now.date());
+
+    sheet.piece({QStringLiteral("<Worksheet ss:Name=\"Erfasste Zeiten\">"), QStringLiteral("<Table>"),
+                 QStringLiteral("<Column ss:Index=\"1\" ss:Width=\"400\"/>"), QString()});
+    {
+        QString header = QStringLiteral("<Row>");
+        for (const char16_t *heading :
+             {u"Beschreibung", u"Datum", u"Anfang", u"Ende", u"Dauer", u"€/h", u"Auslagen", u"Zeilensumme"})
+            header += kCrLf + stringcell(QStringLiteral("t0"), QString::fromUtf16(heading));
+        sheet.piece(header + kCrLf + QStringLiteral("</Row>"));
+    }
+
+    const QString dauer = QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/") + perHour + QStringLiteral(");0)*(1/") +
+                          perHour + QStringLiteral(")/24");
+    const QString value = QStringLiteral("=RC[-1]*24*") + rate;
+    const QString lineSum = QStringLiteral("=RC[-1]+RC[-2]");
+
+    // rows written after the header row; the column sums reach back over them
+    qint64 rows = 0;
+    SectionSums section;
+    QString current;
+    bool started = false;
+    for (qsizetype i = 0; i < plan.entries.size(); ++i) {
+        const QStringList fields = records::decodelisttext(plan.entries.at(i));
+        const QString name = fields.value(evaluation::CategoryName);
+        if (choice.grouped && (!started || name != current)) {
+            // a section whose sums are all zero gets no sum row; its sums
+            // carry over into the next one
+            if (started && section.any()) {
+                writesectionsum(sheet,
+                                sectionsumtext(sumLabel + QLatin1Char(' ') + current, section, plan.rate, costLabel));
+                rows += 3;
+                section = SectionSums();
+            }
+            sheet.piece({QStringLiteral("<Row>"), stringcell(QStringLiteral("t0"), escapesheettext(name)),
+                         QStringLiteral("</Row>")});
+            rows += 1;
+            current = name;
+            started = true;
+        }
+
+        const QString start = fields.value(evaluation::Start);
+        QString stop = fields.value(evaluation::Stop);
+        const qint64 minutes = fields.value(evaluation::Minutes).toLongLong();
+        QString x;
+        if (fields.value(evaluation::BillingFlag) != QLatin1String("0")) {
+            section.unbilled += minutes;
+            // time "ohne Berechnung" is never charged: its row shows 0:00 h
+            stop = start;
+            if (choice.withUnbilled)
+                x = QStringLiteral("x");
+        } else {
+            section.billable += minutes;
+        }
+        QString amount = fields.value(evaluation::Amount);
+        if (!fields.value(evaluation::Cost).isEmpty()) {
+            bool ok = false;
+            const double number = records::readmoney(amount, &ok);
+            if (ok)
+                section.costs += number;
+        }
+        amount.replace(QLatin1Char(','), QLatin1Char('.'));
+
+        QString text = escapesheettext(fields.value(evaluation::Text));
+        text.replace(QLatin1Char('\n'), QStringLiteral("&#10;"));
+        sheet.piece({
+            QStringLiteral("<Row>"),
+            stringcell(QStringLiteral("t1") + x, text) + datecell(QStringLiteral("d1") + x, start),
+            datecell(QStringLiteral("d2") + x, start),
+            datecell(QStringLiteral("d2") + x, stop),
+            formulacell(QStringLiteral("d3") + x, dauer),
+            formulacell(QStringLiteral("w1") + x, value),
+            QStringLiteral("<Cell ss:StyleID=\"w1") + x + QStringLiteral("\"><Data ss:Type=\"Number\">") + amount +
+                QStringLiteral("</Data></Cell>"),
+            formulacell(QStringLiteral("w1") + x, lineSum),
+            stringcell(QStringLiteral("t1") + x, perHour),
+            QString(),
+            QStringLiteral("</Row>"),
+        });
+        rows += 1;
+    }
+    if (choice.grouped && started && section.any()) {
+        const QString label = current.isEmpty() ? sumLabel : sumLabel + QLatin1Char(' ') + current;
+        writesectionsum(sheet, sectionsumtext(label, section, plan.rate, costLabel));
+        rows += 3;
+    }
+    sheet.piece(QStringLiteral("<Row/><Row/>"));
+    rows += 2;
+
+    const QString sum = QStringLiteral("=SUM(R[-") + QString::number(rows) + QStringLiteral("]C:R[-1]C)");
+    sheet.piece({
+        QStringLiteral("<Row>"),
+        stringcell(QStringLiteral("t0"), QStringLiteral("Spaltensummen:")) + QStringLiteral("<Cell/><Cell/><Cell/>"),
+        formulacell(QStringLiteral("d3"), sum),
+        formulacell(QStringLiteral("w1"), sum),
+        formulacell(QStringLiteral("w1"), sum),
+        formulacell(QStringLiteral("w1"), sum),
+        QStringLiteral("</Row>"),
+    });
+
+    sheet.piece({QStringLiteral("<Row/><Row><Cell><Data ss:Type=\"String\">Zeiten werden je angefangene Einheit á ") +
+                     escapesheettext(records::unititem(unit)) + QStringLiteral(" abgerechnet.</Data></Cell></Row>"),
+                 QString()});
+    if (choice.withUnbilled) {
+        sheet.piece(QStringLiteral("<Row/><Row/><Row><Cell ss:StyleID=\"t1x\"><Data ss:Type=\"String\">Diese Zeiten "
+                                   "wurden „ohne Berechnung“ erfasst = „Dauer 0:00h“.</Data></Cell></Row>"));
+    }
+    if (shown.fixedPrice) {
+        sheet.piece({
+            QStringLiteral("<Row/><Row/><Row>"),
+            stringcell(QStringLiteral("t1"), QStringLiteral("Für das Projekt ist ein Festpreis vereinbart.")) +
+                QStringLiteral("</Row>"),
+            QStringLiteral("<Row>") +
+                stringcell(QStringLiteral("t1"), QStringLiteral("Es wird mit dem „Internen Stundensatz“ gerechnet.")),
+            QStringLiteral("</Row>"),
+        });
+    }
+    sheet.piece({QStringLiteral("</Table>"), QStringLiteral("</Worksheet>"), QStringLiteral("</Workbook>")});
+    return sheet.bytes();
+}
+
+} // namespace documents
