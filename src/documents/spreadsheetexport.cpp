@@ -241,8 +241,13 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         sheet.piece(header + kCrLf + QStringLiteral("</Row>"));
     }
 
-    const QString dauer = QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/") + perHour + QStringLiteral(");0)*(1/") +
-                          perHour + QStringLiteral(")/24");
+    // Dauer: the time between Anfang and Ende in whole minutes, rounded up to
+    // whole billing units. Whole minutes first, as the evaluation counts
+    // them; and multiplying by the units per hour before dividing keeps an
+    // exact multiple of the unit exact, where dividing by 1/N would leave a
+    // trace above it that rounds up to one unit more.
+    const QString dauer = QStringLiteral("=ROUNDUP (ROUND((RC[-1]-RC[-2])*1440;0)*") + perHour +
+                          QStringLiteral("/60;0)/") + perHour + QStringLiteral("/24");
     const QString value = QStringLiteral("=RC[-1]*24*") + rate;
     const QString lineSum = QStringLiteral("=RC[-1]+RC[-2]");
 

@@ -242,9 +242,9 @@ private Q_SLOTS:
                                                QStringLiteral("\"><Data ss:Type=\"Number\">12.5</Data></Cell>"));
     }
 
-    // The Dauer formula rounds up to the billing unit's units per hour,
-    // which the ninth cell shows; the rate is written as formulas read
-    // numbers, with a decimal point.
+    // The Dauer formula rounds whole minutes up to the billing unit's units
+    // per hour, which the ninth cell shows; the rate is written as formulas
+    // read numbers, with a decimal point.
     void formulas_data()
     {
         QTest::addColumn<int>("unitIndex");
@@ -253,16 +253,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("perHour");
         QTest::newRow("15 minutes, whole rate")
-            << 2 << QStringLiteral("85,00") << QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/4);0)*(1/4)/24")
+            << 2 << QStringLiteral("85,00") << QStringLiteral("=ROUNDUP (ROUND((RC[-1]-RC[-2])*1440;0)*4/60;0)/4/24")
             << QStringLiteral("=RC[-1]*24*85") << QStringLiteral("4");
         QTest::newRow("1 minute, rate with decimals")
-            << 0 << QStringLiteral("85,50") << QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/60);0)*(1/60)/24")
+            << 0 << QStringLiteral("85,50") << QStringLiteral("=ROUNDUP (ROUND((RC[-1]-RC[-2])*1440;0)*60/60;0)/60/24")
             << QStringLiteral("=RC[-1]*24*85.5") << QStringLiteral("60");
         QTest::newRow("60 minutes, rate with thousands")
-            << 4 << QStringLiteral("1.234,56") << QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/1);0)*(1/1)/24")
+            << 4 << QStringLiteral("1.234,56") << QStringLiteral("=ROUNDUP (ROUND((RC[-1]-RC[-2])*1440;0)*1/60;0)/1/24")
             << QStringLiteral("=RC[-1]*24*1234.56") << QStringLiteral("1");
         QTest::newRow("no unit chosen counts as 1 minute")
-            << -1 << QStringLiteral("0,10") << QStringLiteral("=ROUNDUP ((RC[-1]-RC[-2])*24/(1/60);0)*(1/60)/24")
+            << -1 << QStringLiteral("0,10") << QStringLiteral("=ROUNDUP (ROUND((RC[-1]-RC[-2])*1440;0)*60/60;0)/60/24")
             << QStringLiteral("=RC[-1]*24*0.1") << QStringLiteral("60");
     }
     void formulas()
