@@ -16,14 +16,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Collects the pieces of the file, each followed by CR LF.
+// Collects the pieces of the file in UTF-8, each followed by CR LF.
 class SheetWriter final
 {
 public:
     void piece(const QString &text)
     {
-        m_text += text;
-        m_text += kCrLf;
+        m_bytes += text.toUtf8();
+        m_bytes += "\r\n";
     }
     // Several lines that form one piece.
     void piece(std::initializer_list<QString> lines)
@@ -31,17 +31,29 @@ public:
         bool first = true;
         for (const QString &line : lines) {
             if (!first)
-                m_text += kCrLf;
-            m_text += line;
+                m_bytes += "\r\n";
+            m_bytes += line.toUtf8();
             first = false;
         }
-        m_text += kCrLf;
+        m_bytes += "\r\n";
     }
-    void reserve(qsizetype size) { m_text.reserve(size); }
-    QByteArray bytes() const { return m_text.toUtf8(); }
+    // The bytes so far, for the rows that are written directly.
+    QByteArray &bytes() { return m_bytes; }
 
 private:
-    QString m_text;
+    QByteArray m_bytes;
+};
+
+// The fixed parts of an entry row in one style variant (plain or "x"),
+// between the values that change from row to row.
+struct RowParts final
+{
+    QByteArray text;     // "<Row>", the Beschreibung cell up to its text
+    QByteArray date;     // after the text: Datum up to the start
+    QByteArray anfang;   // Anfang up to the start
+    QByteArray ende;     // Ende up to the stop
+    QByteArray auslagen; // Dauer, €/h, then Auslagen up to the amount
+    QByteArray tail;     // Zeilensumme, the units per hour, the row's end
 };
 
 QString stringcell(const QString &style, const QString &text)
@@ -50,16 +62,32 @@ QString stringcell(const QString &style, const QString &text)
            QStringLiteral("</Data></Cell>");
 }
 
-QString datecell(const QString &style, const QString &stamp)
-{
-    return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\"><Data  ss:Type=\"DateTime\">") +
-           records::stampiso(stamp) + QStringLiteral("</Data></Cell>");
-}
-
 QString formulacell(const QString &style, const QString &formula)
 {
     return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\" ss:Formula=\"") + formula +
            QStringLiteral("\"></Cell>");
+}
+
+RowParts rowparts(const QString &x, const QString &dauer, const QString &value, const QString &lineSum,
+                  const QString &perHour)
+{
+    const QString dateOpen = QStringLiteral("\"><Data  ss:Type=\"DateTime\">");
+    const QString close = QStringLiteral("</Data></Cell>");
+    RowParts parts;
+    parts.text = (QStringLiteral("<Row>\r\n<Cell ss:StyleID=\"t1") + x + QStringLiteral("\"><Data ss:Type=\"String\">"))
+                     .toUtf8();
+    parts.date = (close + QStringLiteral("<Cell ss:StyleID=\"d1") + x + dateOpen).toUtf8();
+    parts.anfang = (close + QStringLiteral("\r\n<Cell ss:StyleID=\"d2") + x + dateOpen).toUtf8();
+    parts.ende = parts.anfang;
+    parts.auslagen = (close + QStringLiteral("\r\n") + formulacell(QStringLiteral("d3") + x, dauer) +
+                      QStringLiteral("\r\n") + formulacell(QStringLiteral("w1") + x, value) +
+                      QStringLiteral("\r\n<Cell ss:StyleID=\"w1") + x + QStringLiteral("\"><Data ss:Type=\"Number\">"))
+                         .toUtf8();
+    parts.tail =
+        (close + QStringLiteral("\r\n") + formulacell(QStringLiteral("w1") + x, lineSum) + QStringLiteral("\r\n") +
+         stringcell(QStringLiteral("t1") + x, perHour) + QStringLiteral("\r\n\r\n</Row>\r\n"))
+            .toUtf8();
+    return parts;
 }
 
 // A style: alignment, font, number format, in this order.
@@ -165,40 +193,64 @@ void writesectionsum(SheetWriter &sheet, const QString &text)
                  QStringLiteral("</Row><Row/>")});
 }
 
+// The escaped text; with `lineFeeds`, each line feed as "&#10;" too.
+QString escapetext(const QString &text, bool lineFeeds)
+{
+    const auto plain = [lineFeeds](char16_t u) {
+        return (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\'' && u < 0xFFFE) ||
+               u == u'\t' || u == u'\r' || (u == u'\n' && !lineFeeds);
+    };
+    // most texts hold nothing to escape
+    const QChar *begin = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && plain(begin[i].unicode()))
+        ++i;
+    if (i == size)
+        return text;
+
+    QString escaped;
+    escaped.reserve(size + size / 4);
+    qsizetype run = 0;
+    for (; i < size; ++i) {
+        const char16_t u = begin[i].unicode();
+        if (plain(u))
+            continue;
+        escaped.append(begin + run, i - run);
+        run = i + 1;
+        switch (u) {
+        case u'&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case u'<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case u'>':
+            escaped += QLatin1String("&gt;");
+            break;
+        case u'"':
+            escaped += QLatin1String("&quot;");
+            break;
+        case u'\'':
+            escaped += QLatin1String("&apos;");
+            break;
+        case u'\n':
+            escaped += QLatin1String("&#10;");
+            break;
+        default:
+            // a character that an XML file cannot hold is left out
+            break;
+        }
+    }
+    escaped.append(begin + run, size - run);
+    return escaped;
+}
+
 } // namespace
 
 QString escapesheettext(const QString &text)
 {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            escaped += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            escaped += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            escaped += QStringLiteral("&quot;");
-            break;
-        case u'\'':
-            escaped += QStringLiteral("&apos;");
-            break;
-        case u'\t':
-        case u'\n':
-        case u'\r':
-            escaped += c;
-            break;
-        default:
-            if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
-                escaped += c;
-        }
-    }
-    return escaped;
+    return escapetext(text, false);
 }
 
 QString formularate(double rate)
@@ -220,7 +272,7 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     const QString rate = formularate(plan.rate);
 
     SheetWriter sheet;
-    sheet.reserve(2048 + plan.entries.size() * 900);
+    sheet.bytes().reserve(4096 + plan.entries.size() * 1100);
     sheet.piece(QStringLiteral("<?xml version=\"1.0\"?>"));
     sheet.piece(QStringLiteral(
         "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
@@ -250,6 +302,8 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
                           QStringLiteral("/60;0)/") + perHour + QStringLiteral("/24");
     const QString value = QStringLiteral("=RC[-1]*24*") + rate;
     const QString lineSum = QStringLiteral("=RC[-1]+RC[-2]");
+    const RowParts plain = rowparts(QString(), dauer, value, lineSum, perHour);
+    const RowParts red = rowparts(QStringLiteral("x"), dauer, value, lineSum, perHour);
 
     // rows written after the header row; the column sums reach back over them
     qint64 rows = 0;
@@ -297,22 +351,21 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         }
         amount.replace(QLatin1Char(','), QLatin1Char('.'));
 
-        QString text = escapesheettext(fields.value(evaluation::Text));
-        text.replace(QLatin1Char('\n'), QStringLiteral("&#10;"));
-        sheet.piece({
-            QStringLiteral("<Row>"),
-            stringcell(QStringLiteral("t1") + x, text) + datecell(QStringLiteral("d1") + x, start),
-            datecell(QStringLiteral("d2") + x, start),
-            datecell(QStringLiteral("d2") + x, stop),
-            formulacell(QStringLiteral("d3") + x, dauer),
-            formulacell(QStringLiteral("w1") + x, value),
-            QStringLiteral("<Cell ss:StyleID=\"w1") + x + QStringLiteral("\"><Data ss:Type=\"Number\">") + amount +
-                QStringLiteral("</Data></Cell>"),
-            formulacell(QStringLiteral("w1") + x, lineSum),
-            stringcell(QStringLiteral("t1") + x, perHour),
-            QString(),
-            QStringLiteral("</Row>"),
-        });
+        const QByteArray text = escapetext(fields.value(evaluation::Text), true).toUtf8();
+        const QByteArray startIso = records::stampiso(start).toUtf8();
+        const RowParts &parts = x.isEmpty() ? plain : red;
+        QByteArray &out = sheet.bytes();
+        out += parts.text;
+        out += text;
+        out += parts.date;
+        out += startIso;
+        out += parts.anfang;
+        out += startIso;
+        out += parts.ende;
+        out += records::stampiso(stop).toUtf8();
+        out += parts.auslagen;
+        out += amount.toUtf8();
+        out += parts.tail;
         rows += 1;
     }
     if (choice.grouped && started && section.any()) {
@@ -352,7 +405,7 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         });
     }
     sheet.piece({QStringLiteral("</Table>"), QStringLiteral("</Worksheet>"), QStringLiteral("</Workbook>")});
-    return sheet.bytes();
+    return std::move(sheet.bytes());
 }
 
 } // namespace documents
