@@ -10,6 +10,8 @@
 #     reading and decoding the same files;
 #   - a 51-page invoice of 1 000 positions (both passes and the save),
 #     against drawing the same glyphs on as many pages with QPdfWriter alone;
+#   - the spreadsheet export of 10 000 open entries, against writing its
+#     bytes atomically;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -58,6 +60,7 @@ benchmarks=(
     ProjectStatus TimewSummary
     StartupScan StartupScanReadDecodeOnly
     InvoicePdf InvoicePdfGlyphsOnly
+    SpreadsheetExport SpreadsheetExportBytesOnly
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -126,7 +129,8 @@ awk -F, '
     END {
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
-              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_FreshPageTouch", names, " ")
+              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly " \
+              "BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -157,6 +161,9 @@ awk -F, '
         invoice = t["BM_InvoicePdf"] / t["BM_InvoicePdfGlyphsOnly"]
         row("invoice of 51 pages / the same glyphs alone", "BM_InvoicePdf", "BM_InvoicePdfGlyphsOnly",
             "ours/glyphs", invoice, invoice <= 2 ? "target <= 2: met" : "target <= 2: MISSED")
+        spreadsheet = t["BM_SpreadsheetExport"] / t["BM_SpreadsheetExportBytesOnly"]
+        row("export of 10 000 entries / writing its bytes", "BM_SpreadsheetExport", "BM_SpreadsheetExportBytesOnly",
+            "ours/bytes", spreadsheet, spreadsheet <= 3 ? "target <= 3: met" : "target <= 3: MISSED")
         printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",

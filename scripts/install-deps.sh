@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev libinih-dev pkg-config
     xvfb xauth fonts-liberation2
     poppler-utils qpdf libqpdf-dev
+    libreoffice-calc-nogui
     default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
     tzdata
     clang libclang-rt-14-dev

@@ -5,7 +5,9 @@
 #include "documents/invoicenumber.h"
 #include "documents/newinvoicecheck.h"
 #include "documents/outputfile.h"
+#include "documents/spreadsheetexport.h"
 #include "platform/platform.h"
+#include "records/atomicwrite.h"
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
@@ -193,6 +195,27 @@ QString BerichteTab::btinvoiceclick()
     }
     m_ctx.platform.openFile(document.path);
     return document.path;
+}
+
+QString BerichteTab::btExcelClick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (form.cbProjekt.itemIndex < 0)
+        return QString();
+    const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+    const records::ProjectFile project =
+        records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+
+    const std::optional<documents::ReportPlan> plan = reportchecks(documents::ReportKind::Export, project, config);
+    if (!plan)
+        return QString();
+    const QByteArray bytes = documents::spreadsheetexport(documentinput(), *plan, config);
+    if (const records::FileResult written = records::writefileatomically(plan->path, bytes); !written) {
+        showfailure(documents::documentnotsaved(plan->path, written.reason()));
+        return QString();
+    }
+    m_ctx.platform.openFile(plan->path);
+    return plan->path;
 }
 
 void BerichteTab::btOpenReportDirClick()

@@ -36,6 +36,11 @@ public:
     // existing file that was opened); empty when the run ended at a message
     // or a question.
     QString btinvoiceclick();
+    // btExcel "&Export": the open entries of the selected project as a
+    // spreadsheet file (Status-NAME.xml), written atomically and opened.
+    // Returns the written file; empty when the run ended at a message or a
+    // question.
+    QString btExcelClick();
     // btOpenReportDir "Berichts&verzeichnis öffnen": shows the output folder.
     void btOpenReportDirClick();
 

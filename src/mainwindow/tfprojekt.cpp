@@ -208,6 +208,11 @@ QString tfprojekt::btinvoiceclick()
     return m_berichteTab->btinvoiceclick();
 }
 
+QString tfprojekt::btExcelClick()
+{
+    return m_berichteTab->btExcelClick();
+}
+
 void tfprojekt::btOpenReportDirClick()
 {
     m_berichteTab->btOpenReportDirClick();

@@ -89,6 +89,8 @@ public:
     void cbTitelClick();
     // the saved (or opened) document's path; empty when the run ended early
     QString btinvoiceclick();
+    // the written spreadsheet's path; empty when the run ended early
+    QString btExcelClick();
     void btOpenReportDirClick();
 
     // configuration tab
