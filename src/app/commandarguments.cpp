@@ -53,8 +53,8 @@ const QList<Option> &options()
         {u"--new", Kind::Flag, {Command::Invoice}},
         {u"--offer", Kind::Flag, {Command::Invoice}},
         {u"--reprint", Kind::Value, {Command::Invoice}},
-        {u"--until", Kind::Value, {Command::Invoice}},
-        {u"--group", Kind::Flag, {Command::Invoice}},
+        {u"--until", Kind::Value, {Command::Invoice, Command::Expenses}},
+        {u"--group", Kind::Flag, {Command::Invoice, Command::Expenses}},
         {u"--with-unbilled", Kind::Flag, {Command::Invoice}},
         {u"--summed", Kind::Flag, {Command::Invoice}},
         {u"--paid", Kind::Flag, {Command::Invoice}},
@@ -65,7 +65,8 @@ const QList<Option> &options()
         {u"--title", Kind::Value, {Command::Invoice}},
         {u"--update-description", Kind::Flag, {Command::Invoice}},
         {u"--replace", Kind::Flag, {Command::Invoice}},
-        {u"--yes", Kind::Flag, {Command::Invoice}},
+        {u"--yes", Kind::Flag, {Command::Invoice, Command::Expenses}},
+        {u"--document", Kind::Value, {Command::Expenses}},
     };
     return list;
 }
@@ -84,12 +85,19 @@ const Option *findoption(const QString &name, Command command)
 std::optional<Command> findcommand(const QString &word)
 {
     static const QHash<QString, Command> commands = {
-        {QStringLiteral("projects"), Command::Projects},   {QStringLiteral("start"), Command::Start},
-        {QStringLiteral("stop"), Command::Stop},           {QStringLiteral("note"), Command::Note},
-        {QStringLiteral("config"), Command::Config},       {QStringLiteral("project"), Command::Project},
-        {QStringLiteral("status"), Command::Status},       {QStringLiteral("help"), Command::Help},
-        {QStringLiteral("documents"), Command::Documents}, {QStringLiteral("invoice"), Command::Invoice},
-        {QStringLiteral("--help"), Command::Help},         {QStringLiteral("-h"), Command::Help},
+        {QStringLiteral("projects"), Command::Projects},
+        {QStringLiteral("start"), Command::Start},
+        {QStringLiteral("stop"), Command::Stop},
+        {QStringLiteral("note"), Command::Note},
+        {QStringLiteral("config"), Command::Config},
+        {QStringLiteral("project"), Command::Project},
+        {QStringLiteral("status"), Command::Status},
+        {QStringLiteral("help"), Command::Help},
+        {QStringLiteral("documents"), Command::Documents},
+        {QStringLiteral("invoice"), Command::Invoice},
+        {QStringLiteral("expenses"), Command::Expenses},
+        {QStringLiteral("--help"), Command::Help},
+        {QStringLiteral("-h"), Command::Help},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -101,7 +109,7 @@ bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
-           command == Command::Invoice;
+           command == Command::Invoice || command == Command::Expenses;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -143,6 +151,9 @@ const QList<Synopsis> &synopses()
          u" [--summed] [--paid] [--no-rate-text] [--net] [--description [--description-only]] [--title TEXT]"
          u" [--update-description] [--replace] [--yes]",
          u"Testdruck (ohne --new/--offer/--reprint), Rechnung, Angebot oder Nachdruck als PDF erzeugen;"
+         u" gibt den Pfad aus"},
+        {Command::Expenses, u"expenses", u" NAME [--document DOKUMENT | --until TT.MM.JJJJ] [--group] [--yes]",
+         u"Auslagenübersicht der offenen Einträge oder einer Rechnung (--document) als PDF erzeugen;"
          u" gibt den Pfad aus"},
     };
     return list;
@@ -208,6 +219,25 @@ QString invoiceoptions(const QSet<QString> &flags, const Single &single, Command
         return QStringLiteral("Ein Nachdruck nimmt die Einträge der Rechnung: --until geht nicht mit --reprint.");
     if (!reprint && (result.updateDescription || result.replace))
         return QStringLiteral("--update-description und --replace gehen nur mit --reprint.");
+    return QString();
+}
+
+// The options of `expenses`: the open entries up to a date, or the entries
+// of a stored invoice, which have no date limit.
+template <typename Single>
+QString expensesoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+{
+    result.document = single(QStringLiteral("--document"));
+    if (const std::optional<QString> until = single(QStringLiteral("--until"))) {
+        result.until = QDate::fromString(*until, QStringLiteral("dd.MM.yyyy"));
+        if (!result.until->isValid())
+            return QStringLiteral("Ungültiges Datum: ") + *until + QStringLiteral(" (erwartet: TT.MM.JJJJ)");
+    }
+    result.group = flags.contains(QStringLiteral("--group"));
+    result.yes = flags.contains(QStringLiteral("--yes"));
+    if (result.document && result.until)
+        return QStringLiteral("Die Auslagen einer Rechnung haben keine Datumsgrenze: --until geht nicht mit "
+                              "--document.");
     return QString();
 }
 
@@ -327,6 +357,11 @@ ParsedArguments parsearguments(const QStringList &args)
         const QString invoiceError = invoiceoptions(flags, single, result);
         if (!invoiceError.isEmpty())
             return wrong(invoiceError);
+    }
+    if (*command == Command::Expenses) {
+        const QString expensesError = expensesoptions(flags, single, result);
+        if (!expensesError.isEmpty())
+            return wrong(expensesError);
     }
     return {result, {}, result.command};
 }

@@ -23,7 +23,8 @@ struct CommandArguments final
         Project,
         Status,
         Documents,
-        Invoice
+        Invoice,
+        Expenses
     };
 
     Command command = Command::Help;
@@ -75,6 +76,10 @@ struct CommandArguments final
     bool updateDescription = false;
     bool replace = false;
     bool yes = false;
+
+    // expenses: the document list item of a stored invoice (else "Neue");
+    // takes until, group and yes as invoice does
+    std::optional<QString> document;
 };
 
 struct ParsedArguments final

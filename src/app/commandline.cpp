@@ -2,6 +2,7 @@
 
 #include "commandarguments.h"
 #include "commandsession.h"
+#include "expensescommand.h"
 #include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
@@ -86,6 +87,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return rundocuments(session);
     case CommandArguments::Command::Invoice:
         return runinvoice(session);
+    case CommandArguments::Command::Expenses:
+        return runexpenses(session);
     case CommandArguments::Command::Help:
         break;
     }

@@ -7,6 +7,7 @@
 #include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QString>
 
@@ -86,5 +87,14 @@ private:
     platform::PdfCanvasMaker m_canvases;
     mainwindow::tfprojekt m_window;
 };
+
+// Loads the project of the command's NAME as the window shows it after a
+// selection; an exit status when that ended at a message.
+std::optional<int> loadproject(CommandSession &session);
+
+// Sets a check box as a click would: its handler runs when the state
+// changes. A locked box refuses as wrong usage, naming `option`.
+std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+                             void (mainwindow::tfprojekt::*handler)() = nullptr);
 
 } // namespace app

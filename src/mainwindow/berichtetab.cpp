@@ -1,5 +1,6 @@
 #include "berichtetab.h"
 
+#include "documents/expensesreport.h"
 #include "documents/invoicearchive.h"
 #include "documents/invoicedocument.h"
 #include "documents/invoicenumber.h"
@@ -190,6 +191,33 @@ QString BerichteTab::btinvoiceclick()
     } else if (plan->kind == documents::DocumentKind::Reprint && plan->stored) {
         if (!reprintwriteback(project, *plan->stored, document.title))
             return QString();
+    }
+    m_ctx.platform.openFile(document.path);
+    return document.path;
+}
+
+QString BerichteTab::btAuslagenClick()
+{
+    const forms::ProjektForm &form = m_ctx.form;
+    if (form.cbProjekt.itemIndex < 0)
+        return QString();
+    const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+    const records::ProjectFile project =
+        records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+
+    const std::optional<documents::ReportPlan> plan = reportchecks(documents::ReportKind::Expenses, project, config);
+    if (!plan)
+        return QString();
+    const documents::ExpensesDocument document =
+        documents::buildexpensesreport(documentinput(), *plan, config, m_canvases);
+    if (document.failure) {
+        showfailure(*document.failure);
+        return QString();
+    }
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*document.canvas, document.path)) {
+        showfailure(*failure);
+        return QString();
     }
     m_ctx.platform.openFile(document.path);
     return document.path;

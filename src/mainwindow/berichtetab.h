@@ -36,6 +36,11 @@ public:
     // existing file that was opened); empty when the run ended at a message
     // or a question.
     QString btinvoiceclick();
+    // btAuslagen "&Auslagen": the expenses report of the open entries
+    // ("Neue") or of the stored invoice selected in the document list, from
+    // the first check to the opened file. Returns the file that was saved;
+    // empty when the run ended at a message or a question.
+    QString btAuslagenClick();
     // btOpenReportDir "Berichts&verzeichnis öffnen": shows the output folder.
     void btOpenReportDirClick();
 

@@ -194,6 +194,11 @@ QString tfprojekt::btinvoiceclick()
     return m_berichteTab->btinvoiceclick();
 }
 
+QString tfprojekt::btAuslagenClick()
+{
+    return m_berichteTab->btAuslagenClick();
+}
+
 void tfprojekt::btOpenReportDirClick()
 {
     m_berichteTab->btOpenReportDirClick();
