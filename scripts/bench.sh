@@ -10,6 +10,8 @@
 #     reading and decoding the same files;
 #   - a 51-page invoice of 1 000 positions (both passes and the save),
 #     against drawing the same glyphs on as many pages with QPdfWriter alone;
+#   - an expenses report of 2 000 costs (evaluation, both passes, the save),
+#     a figure without reference;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -58,6 +60,7 @@ benchmarks=(
     ProjectStatus TimewSummary
     StartupScan StartupScanReadDecodeOnly
     InvoicePdf InvoicePdfGlyphsOnly
+    ExpensesPdf
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -126,7 +129,7 @@ awk -F, '
     END {
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
-              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_FreshPageTouch", names, " ")
+              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_ExpensesPdf BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -159,6 +162,8 @@ awk -F, '
             "ours/glyphs", invoice, invoice <= 2 ? "target <= 2: met" : "target <= 2: MISSED")
         printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
+        printf "%-54s %9.1f ms  (%.1f-%.1f)\n", "expenses report, 2 000 costs", t["BM_ExpensesPdf"],
+               low["BM_ExpensesPdf"], high["BM_ExpensesPdf"]
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
                t["BM_FreshPageTouch"] / (bytes["BM_FreshPageTouch"] / 1e6)
     }
