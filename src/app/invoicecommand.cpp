@@ -8,7 +8,11 @@
 
 namespace app {
 
+namespace {
+
 using Kind = CommandArguments::InvoiceKind;
+
+} // namespace
 
 int rundocuments(CommandSession &session)
 {
