@@ -12,6 +12,8 @@
 #     against drawing the same glyphs on as many pages with QPdfWriter alone;
 #   - the spreadsheet export of 10 000 open entries, against writing its
 #     bytes atomically;
+#   - an expenses report of 2 000 costs (evaluation, both passes, the save),
+#     a figure without reference;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -61,6 +63,7 @@ benchmarks=(
     StartupScan StartupScanReadDecodeOnly
     InvoicePdf InvoicePdfGlyphsOnly
     SpreadsheetExport SpreadsheetExportBytesOnly
+    ExpensesPdf
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -130,7 +133,7 @@ awk -F, '
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
               "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly " \
-              "BM_FreshPageTouch", names, " ")
+              "BM_ExpensesPdf BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -166,6 +169,8 @@ awk -F, '
             "ours/bytes", spreadsheet, spreadsheet <= 3 ? "target <= 3: met" : "target <= 3: MISSED")
         printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
+        printf "%-54s %9.1f ms  (%.1f-%.1f)\n", "expenses report, 2 000 costs", t["BM_ExpensesPdf"],
+               low["BM_ExpensesPdf"], high["BM_ExpensesPdf"]
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
                t["BM_FreshPageTouch"] / (bytes["BM_FreshPageTouch"] / 1e6)
     }

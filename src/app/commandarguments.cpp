@@ -53,8 +53,8 @@ const QList<Option> &options()
         {u"--new", Kind::Flag, {Command::Invoice}},
         {u"--offer", Kind::Flag, {Command::Invoice}},
         {u"--reprint", Kind::Value, {Command::Invoice}},
-        {u"--until", Kind::Value, {Command::Invoice, Command::Export}},
-        {u"--group", Kind::Flag, {Command::Invoice, Command::Export}},
+        {u"--until", Kind::Value, {Command::Invoice, Command::Export, Command::Expenses}},
+        {u"--group", Kind::Flag, {Command::Invoice, Command::Export, Command::Expenses}},
         {u"--with-unbilled", Kind::Flag, {Command::Invoice, Command::Export}},
         {u"--summed", Kind::Flag, {Command::Invoice}},
         {u"--paid", Kind::Flag, {Command::Invoice}},
@@ -65,8 +65,9 @@ const QList<Option> &options()
         {u"--title", Kind::Value, {Command::Invoice}},
         {u"--update-description", Kind::Flag, {Command::Invoice}},
         {u"--replace", Kind::Flag, {Command::Invoice}},
-        {u"--yes", Kind::Flag, {Command::Invoice, Command::Export}},
+        {u"--yes", Kind::Flag, {Command::Invoice, Command::Export, Command::Expenses}},
         {u"--head", Kind::Flag, {Command::Export}},
+        {u"--document", Kind::Value, {Command::Expenses}},
     };
     return list;
 }
@@ -96,6 +97,7 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("documents"), Command::Documents},
         {QStringLiteral("invoice"), Command::Invoice},
         {QStringLiteral("export"), Command::Export},
+        {QStringLiteral("expenses"), Command::Expenses},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
@@ -109,7 +111,7 @@ bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
-           command == Command::Invoice || command == Command::Export;
+           command == Command::Invoice || command == Command::Export || command == Command::Expenses;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -154,6 +156,9 @@ const QList<Synopsis> &synopses()
          u" gibt den Pfad aus"},
         {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
          u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        {Command::Expenses, u"expenses", u" NAME [--document DOKUMENT | --until TT.MM.JJJJ] [--group] [--yes]",
+         u"Auslagenübersicht der offenen Einträge oder einer Rechnung (--document) als PDF erzeugen;"
+         u" gibt den Pfad aus"},
     };
     return list;
 }
@@ -237,6 +242,22 @@ QString invoiceoptions(const QSet<QString> &flags, const Single &single, Command
         return QStringLiteral("Ein Nachdruck nimmt die Einträge der Rechnung: --until geht nicht mit --reprint.");
     if (!reprint && (result.updateDescription || result.replace))
         return QStringLiteral("--update-description und --replace gehen nur mit --reprint.");
+    return QString();
+}
+
+// The options of `expenses`: the open entries up to a date, or the entries
+// of a stored invoice, which have no date limit.
+template <typename Single>
+QString expensesoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+{
+    result.document = single(QStringLiteral("--document"));
+    if (const QString error = untiloption(single, result); !error.isEmpty())
+        return error;
+    result.group = flags.contains(QStringLiteral("--group"));
+    result.yes = flags.contains(QStringLiteral("--yes"));
+    if (result.document && result.until)
+        return QStringLiteral("Die Auslagen einer Rechnung haben keine Datumsgrenze: --until geht nicht mit "
+                              "--document.");
     return QString();
 }
 
@@ -361,6 +382,11 @@ ParsedArguments parsearguments(const QStringList &args)
         const QString exportError = exportoptions(flags, single, result);
         if (!exportError.isEmpty())
             return wrong(exportError);
+    }
+    if (*command == Command::Expenses) {
+        const QString expensesError = expensesoptions(flags, single, result);
+        if (!expensesError.isEmpty())
+            return wrong(expensesError);
     }
     return {result, {}, result.command};
 }

@@ -24,7 +24,8 @@ struct CommandArguments final
         Status,
         Documents,
         Invoice,
-        Export
+        Export,
+        Expenses
     };
 
     Command command = Command::Help;
@@ -79,6 +80,9 @@ struct CommandArguments final
 
     // export: "m&it Kopfdaten"
     bool head = false;
+    // expenses: the document list item of a stored invoice (else "Neue");
+    // takes until, group and yes as invoice does
+    std::optional<QString> document;
 };
 
 struct ParsedArguments final

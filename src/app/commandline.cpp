@@ -3,6 +3,7 @@
 #include "commandarguments.h"
 #include "commandsession.h"
 #include "exportcommand.h"
+#include "expensescommand.h"
 #include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
@@ -89,6 +90,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runinvoice(session);
     case CommandArguments::Command::Export:
         return runexport(session);
+    case CommandArguments::Command::Expenses:
+        return runexpenses(session);
     case CommandArguments::Command::Help:
         break;
     }

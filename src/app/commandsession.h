@@ -7,6 +7,7 @@
 #include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QString>
 

@@ -5,6 +5,7 @@
 #include "invoicearchive.h"
 #include "outputfile.h"
 #include "records/configdefaults.h"
+#include "records/decimal.h"
 #include "records/listtext.h"
 #include "records/moneytext.h"
 
@@ -57,9 +58,13 @@ QString expensestitle(const DocumentInput &input, const records::IniFile &config
     return title + QLatin1Char('\n') + shortdate(input.now.date());
 }
 
+// An entry without cost, or with a cost of nothing: its amount is "0,00"
+// when no cost is stored, a plain 0 when the stored cost or count is 0.
 bool hasnocost(const QString &evaluated)
 {
-    return records::decodelisttext(evaluated).value(evaluation::Amount) == QLatin1String("0,00");
+    bool ok = false;
+    const double amount = records::readdecimal(records::decodelisttext(evaluated).value(evaluation::Amount), &ok);
+    return !ok || amount == 0;
 }
 
 } // namespace

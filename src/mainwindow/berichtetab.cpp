@@ -1,5 +1,6 @@
 #include "berichtetab.h"
 
+#include "documents/expensesreport.h"
 #include "documents/invoicearchive.h"
 #include "documents/invoicedocument.h"
 #include "documents/invoicenumber.h"
@@ -197,16 +198,21 @@ QString BerichteTab::btinvoiceclick()
     return document.path;
 }
 
-QString BerichteTab::btExcelClick()
+std::optional<documents::ReportPlan> BerichteTab::reportplan(documents::ReportKind kind, records::IniFile &config)
 {
-    forms::ProjektForm &form = m_ctx.form;
+    const forms::ProjektForm &form = m_ctx.form;
     if (form.cbProjekt.itemIndex < 0)
-        return QString();
-    const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+        return std::nullopt;
+    config = records::IniFile::openConfig(m_ctx.folder.configPath());
     const records::ProjectFile project =
         records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+    return reportchecks(kind, project, config);
+}
 
-    const std::optional<documents::ReportPlan> plan = reportchecks(documents::ReportKind::Export, project, config);
+QString BerichteTab::btExcelClick()
+{
+    records::IniFile config;
+    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Export, config);
     if (!plan)
         return QString();
     const QByteArray bytes = documents::spreadsheetexport(documentinput(), *plan, config);
@@ -216,6 +222,27 @@ QString BerichteTab::btExcelClick()
     }
     m_ctx.platform.openFile(plan->path);
     return plan->path;
+}
+
+QString BerichteTab::btAuslagenClick()
+{
+    records::IniFile config;
+    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Expenses, config);
+    if (!plan)
+        return QString();
+    const documents::ExpensesDocument document =
+        documents::buildexpensesreport(documentinput(), *plan, config, m_canvases);
+    if (document.failure) {
+        showfailure(*document.failure);
+        return QString();
+    }
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*document.canvas, document.path)) {
+        showfailure(*failure);
+        return QString();
+    }
+    m_ctx.platform.openFile(document.path);
+    return document.path;
 }
 
 void BerichteTab::btOpenReportDirClick()

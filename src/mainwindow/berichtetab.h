@@ -41,6 +41,11 @@ public:
     // Returns the written file; empty when the run ended at a message or a
     // question.
     QString btExcelClick();
+    // btAuslagen "&Auslagen": the expenses report of the open entries
+    // ("Neue") or of the stored invoice selected in the document list, from
+    // the first check to the opened file. Returns the file that was saved;
+    // empty when the run ended at a message or a question.
+    QString btAuslagenClick();
     // btOpenReportDir "Berichts&verzeichnis öffnen": shows the output folder.
     void btOpenReportDirClick();
 
@@ -99,6 +104,10 @@ public:
     // when the run ends.
     std::optional<documents::ReportPlan> reportchecks(documents::ReportKind kind, const records::ProjectFile &project,
                                                       const records::IniFile &config);
+
+    // Opens the configuration (into `config`) and the selected project's
+    // file and runs reportchecks; none without a selected project.
+    std::optional<documents::ReportPlan> reportplan(documents::ReportKind kind, records::IniFile &config);
 
     // Shows a notice of the documents as the program's plain notice.
     void shownotice(const documents::Notice &notice);

@@ -213,6 +213,11 @@ QString tfprojekt::btExcelClick()
     return m_berichteTab->btExcelClick();
 }
 
+QString tfprojekt::btAuslagenClick()
+{
+    return m_berichteTab->btAuslagenClick();
+}
+
 void tfprojekt::btOpenReportDirClick()
 {
     m_berichteTab->btOpenReportDirClick();

@@ -91,6 +91,8 @@ public:
     QString btinvoiceclick();
     // the written spreadsheet's path; empty when the run ended early
     QString btExcelClick();
+    // the saved expenses report's path; empty when the run ended early
+    QString btAuslagenClick();
     void btOpenReportDirClick();
 
     // configuration tab

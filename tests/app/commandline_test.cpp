@@ -10,11 +10,11 @@
 
 #include <ctime>
 #include <memory>
-#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,7 +46,6 @@ const QString kBeta = QStringLiteral("[Projektdaten]\n"
                                      "[Erfasst]\n"
                                      "20240301090000=20240301093000,,0,,,Vorbereitung\n"
                                      "\n");
-
 
 } // namespace
 
@@ -94,7 +93,7 @@ private Q_SLOTS:
         const QString note = QStringLiteral("note NAME --text ABSATZ");
         const QString project = QStringLiteral("project NAME [--rename NEU]");
         const QString any = QStringLiteral(
-            "BEFEHL … (Befehle: projects, start, stop, note, config, project, status, documents, invoice, export)");
+            "BEFEHL … (Befehle: projects, start, stop, note, config, project, status, documents, invoice, export, expenses)");
         const auto row = [](const char *name, const QStringList &args, const QString &message, const QString &usage) {
             QTest::newRow(name) << args << message << usage;
         };

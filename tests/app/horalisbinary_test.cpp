@@ -122,27 +122,35 @@ private Q_SLOTS:
         QVERIFY(result.out.isEmpty());
     }
 
-    // The invoice command draws with fonts but shows no window: without a
-    // desktop or a runtime folder it says only the written file's path.
-    void invoiceWithoutDesktop_printsOnlyThePath()
+    // The document commands draw with fonts but show no window: without a
+    // desktop or a runtime folder they say only the written file's path.
+    void documentWithoutDesktop_printsOnlyThePath_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("invoice") << QStringLiteral("invoice") << QStringLiteral("Rechnung TESTDRUCK-Demo.pdf");
+        QTest::newRow("expenses") << QStringLiteral("expenses") << QStringLiteral("Auslagen-Demo.pdf");
+    }
+    void documentWithoutDesktop_printsOnlyThePath()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const records::DataFolder folder(dir.path());
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Ausgabe")));
         testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
                                 QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n"
-                                               "[Erfasst]\n20240305100000=20240305110000,,0,,,Entwurf\n"));
+                                               "[Erfasst]\n20240305100000=20240305110000,,0,\"12,50\",1,Entwurf\n"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
 
-        const Result result =
-            run({QStringLiteral("--data"), dir.path(), QStringLiteral("invoice"), QStringLiteral("Demo")}, environment);
+        const Result result = run({QStringLiteral("--data"), dir.path(), command, QStringLiteral("Demo")}, environment);
 
         QVERIFY2(result.err.isEmpty(), result.err.constData());
         QCOMPARE(result.status, 0);
-        QVERIFY(result.out.endsWith("Rechnung TESTDRUCK-Demo.pdf\n"));
+        QVERIFY(result.out.endsWith(QByteArray(file.toUtf8() + '\n')));
     }
 };
 
