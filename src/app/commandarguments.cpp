@@ -53,9 +53,9 @@ const QList<Option> &options()
         {u"--new", Kind::Flag, {Command::Invoice}},
         {u"--offer", Kind::Flag, {Command::Invoice}},
         {u"--reprint", Kind::Value, {Command::Invoice}},
-        {u"--until", Kind::Value, {Command::Invoice}},
-        {u"--group", Kind::Flag, {Command::Invoice}},
-        {u"--with-unbilled", Kind::Flag, {Command::Invoice}},
+        {u"--until", Kind::Value, {Command::Invoice, Command::Report}},
+        {u"--group", Kind::Flag, {Command::Invoice, Command::Report}},
+        {u"--with-unbilled", Kind::Flag, {Command::Invoice, Command::Report}},
         {u"--summed", Kind::Flag, {Command::Invoice}},
         {u"--paid", Kind::Flag, {Command::Invoice}},
         {u"--no-rate-text", Kind::Flag, {Command::Invoice}},
@@ -65,7 +65,8 @@ const QList<Option> &options()
         {u"--title", Kind::Value, {Command::Invoice}},
         {u"--update-description", Kind::Flag, {Command::Invoice}},
         {u"--replace", Kind::Flag, {Command::Invoice}},
-        {u"--yes", Kind::Flag, {Command::Invoice}},
+        {u"--yes", Kind::Flag, {Command::Invoice, Command::Report}},
+        {u"--head", Kind::Flag, {Command::Report}},
     };
     return list;
 }
@@ -84,12 +85,19 @@ const Option *findoption(const QString &name, Command command)
 std::optional<Command> findcommand(const QString &word)
 {
     static const QHash<QString, Command> commands = {
-        {QStringLiteral("projects"), Command::Projects},   {QStringLiteral("start"), Command::Start},
-        {QStringLiteral("stop"), Command::Stop},           {QStringLiteral("note"), Command::Note},
-        {QStringLiteral("config"), Command::Config},       {QStringLiteral("project"), Command::Project},
-        {QStringLiteral("status"), Command::Status},       {QStringLiteral("help"), Command::Help},
-        {QStringLiteral("documents"), Command::Documents}, {QStringLiteral("invoice"), Command::Invoice},
-        {QStringLiteral("--help"), Command::Help},         {QStringLiteral("-h"), Command::Help},
+        {QStringLiteral("projects"), Command::Projects},
+        {QStringLiteral("start"), Command::Start},
+        {QStringLiteral("stop"), Command::Stop},
+        {QStringLiteral("note"), Command::Note},
+        {QStringLiteral("config"), Command::Config},
+        {QStringLiteral("project"), Command::Project},
+        {QStringLiteral("status"), Command::Status},
+        {QStringLiteral("help"), Command::Help},
+        {QStringLiteral("documents"), Command::Documents},
+        {QStringLiteral("invoice"), Command::Invoice},
+        {QStringLiteral("report"), Command::Report},
+        {QStringLiteral("--help"), Command::Help},
+        {QStringLiteral("-h"), Command::Help},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -101,7 +109,7 @@ bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
-           command == Command::Invoice;
+           command == Command::Invoice || command == Command::Report;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -144,6 +152,8 @@ const QList<Synopsis> &synopses()
          u" [--update-description] [--replace] [--yes]",
          u"Testdruck (ohne --new/--offer/--reprint), Rechnung, Angebot oder Nachdruck als PDF erzeugen;"
          u" gibt den Pfad aus"},
+        {Command::Report, u"report", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
+         u"Statusbericht der offenen Einträge als PDF erzeugen; gibt den Pfad aus"},
     };
     return list;
 }
@@ -164,6 +174,29 @@ std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, c
     return hasOn;
 }
 
+// --until TT.MM.JJJJ: the last day whose entries the document takes.
+template <typename Single> QString untiloption(const Single &single, CommandArguments &result)
+{
+    if (const std::optional<QString> until = single(QStringLiteral("--until"))) {
+        result.until = QDate::fromString(*until, QStringLiteral("dd.MM.yyyy"));
+        if (!result.until->isValid())
+            return QStringLiteral("Ungültiges Datum: ") + *until + QStringLiteral(" (erwartet: TT.MM.JJJJ)");
+    }
+    return QString();
+}
+
+// The options of `report`: the tab's options of the status report.
+template <typename Single>
+QString reportoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+{
+    const auto has = [&flags](const char *flag) { return flags.contains(QLatin1String(flag)); };
+    result.group = has("--group");
+    result.withUnbilled = has("--with-unbilled");
+    result.head = has("--head");
+    result.yes = has("--yes");
+    return untiloption(single, result);
+}
+
 // The options of `invoice`: one kind of document, and the options that the
 // tab offers for it.
 template <typename Single>
@@ -179,11 +212,8 @@ QString invoiceoptions(const QSet<QString> &flags, const Single &single, Command
                          : has("--offer")             ? Doc::Offer
                          : result.reprint.has_value() ? Doc::Reprint
                                                       : Doc::TestPrint;
-    if (const std::optional<QString> until = single(QStringLiteral("--until"))) {
-        result.until = QDate::fromString(*until, QStringLiteral("dd.MM.yyyy"));
-        if (!result.until->isValid())
-            return QStringLiteral("Ungültiges Datum: ") + *until + QStringLiteral(" (erwartet: TT.MM.JJJJ)");
-    }
+    if (const QString error = untiloption(single, result); !error.isEmpty())
+        return error;
     result.group = has("--group");
     result.withUnbilled = has("--with-unbilled");
     result.summed = has("--summed");
@@ -327,6 +357,11 @@ ParsedArguments parsearguments(const QStringList &args)
         const QString invoiceError = invoiceoptions(flags, single, result);
         if (!invoiceError.isEmpty())
             return wrong(invoiceError);
+    }
+    if (*command == Command::Report) {
+        const QString reportError = reportoptions(flags, single, result);
+        if (!reportError.isEmpty())
+            return wrong(reportError);
     }
     return {result, {}, result.command};
 }

@@ -23,7 +23,8 @@ struct CommandArguments final
         Project,
         Status,
         Documents,
-        Invoice
+        Invoice,
+        Report
     };
 
     Command command = Command::Help;
@@ -75,6 +76,9 @@ struct CommandArguments final
     bool updateDescription = false;
     bool replace = false;
     bool yes = false;
+
+    // report: "m&it Kopfdaten"
+    bool head = false;
 };
 
 struct ParsedArguments final

@@ -5,6 +5,7 @@
 #include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
+#include "reportcommand.h"
 #include "statuscommand.h"
 
 #include <cstdio>
@@ -86,6 +87,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return rundocuments(session);
     case CommandArguments::Command::Invoice:
         return runinvoice(session);
+    case CommandArguments::Command::Report:
+        return runreport(session);
     case CommandArguments::Command::Help:
         break;
     }

@@ -139,4 +139,26 @@ std::optional<int> CommandSession::typevalue(const QString &option, const QStrin
     return std::nullopt;
 }
 
+std::optional<int> loadproject(CommandSession &session)
+{
+    session.window().loadheadless();
+    if (session.ended())
+        return ExitFailed;
+    return session.selectlisted(session.arguments().name);
+}
+
+std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+                             void (mainwindow::tfprojekt::*handler)())
+{
+    if (box.checked == checked)
+        return std::nullopt;
+    if (!box.enabled)
+        return session.usage(option + QStringLiteral(" geht bei diesem Projekt nicht („") + box.caption +
+                             QStringLiteral("“ ist gesperrt)."));
+    box.checked = checked;
+    if (handler)
+        (session.window().*handler)();
+    return std::nullopt;
+}
+
 } // namespace app

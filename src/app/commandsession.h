@@ -87,4 +87,13 @@ private:
     mainwindow::tfprojekt m_window;
 };
 
+// Loads the project the command names as the window shows it after a
+// selection; an exit status when it cannot.
+std::optional<int> loadproject(CommandSession &session);
+
+// Sets a check box as a click would: its handler runs when the state
+// changes; a locked box refuses the option as wrong usage.
+std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+                             void (mainwindow::tfprojekt::*handler)() = nullptr);
+
 } // namespace app

@@ -12,30 +12,6 @@ namespace {
 
 using Kind = CommandArguments::InvoiceKind;
 
-// Loads the project `name` as the window shows it after a selection.
-std::optional<int> loadproject(CommandSession &session)
-{
-    session.window().loadheadless();
-    if (session.ended())
-        return ExitFailed;
-    return session.selectlisted(session.arguments().name);
-}
-
-// Sets a check box as a click would: its handler runs when the state changes.
-std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
-                             void (mainwindow::tfprojekt::*handler)() = nullptr)
-{
-    if (box.checked == checked)
-        return std::nullopt;
-    if (!box.enabled)
-        return session.usage(option + QStringLiteral(" geht bei diesem Projekt nicht („") + box.caption +
-                             QStringLiteral("“ ist gesperrt)."));
-    box.checked = checked;
-    if (handler)
-        (session.window().*handler)();
-    return std::nullopt;
-}
-
 } // namespace
 
 int rundocuments(CommandSession &session)

@@ -5,6 +5,7 @@
 #include "documents/invoicenumber.h"
 #include "documents/newinvoicecheck.h"
 #include "documents/outputfile.h"
+#include "documents/statusreport.h"
 #include "platform/platform.h"
 #include "records/memotext.h"
 #include "records/projectpath.h"
@@ -193,6 +194,33 @@ QString BerichteTab::btinvoiceclick()
     }
     m_ctx.platform.openFile(document.path);
     return document.path;
+}
+
+QString BerichteTab::btReportClick()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    if (form.cbProjekt.itemIndex < 0)
+        return QString();
+    const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
+    const records::ProjectFile project =
+        records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
+
+    const std::optional<documents::ReportPlan> plan = reportchecks(documents::ReportKind::Status, project, config);
+    if (!plan)
+        return QString();
+    // the values as shown after the rate check
+    const documents::StatusReport report = documents::buildstatusreport(documentinput(), *plan, config, m_canvases);
+    if (report.failure) {
+        showfailure(*report.failure);
+        return QString();
+    }
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*report.canvas, report.path)) {
+        showfailure(*failure);
+        return QString();
+    }
+    m_ctx.platform.openFile(report.path);
+    return report.path;
 }
 
 void BerichteTab::btOpenReportDirClick()

@@ -36,6 +36,10 @@ public:
     // existing file that was opened); empty when the run ended at a message
     // or a question.
     QString btinvoiceclick();
+    // btReport "&Statusbericht": the status report of the open entries,
+    // saved and opened. Returns the saved file; empty when the run ended at
+    // a message or a question.
+    QString btReportClick();
     // btOpenReportDir "Berichts&verzeichnis öffnen": shows the output folder.
     void btOpenReportDirClick();
 

@@ -194,6 +194,11 @@ QString tfprojekt::btinvoiceclick()
     return m_berichteTab->btinvoiceclick();
 }
 
+QString tfprojekt::btReportClick()
+{
+    return m_berichteTab->btReportClick();
+}
+
 void tfprojekt::btOpenReportDirClick()
 {
     m_berichteTab->btOpenReportDirClick();

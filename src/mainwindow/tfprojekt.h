@@ -88,6 +88,8 @@ public:
     void cbTitelClick();
     // the saved (or opened) document's path; empty when the run ended early
     QString btinvoiceclick();
+    // the saved status report's path; empty when the run ended early
+    QString btReportClick();
     void btOpenReportDirClick();
 
     // configuration tab
