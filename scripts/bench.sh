@@ -10,6 +10,8 @@
 #     reading and decoding the same files;
 #   - a 51-page invoice of 1 000 positions (both passes and the save),
 #     against drawing the same glyphs on as many pages with QPdfWriter alone;
+#   - the status report of a project with 10 000 open entries, against the
+#     test print of the same project's invoice, per page;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -58,6 +60,7 @@ benchmarks=(
     ProjectStatus TimewSummary
     StartupScan StartupScanReadDecodeOnly
     InvoicePdf InvoicePdfGlyphsOnly
+    StatusReportPdf InvoiceTestPrintPdf
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -117,6 +120,9 @@ awk -F, '
         # bytes per iteration, for the throughput
         if ($6 != "")
             bytes[name] = $6 * value / 1e3
+        # the "pages" counter of the documents that set one
+        if ($11 != "")
+            pages[name] = $11
     }
     function row(label, ours, reference, what, ratio, verdict) {
         printf "%-54s %9.1f ms %9.1f ms  %-12s %7.3f %s\n", label, t[ours], t[reference], what, ratio, verdict
@@ -126,7 +132,8 @@ awk -F, '
     END {
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
-              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_FreshPageTouch", names, " ")
+              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_StatusReportPdf BM_InvoiceTestPrintPdf " \
+              "BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -157,6 +164,12 @@ awk -F, '
         invoice = t["BM_InvoicePdf"] / t["BM_InvoicePdfGlyphsOnly"]
         row("invoice of 51 pages / the same glyphs alone", "BM_InvoicePdf", "BM_InvoicePdfGlyphsOnly",
             "ours/glyphs", invoice, invoice <= 2 ? "target <= 2: met" : "target <= 2: MISSED")
+        report = t["BM_StatusReportPdf"] / pages["BM_StatusReportPdf"]
+        testprint = t["BM_InvoiceTestPrintPdf"] / pages["BM_InvoiceTestPrintPdf"]
+        row("status report, 10 000 entries / invoice test print", "BM_StatusReportPdf", "BM_InvoiceTestPrintPdf",
+            "per page", report / testprint, report <= testprint ? "target <= 1: met" : "target <= 1: MISSED")
+        printf "%-54s %9.2f ms/page %6.2f ms/page  (%d and %d pages)\n", "  per page", report, testprint,
+               pages["BM_StatusReportPdf"], pages["BM_InvoiceTestPrintPdf"]
         printf "%-54s %9.1f MB/s %7.1f MB/s  (%.2f and %.2f ms per MB of %.1f MB; 1 MB = 10^6 bytes)\n",
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
