@@ -10,6 +10,8 @@
 #     reading and decoding the same files;
 #   - a 51-page invoice of 1 000 positions (both passes and the save),
 #     against drawing the same glyphs on as many pages with QPdfWriter alone;
+#   - the status report of a project with 10 000 open entries, against the
+#     test print of the same project's invoice, per page;
 #   - the spreadsheet export of 10 000 open entries, against writing its
 #     bytes atomically;
 #   - an expenses report of 2 000 costs (evaluation, both passes, the save),
@@ -62,6 +64,7 @@ benchmarks=(
     ProjectStatus TimewSummary
     StartupScan StartupScanReadDecodeOnly
     InvoicePdf InvoicePdfGlyphsOnly
+    StatusReportPdf InvoiceTestPrintPdf
     SpreadsheetExport SpreadsheetExportBytesOnly
     ExpensesPdf
     FreshPageTouch
@@ -123,6 +126,9 @@ awk -F, '
         # bytes per iteration, for the throughput
         if ($6 != "")
             bytes[name] = $6 * value / 1e3
+        # the "pages" counter of the documents that set one
+        if ($11 != "")
+            pages[name] = $11
     }
     function row(label, ours, reference, what, ratio, verdict) {
         printf "%-54s %9.1f ms %9.1f ms  %-12s %7.3f %s\n", label, t[ours], t[reference], what, ratio, verdict
@@ -132,8 +138,8 @@ awk -F, '
     END {
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
-              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly " \
-              "BM_ExpensesPdf BM_FreshPageTouch", names, " ")
+              "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_StatusReportPdf BM_InvoiceTestPrintPdf " \
+              "BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly BM_ExpensesPdf BM_FreshPageTouch", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -164,6 +170,12 @@ awk -F, '
         invoice = t["BM_InvoicePdf"] / t["BM_InvoicePdfGlyphsOnly"]
         row("invoice of 51 pages / the same glyphs alone", "BM_InvoicePdf", "BM_InvoicePdfGlyphsOnly",
             "ours/glyphs", invoice, invoice <= 2 ? "target <= 2: met" : "target <= 2: MISSED")
+        report = t["BM_StatusReportPdf"] / pages["BM_StatusReportPdf"]
+        testprint = t["BM_InvoiceTestPrintPdf"] / pages["BM_InvoiceTestPrintPdf"]
+        row("status report, 10 000 entries / invoice test print", "BM_StatusReportPdf", "BM_InvoiceTestPrintPdf",
+            "per page", report / testprint, report <= testprint ? "target <= 1: met" : "target <= 1: MISSED")
+        printf "%-54s %9.2f ms/page %6.2f ms/page  (%d and %d pages)\n", "  per page", report, testprint,
+               pages["BM_StatusReportPdf"], pages["BM_InvoiceTestPrintPdf"]
         spreadsheet = t["BM_SpreadsheetExport"] / t["BM_SpreadsheetExportBytesOnly"]
         row("export of 10 000 entries / writing its bytes", "BM_SpreadsheetExport", "BM_SpreadsheetExportBytesOnly",
             "ours/bytes", spreadsheet, spreadsheet <= 3 ? "target <= 3: met" : "target <= 3: MISSED")

@@ -53,9 +53,9 @@ const QList<Option> &options()
         {u"--new", Kind::Flag, {Command::Invoice}},
         {u"--offer", Kind::Flag, {Command::Invoice}},
         {u"--reprint", Kind::Value, {Command::Invoice}},
-        {u"--until", Kind::Value, {Command::Invoice, Command::Export, Command::Expenses}},
-        {u"--group", Kind::Flag, {Command::Invoice, Command::Export, Command::Expenses}},
-        {u"--with-unbilled", Kind::Flag, {Command::Invoice, Command::Export}},
+        {u"--until", Kind::Value, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
+        {u"--group", Kind::Flag, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
+        {u"--with-unbilled", Kind::Flag, {Command::Invoice, Command::Report, Command::Export}},
         {u"--summed", Kind::Flag, {Command::Invoice}},
         {u"--paid", Kind::Flag, {Command::Invoice}},
         {u"--no-rate-text", Kind::Flag, {Command::Invoice}},
@@ -65,8 +65,8 @@ const QList<Option> &options()
         {u"--title", Kind::Value, {Command::Invoice}},
         {u"--update-description", Kind::Flag, {Command::Invoice}},
         {u"--replace", Kind::Flag, {Command::Invoice}},
-        {u"--yes", Kind::Flag, {Command::Invoice, Command::Export, Command::Expenses}},
-        {u"--head", Kind::Flag, {Command::Export}},
+        {u"--yes", Kind::Flag, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
+        {u"--head", Kind::Flag, {Command::Report, Command::Export}},
         {u"--document", Kind::Value, {Command::Expenses}},
     };
     return list;
@@ -96,6 +96,7 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("help"), Command::Help},
         {QStringLiteral("documents"), Command::Documents},
         {QStringLiteral("invoice"), Command::Invoice},
+        {QStringLiteral("report"), Command::Report},
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("expenses"), Command::Expenses},
         {QStringLiteral("--help"), Command::Help},
@@ -111,7 +112,8 @@ bool takesname(Command command)
 {
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
-           command == Command::Invoice || command == Command::Export || command == Command::Expenses;
+           command == Command::Invoice || command == Command::Report || command == Command::Expenses ||
+           command == Command::Export;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -154,11 +156,13 @@ const QList<Synopsis> &synopses()
          u" [--update-description] [--replace] [--yes]",
          u"Testdruck (ohne --new/--offer/--reprint), Rechnung, Angebot oder Nachdruck als PDF erzeugen;"
          u" gibt den Pfad aus"},
-        {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
-         u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        {Command::Report, u"report", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
+         u"Statusbericht der offenen Einträge als PDF erzeugen; gibt den Pfad aus"},
         {Command::Expenses, u"expenses", u" NAME [--document DOKUMENT | --until TT.MM.JJJJ] [--group] [--yes]",
          u"Auslagenübersicht der offenen Einträge oder einer Rechnung (--document) als PDF erzeugen;"
          u" gibt den Pfad aus"},
+        {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
+         u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
     };
     return list;
 }
@@ -190,14 +194,16 @@ template <typename Single> QString untiloption(const Single &single, CommandArgu
     return QString();
 }
 
-// The options of `export`: the report tab's boxes that the export reads.
+// The options of `report` and `export`: the tab's options of the status
+// report, which the export shares.
 template <typename Single>
-QString exportoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+QString reportoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
 {
-    result.group = flags.contains(QStringLiteral("--group"));
-    result.withUnbilled = flags.contains(QStringLiteral("--with-unbilled"));
-    result.head = flags.contains(QStringLiteral("--head"));
-    result.yes = flags.contains(QStringLiteral("--yes"));
+    const auto has = [&flags](const char *flag) { return flags.contains(QLatin1String(flag)); };
+    result.group = has("--group");
+    result.withUnbilled = has("--with-unbilled");
+    result.head = has("--head");
+    result.yes = has("--yes");
     return untiloption(single, result);
 }
 
@@ -378,10 +384,10 @@ ParsedArguments parsearguments(const QStringList &args)
         if (!invoiceError.isEmpty())
             return wrong(invoiceError);
     }
-    if (*command == Command::Export) {
-        const QString exportError = exportoptions(flags, single, result);
-        if (!exportError.isEmpty())
-            return wrong(exportError);
+    if (*command == Command::Report || *command == Command::Export) {
+        const QString reportError = reportoptions(flags, single, result);
+        if (!reportError.isEmpty())
+            return wrong(reportError);
     }
     if (*command == Command::Expenses) {
         const QString expensesError = expensesoptions(flags, single, result);

@@ -24,8 +24,9 @@ struct CommandArguments final
         Status,
         Documents,
         Invoice,
-        Export,
-        Expenses
+        Report,
+        Expenses,
+        Export
     };
 
     Command command = Command::Help;
@@ -78,7 +79,7 @@ struct CommandArguments final
     bool replace = false;
     bool yes = false;
 
-    // export: "m&it Kopfdaten"
+    // report, export: "m&it Kopfdaten"
     bool head = false;
     // expenses: the document list item of a stored invoice (else "Neue");
     // takes until, group and yes as invoice does

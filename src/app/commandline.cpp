@@ -7,6 +7,7 @@
 #include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"
+#include "reportcommand.h"
 #include "statuscommand.h"
 
 #include <cstdio>
@@ -88,6 +89,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return rundocuments(session);
     case CommandArguments::Command::Invoice:
         return runinvoice(session);
+    case CommandArguments::Command::Report:
+        return runreport(session);
     case CommandArguments::Command::Export:
         return runexport(session);
     case CommandArguments::Command::Expenses:

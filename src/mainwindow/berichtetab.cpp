@@ -7,6 +7,7 @@
 #include "documents/newinvoicecheck.h"
 #include "documents/outputfile.h"
 #include "documents/spreadsheetexport.h"
+#include "documents/statusreport.h"
 #include "platform/platform.h"
 #include "records/atomicwrite.h"
 #include "records/memotext.h"
@@ -207,6 +208,27 @@ std::optional<documents::ReportPlan> BerichteTab::reportplan(documents::ReportKi
     const records::ProjectFile project =
         records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
     return reportchecks(kind, project, config);
+}
+
+QString BerichteTab::btReportClick()
+{
+    records::IniFile config;
+    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Status, config);
+    if (!plan)
+        return QString();
+    // the values as shown after the rate check
+    const documents::StatusReport report = documents::buildstatusreport(documentinput(), *plan, config, m_canvases);
+    if (report.failure) {
+        showfailure(*report.failure);
+        return QString();
+    }
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*report.canvas, report.path)) {
+        showfailure(*failure);
+        return QString();
+    }
+    m_ctx.platform.openFile(report.path);
+    return report.path;
 }
 
 QString BerichteTab::btExcelClick()

@@ -36,6 +36,10 @@ public:
     // existing file that was opened); empty when the run ended at a message
     // or a question.
     QString btinvoiceclick();
+    // btReport "&Statusbericht": the status report of the open entries,
+    // saved and opened. Returns the saved file; empty when the run ended at
+    // a message or a question.
+    QString btReportClick();
     // btExcel "&Export": the open entries of the selected project as a
     // spreadsheet file (Status-NAME.xml), written atomically and opened.
     // Returns the written file; empty when the run ended at a message or a

@@ -208,6 +208,11 @@ QString tfprojekt::btinvoiceclick()
     return m_berichteTab->btinvoiceclick();
 }
 
+QString tfprojekt::btReportClick()
+{
+    return m_berichteTab->btReportClick();
+}
+
 QString tfprojekt::btExcelClick()
 {
     return m_berichteTab->btExcelClick();

@@ -89,6 +89,8 @@ public:
     void cbTitelClick();
     // the saved (or opened) document's path; empty when the run ended early
     QString btinvoiceclick();
+    // the saved status report's path; empty when the run ended early
+    QString btReportClick();
     // the written spreadsheet's path; empty when the run ended early
     QString btExcelClick();
     // the saved expenses report's path; empty when the run ended early

@@ -1,0 +1,338 @@
+#include "statusreport.h"
+
+#include "amounttext.h"
+#include "evaluation/evaluateentries.h"
+#include "framesettings.h"
+#include "records/durationtext.h"
+#include "records/listtext.h"
+#include "records/moneytext.h"
+#include "records/projectfile.h"
+#include "records/stamp.h"
+#include "reporthead.h"
+
+#include <algorithm>
+
+namespace documents {
+
+namespace {
+
+const QString kRechnung = QStringLiteral("Rechnung");
+const QString kStatus = QStringLiteral("Status");
+const QChar kNoBreak(0x00a0);
+
+// The report's texts, each from its own section with the report's default.
+struct StatusTexts final
+{
+    QString zeichen;
+    QString pauschtext;
+    QString zeitteiler;
+    QString pauschplus;
+    QString aufwand;
+    // the section sum block's labels
+    QString abschnittsumme;
+    QString sectionUnbilled;
+    QString nettozeit;
+    QString sectionCosts;
+    // [Status] `geldwert`: section sums and summary
+    QString geldwert;
+    // the summary's labels
+    QString gesamtzahl;
+    QString unberechnet;
+    QString kosten;
+    QString nettoalles;
+    QString festpreis;
+    QString festzeit;
+    QString festalles;
+    QString zusammenfassung;
+};
+
+StatusTexts statustexts(const records::IniFile &config)
+{
+    const auto text = [&config](const QString &section, const char *key, const QString &fallback) {
+        return config.readString(section, QLatin1String(key), fallback);
+    };
+    StatusTexts texts;
+    texts.zeichen = text(kRechnung, "zeichen", QStringLiteral("Ihr Zeichen:"));
+    texts.pauschtext = configlines(text(kRechnung, "pauschtext",
+                                        QStringLiteral("Für die Arbeiten wurde der Pauschalpreis von %fix% € netto "
+                                                       "vereinbart.")));
+    texts.zeitteiler =
+        configlines(text(kRechnung, "zeitteiler",
+                         QStringLiteral("Arbeitszeit wird in Einheiten à %int% mit einem Stundensatz von %hr% € "
+                                        "netto abgerechnet.")));
+    texts.pauschplus = configlines(
+        text(kRechnung, "pauschplus",
+             QStringLiteral("Angefallene Aufwandskosten werden gemäß der beiliegenden Aufstellung abgerechnet.")));
+    texts.aufwand = text(kStatus, "aufwand", QStringLiteral("Aufwand:"));
+    texts.abschnittsumme = text(kRechnung, "abschnittsumme", QStringLiteral("Abschnittssumme"));
+    texts.sectionUnbilled = text(kRechnung, "unberechnet", QStringLiteral("ohne Berechnung:"));
+    texts.nettozeit = text(kRechnung, "nettozeit", QStringLiteral("Nettowert Zeit:"));
+    texts.sectionCosts = text(kRechnung, "kosten", QStringLiteral("Kosten/Aufwände:"));
+    texts.geldwert = text(kStatus, "geldwert", QStringLiteral("abrechenbar:"));
+    texts.gesamtzahl = text(kStatus, "gesamtzahl", QStringLiteral("Einträge gesamt:"));
+    texts.unberechnet = text(kStatus, "unberechnet", QStringLiteral("ohne Berechnung:"));
+    texts.kosten = text(kStatus, "kosten", QStringLiteral("Kosten/Aufwände:"));
+    texts.nettoalles = text(kStatus, "nettoalles", QStringLiteral("Nettowert gesamt:"));
+    texts.festpreis = text(kStatus, "festpreis", QStringLiteral("Projektpauschale:"));
+    texts.festzeit = text(kStatus, "festzeit", QStringLiteral("(für Arbeitszeit)"));
+    texts.festalles = text(kStatus, "festalles", QStringLiteral("(für alles)"));
+    texts.zusammenfassung = text(kStatus, "zusammenfassung", QStringLiteral("Zusammenfassung"));
+    return texts;
+}
+
+// A stored amount; one that is no number counts as 1, as in the evaluation.
+double amountof(const QString &text)
+{
+    bool ok = false;
+    const double number = records::readmoney(text, &ok);
+    return ok ? number : 1;
+}
+
+// The billing sentence of the head data: the fixed price, or the billing
+// unit and the hourly rate when the rate is above 2, and the costs' note
+// when they are billed apart.
+QString billingtext(const StatusTexts &texts, const records::ProjectMasterData &shown, int unitMinutes)
+{
+    const double shownRate = records::moneytext(shown.rate).number;
+    QString text;
+    if (shown.fixedPrice) {
+        text = QString(texts.pauschtext).replace(QLatin1String("%fix%"), numbertext(shownRate));
+    } else if (shownRate > 2) {
+        text = QString(texts.zeitteiler)
+                   .replace(QLatin1String("%int%"), records::unititem(unitMinutes))
+                   .replace(QLatin1String("%hr%"), numbertext(shownRate));
+    }
+    if (shown.timeOnly)
+        text += QLatin1Char(' ') + texts.pauschplus;
+    return text;
+}
+
+// Minutes and costs of the whole report or of one section.
+struct Sums final
+{
+    qint64 billableMinutes = 0;
+    qint64 unbilledMinutes = 0;
+    double costs = 0;
+};
+
+class StatusLayout final
+{
+public:
+    StatusLayout(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan,
+                 const records::IniFile &config)
+        : m_pages(pages), m_writer(pages.writer()), m_family(pages.frame().family), m_input(input), m_plan(plan),
+          m_texts(statustexts(config))
+    {
+    }
+
+    void run()
+    {
+        const records::ProjectMasterData &shown = m_input.request.project;
+        const ReportChoice &choice = m_input.request.choice;
+        m_writer.canvas().setDocumentInfo(
+            DocumentInfo{m_input.selectorText, m_input.appTitle, m_input.appTitle, QString(), m_input.now});
+        m_pages.setRunningHeader(m_plan.title);
+
+        const int addressEdge = reporthead(m_writer, m_pages.frame(), m_plan.title, addressblock(shown));
+        m_y = addressEdge + 5;
+        if (choice.withHeadData)
+            headdata(addressEdge);
+
+        for (qsizetype i = 0; i < m_plan.entries.size(); ++i)
+            entry(i, records::decodelisttext(m_plan.entries.at(i)));
+        // the last section's heading stands even when its sums are 0
+        if (choice.grouped)
+            sectionsums();
+        summary();
+    }
+
+private:
+    void regular() { m_writer.setFont(m_family, 9, false); }
+    void pagebreak(int lowerEdge) { m_pages.reportbreak(lowerEdge, m_y); }
+
+    void headdata(int addressEdge)
+    {
+        const records::ProjectMasterData &shown = m_input.request.project;
+        regular();
+        if (!shown.order.isEmpty())
+            m_y = m_writer.textbox(20, addressEdge, 100, Alignment::Left,
+                                   m_texts.zeichen + QLatin1Char(' ') + shown.order) +
+                  5;
+        const int descriptionEdge =
+            m_writer.textbox(20, m_y, 170, Alignment::Left, shown.description.join(QLatin1Char('\n')));
+        m_y = m_writer.textbox(20, descriptionEdge, 170, Alignment::Left,
+                               billingtext(m_texts, shown, m_plan.unitMinutes)) +
+              5;
+    }
+
+    void entry(qsizetype index, const QStringList &fields)
+    {
+        const QString category = fields.value(evaluation::CategoryName);
+        ++m_listed;
+        if (m_input.request.choice.grouped && (index == 0 || category != m_sectionName))
+            sectionchange(index, category, fields.value(evaluation::Text));
+
+        const qint64 minutes = fields.value(evaluation::Minutes).toLongLong();
+        const bool billable = fields.value(evaluation::BillingFlag) == QLatin1String("0");
+        if (billable) {
+            m_total.billableMinutes += minutes;
+            m_section.billableMinutes += minutes;
+            ++m_billable;
+        } else {
+            m_total.unbilledMinutes += minutes;
+            m_section.unbilledMinutes += minutes;
+        }
+        QString costLine;
+        const QString cost = fields.value(evaluation::Cost);
+        if (!cost.isEmpty()) {
+            const double amount = amountof(fields.value(evaluation::Amount));
+            m_total.costs += amount;
+            m_section.costs += amount;
+            costLine = QLatin1Char('\n') + m_texts.aufwand + QLatin1Char(' ') + fields.value(evaluation::Count) +
+                       QStringLiteral(" x ") + numbertext(amountof(cost)) + QStringLiteral(" €");
+        }
+        const QString left = records::stamptext(fields.value(evaluation::Start)) + QStringLiteral(" -\n") +
+                             records::stamptext(fields.value(evaluation::Stop)) + QStringLiteral(" = ") +
+                             records::durationtext(double(minutes), true) + costLine;
+        const QString right = fields.value(evaluation::Text);
+
+        pagebreak(std::max({m_y, m_writer.measure(20, m_y, 50, Alignment::Left, left),
+                            m_writer.measure(80, m_y, 110, Alignment::Left, right)}));
+        // time "ohne Berechnung" is marked beside both lines of its times
+        if (fields.value(evaluation::BillingFlag) == QLatin1String("-1"))
+            m_writer.textbox(18, m_y, 5, Alignment::Left, QStringLiteral("¤\n¤"));
+        const int leftEdge = m_writer.textbox(20, m_y, 50, Alignment::Left, left);
+        const int rightEdge = m_writer.textbox(80, m_y, 110, Alignment::Left, right);
+        m_y = std::max({m_y, leftEdge, rightEdge}) + 2;
+    }
+
+    void sectionchange(qsizetype index, const QString &category, const QString &firstText)
+    {
+        regular();
+        if (index > 0 && m_section.billableMinutes + m_section.unbilledMinutes + m_section.costs > 0)
+            sectionsums();
+        m_section = Sums{};
+        m_sectionName = category;
+        // the heading goes to the next page together with its first entry
+        const int entryEdge = std::max(m_writer.measure(20, m_y, 50, Alignment::Left, QStringLiteral("\n\n\n\n")),
+                                       m_writer.measure(80, m_y, 110, Alignment::Left, firstText));
+        pagebreak(m_writer.measure(20, entryEdge + 1, 180, Alignment::Left, category));
+        m_writer.setFont(m_family, 11, true);
+        m_y = m_writer.textbox(20, m_y, 180, Alignment::Left, category) + 1;
+        regular();
+    }
+
+    // The sums of the section being closed, headed by its name.
+    void sectionsums()
+    {
+        QString labels = m_texts.abschnittsumme;
+        if (!m_sectionName.isEmpty())
+            labels += QLatin1Char(' ') + m_sectionName;
+        labels += QLatin1Char(':');
+        QString values;
+        if (m_section.unbilledMinutes > 0) {
+            labels += QLatin1Char('\n') + m_texts.sectionUnbilled + QStringLiteral(" (h)");
+            values += QLatin1Char('\n') + records::durationtext(double(m_section.unbilledMinutes));
+        }
+        if (m_section.billableMinutes > 0) {
+            labels += QLatin1Char('\n') + m_texts.geldwert + QStringLiteral(" (h)");
+            values += QLatin1Char('\n') + records::durationtext(double(m_section.billableMinutes));
+            labels += QLatin1Char('\n') + m_texts.nettozeit + QStringLiteral(" (€)");
+            values += QLatin1Char('\n') + numbertext(double(m_section.billableMinutes) * m_plan.rate / 60);
+        }
+        if (m_section.costs > 0) {
+            labels += QLatin1Char('\n') + m_texts.sectionCosts + QStringLiteral(" (€)");
+            values += QLatin1Char('\n') + numbertext(m_section.costs);
+        }
+        regular();
+        pagebreak(m_writer.measure(170, m_y + 5, 20, Alignment::Right, values));
+        m_writer.textbox(90, m_y + 5, 70, Alignment::Right, labels);
+        m_y = m_writer.textbox(170, m_y + 5, 20, Alignment::Right, values) + 1;
+    }
+
+    void summary()
+    {
+        const records::ProjectMasterData &shown = m_input.request.project;
+        const QString unitHours = QString(kNoBreak) + QStringLiteral("(h)");
+        const QString unitEuro = QString(kNoBreak) + QStringLiteral("(€)");
+        // line 1 of both columns stays empty for the heading
+        QString labels =
+            QLatin1Char('\n') + m_texts.gesamtzahl + QLatin1Char('\n') + m_texts.geldwert + QLatin1Char('\n');
+        QString values = QLatin1Char('\n') + QString::number(m_listed) + QLatin1Char('\n') +
+                         QString::number(m_billable) + QLatin1Char('\n');
+        if (m_total.unbilledMinutes > 0) {
+            labels += QLatin1Char('\n') + m_texts.unberechnet + unitHours;
+            values += QLatin1Char('\n') + records::durationtext(double(m_total.unbilledMinutes));
+        }
+        if (m_total.billableMinutes > 0) {
+            labels += QLatin1Char('\n') + m_texts.geldwert + unitHours;
+            values += QLatin1Char('\n') + records::durationtext(double(m_total.billableMinutes));
+            labels += QLatin1Char('\n') + m_texts.nettozeit + unitEuro;
+            values += QLatin1Char('\n') + numbertext(double(m_total.billableMinutes) * m_plan.rate / 60);
+        }
+        if (m_total.costs > 0) {
+            labels += QLatin1Char('\n') + m_texts.kosten + unitEuro;
+            values += QLatin1Char('\n') + numbertext(m_total.costs);
+        }
+        labels += QStringLiteral("\n\n") + m_texts.nettoalles + unitEuro;
+        values +=
+            QStringLiteral("\n\n") + numbertext(m_plan.rate / 60 * double(m_total.billableMinutes) + m_total.costs);
+        if (shown.fixedPrice) {
+            // the fixed price stands beside the first of its two label lines
+            labels += QStringLiteral("\n\n") + m_texts.festpreis + unitEuro + QLatin1Char('\n') +
+                      (shown.timeOnly ? m_texts.festzeit : m_texts.festalles);
+            values += QStringLiteral("\n\n") + records::moneytext(shown.rate).text;
+        }
+
+        regular();
+        m_y += 9;
+        pagebreak(m_writer.measure(20, m_y, 170, Alignment::Right, labels));
+        m_writer.textbox(110, m_y, 50, Alignment::Right, labels);
+        m_writer.textbox(170, m_y, 20, Alignment::Right, values);
+        m_writer.setFont(m_family, 11, true);
+        m_writer.textbox(20, m_y, 100, Alignment::Left, m_texts.zusammenfassung);
+        regular();
+    }
+
+    DocumentPages &m_pages;
+    PageWriter &m_writer;
+    QString m_family;
+    const DocumentInput &m_input;
+    const ReportPlan &m_plan;
+    StatusTexts m_texts;
+
+    int m_y = 0;
+    qint64 m_listed = 0;
+    qint64 m_billable = 0;
+    Sums m_total;
+    Sums m_section;
+    QString m_sectionName;
+};
+
+} // namespace
+
+void layoutstatusreport(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan,
+                        const records::IniFile &config)
+{
+    StatusLayout(pages, input, plan, config).run();
+}
+
+StatusReport buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+                               CanvasMaker &canvases)
+{
+    StatusReport report;
+    report.path = plan.path;
+    FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
+    frame.plainOwnerBlanks = true;
+    const PassLayout layout = [&](DocumentPages &pages) -> std::optional<DocumentFailure> {
+        layoutstatusreport(pages, input, plan, config);
+        return std::nullopt;
+    };
+    TwoPasses passes = runtwopasses(canvases, frame, layout);
+    report.pageTotal = passes.pageTotal;
+    report.failure = std::move(passes.failure);
+    report.canvas = std::move(passes.canvas);
+    return report;
+}
+
+} // namespace documents
