@@ -79,6 +79,9 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     m_statusKopf = makeCheck(QStringLiteral("cbStatusKopf"), reports);
     m_gruppieren = makeCheck(QStringLiteral("ckGruppieren"), reports);
     m_openReportDir = makeButton(QStringLiteral("btOpenReportDir"), reports);
+    m_report = makeButton(QStringLiteral("btReport"), reports);
+    m_auslagen = makeButton(QStringLiteral("btAuslagen"), reports);
+    m_excel = makeButton(QStringLiteral("btExcel"), reports);
     auto *limit = new QHBoxLayout;
     limit->addWidget(m_dateLimit);
     limit->addWidget(m_datePicker);
@@ -88,6 +91,14 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     reportRows->addWidget(m_statusAll);
     reportRows->addWidget(m_statusKopf);
     reportRows->addWidget(m_gruppieren);
+    // the report buttons on a row of their own, the folder on the next, so
+    // that each keeps its caption (with " bis…") at the smallest window size
+    auto *reportButtons = new QHBoxLayout;
+    reportButtons->addStretch(1);
+    reportButtons->addWidget(m_report);
+    reportButtons->addWidget(m_auslagen);
+    reportButtons->addWidget(m_excel);
+    reportRows->addLayout(reportButtons);
     auto *folderRow = new QHBoxLayout;
     folderRow->addStretch(1);
     folderRow->addWidget(m_openReportDir);
@@ -119,6 +130,9 @@ BerichteTab::BerichteTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidg
     // the path of the document is the command line's; the window has opened it
     binder.bindButton(m_invoice, [&logic] { logic.btinvoiceclick(); });
     binder.bindButton(m_openReportDir, [&logic] { logic.btOpenReportDirClick(); });
+    binder.bindButton(m_report, [&logic] { logic.btReportClick(); });
+    binder.bindButton(m_auslagen, [&logic] { logic.btAuslagenClick(); });
+    binder.bindButton(m_excel, [&logic] { logic.btExcelClick(); });
 }
 
 void BerichteTab::render(const forms::ProjektForm &form)
@@ -143,6 +157,9 @@ void BerichteTab::render(const forms::ProjektForm &form)
     renderCheck(m_gruppieren, form.ckGruppieren);
     renderButton(m_invoice, form.btInvoice);
     renderButton(m_openReportDir, form.btOpenReportDir);
+    renderButton(m_report, form.btReport);
+    renderButton(m_auslagen, form.btAuslagen);
+    renderButton(m_excel, form.btExcel);
 }
 
 } // namespace ui

@@ -53,6 +53,9 @@ private:
     QCheckBox *m_gruppieren = nullptr;
     QPushButton *m_invoice = nullptr;
     QPushButton *m_openReportDir = nullptr;
+    QPushButton *m_report = nullptr;
+    QPushButton *m_auslagen = nullptr;
+    QPushButton *m_excel = nullptr;
 };
 
 } // namespace ui

@@ -583,6 +583,17 @@ private Q_SLOTS:
         QTest::mouseClick(widget<QPushButton>(u"btInvoice"_s), Qt::LeftButton);
         QCOMPARE(m_platform->lastMessage()->text, u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
         QCOMPARE(m_platform->openedFiles.size(), 1);
+
+        // so do the three reports, each through its own handler: the status
+        // report and the export warn first that Alpha has no rate
+        for (const QString &button : {u"btReport"_s, u"btAuslagen"_s, u"btExcel"_s}) {
+            const qsizetype shown = m_platform->messages.size();
+            QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+            QVERIFY2(m_platform->messages.size() > shown, qPrintable(button));
+            QCOMPARE(m_platform->lastMessage()->text,
+                     u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
+        }
+        QCOMPARE(m_platform->openedFiles.size(), 1);
     }
 
     void close_writesTheLastMark()
