@@ -90,7 +90,7 @@ void BM_ExpensesPdf(benchmark::State &state)
             state.SkipWithError("no plan");
             return;
         }
-        documents::ExpensesDocument document = documents::buildexpensesreport(input, *check.plan, config, canvases);
+        documents::ReportDocument document = documents::buildexpensesreport(input, *check.plan, config, canvases);
         if (!document.canvas || documents::savedocument(*document.canvas, document.path)) {
             state.SkipWithError("not saved");
             return;

@@ -89,7 +89,7 @@ void BM_StatusReportPdf(benchmark::State &state)
     int pages = 0;
     for (auto _ : state) {
         platform::PdfCanvasMaker maker;
-        const documents::StatusReport report =
+        const documents::ReportDocument report =
             documents::buildstatusreport(material.input, *check.plan, material.config, maker);
         if (report.failure || !report.canvas || documents::savedocument(*report.canvas, report.path)) {
             state.SkipWithError("the report failed");

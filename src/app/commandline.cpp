@@ -2,8 +2,8 @@
 
 #include "commandarguments.h"
 #include "commandsession.h"
-#include "exportcommand.h"
 #include "expensescommand.h"
+#include "exportcommand.h"
 #include "invoicecommand.h"
 #include "projectcommand.h"
 #include "recordingcommands.h"

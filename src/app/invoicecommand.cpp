@@ -1,10 +1,8 @@
 #include "invoicecommand.h"
 
+#include "documentbutton.h"
 #include "documents/invoicecheck.h"
 #include "mainwindow/berichtetab.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace app {
 
@@ -30,17 +28,12 @@ int runinvoice(CommandSession &session)
         return *status;
     const CommandArguments &args = session.arguments();
     forms::ProjektForm &form = session.form();
-    mainwindow::tfprojekt &window = session.window();
     using Window = mainwindow::tfprojekt;
 
     // the document first: a stored invoice switches the new documents' options off
     if (args.invoiceKind == Kind::Reprint) {
-        const qsizetype index = form.cbAbgerechnet.items.indexOf(*args.reprint);
-        if (index < 1)
-            return session.refuse(QStringLiteral("Das Dokument „") + *args.reprint +
-                                  QStringLiteral("“ steht nicht in der Dokumentliste des Projekts."));
-        form.cbAbgerechnet.itemIndex = int(index);
-        window.cbabgerechnetchange();
+        if (const std::optional<int> status = selectdocument(session, *args.reprint))
+            return *status;
     }
 
     std::optional<int> status;
@@ -75,22 +68,8 @@ int runinvoice(CommandSession &session)
     if (status)
         return *status;
 
-    if (args.yes)
-        session.platform().answer(documents::runningrecordingquestion(), platform::mrYes);
     session.platform().answer(documents::reprintquestion(), args.replace ? platform::mrNo : platform::mrYes);
-
-    const QString path = window.btinvoiceclick();
-    if (path.isEmpty()) {
-        for (const platform::ConsolePlatform::Shown &shown : session.platform().shown()) {
-            if (shown.text == documents::runningrecordingquestion() && !shown.answeredByRule)
-                return session.refuse(
-                    QStringLiteral("Mit --yes wird das Dokument ohne die laufende Erfassung erstellt."));
-        }
-        return ExitFailed;
-    }
-    session.out() << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) << '\n';
-    session.out().flush();
-    return ExitDone;
+    return pressdocumentbutton(session, &Window::btinvoiceclick, QStringLiteral("das Dokument"));
 }
 
 } // namespace app

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QString>
 
 namespace documents {
 
 // Why a document run ended before its file was saved: the German message of
-// the decision dialog, shown as a warning with one button "&Verstanden".
+// the decision dialog, shown with one button "&Verstanden" (a warning, or an
+// information where nothing went wrong).
 struct DocumentFailure final
 {
     QString caption;
     QString message;
+    platform::MsgType type = platform::MsgType::Warning;
 
     friend bool operator==(const DocumentFailure &, const DocumentFailure &) = default;
 };

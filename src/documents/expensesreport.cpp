@@ -175,10 +175,10 @@ void layoutexpenses(DocumentPages &pages, const ReportPlan &plan, const QString 
     layout.total();
 }
 
-ExpensesDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                      CanvasMaker &canvases)
 {
-    ExpensesDocument document;
+    ReportDocument document;
     document.path = plan.path;
     const FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
     const ExpensesTexts texts = expensestexts(config);

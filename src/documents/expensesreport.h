@@ -6,6 +6,7 @@
 #include "documentpages.h"
 #include "records/inifile.h"
 #include "reportcheck.h"
+#include "reportdocument.h"
 #include "twopasses.h"
 
 #include <memory>
@@ -31,17 +32,8 @@ ExpensesTexts expensestexts(const records::IniFile &config);
 void layoutexpenses(DocumentPages &pages, const ReportPlan &plan, const QString &address, const ExpensesTexts &texts,
                     bool grouped);
 
-// The finished document of the printing pass, not yet saved.
-struct ExpensesDocument final
-{
-    std::unique_ptr<Canvas> canvas;
-    QString path;
-    int pageTotal = 0;
-    std::optional<DocumentFailure> failure;
-};
-
 // Lays the expenses report of `plan` out twice on canvases of `canvases`.
-ExpensesDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
-                                     CanvasMaker &canvases);
+ReportDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+                                   CanvasMaker &canvases);
 
 } // namespace documents

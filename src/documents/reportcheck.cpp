@@ -78,7 +78,8 @@ QString runningrecordingquestion()
 DocumentFailure noreportdata()
 {
     return DocumentFailure{QStringLiteral("Generelles Problem"),
-                           QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen.")};
+                           QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
+                           platform::MsgType::Information};
 }
 
 void dropunbilledwithoutcost(QStringList &entries)

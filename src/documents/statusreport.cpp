@@ -317,10 +317,10 @@ void layoutstatusreport(DocumentPages &pages, const DocumentInput &input, const 
     StatusLayout(pages, input, plan, config).run();
 }
 
-StatusReport buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                CanvasMaker &canvases)
 {
-    StatusReport report;
+    ReportDocument report;
     report.path = plan.path;
     FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
     frame.plainOwnerBlanks = true;

@@ -6,6 +6,7 @@
 #include "documentpages.h"
 #include "records/inifile.h"
 #include "reportcheck.h"
+#include "reportdocument.h"
 #include "twopasses.h"
 
 #include <memory>
@@ -21,18 +22,8 @@ namespace documents {
 void layoutstatusreport(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan,
                         const records::IniFile &config);
 
-// The finished document of the printing pass, not yet saved.
-struct StatusReport final
-{
-    std::unique_ptr<Canvas> canvas;
-    // the file the document goes to
-    QString path;
-    int pageTotal = 0;
-    std::optional<DocumentFailure> failure;
-};
-
 // Lays the status report of `plan` out twice on canvases of `canvases`.
-StatusReport buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
-                               CanvasMaker &canvases);
+ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+                                 CanvasMaker &canvases);
 
 } // namespace documents

@@ -210,6 +210,21 @@ std::optional<documents::ReportPlan> BerichteTab::reportplan(documents::ReportKi
     return reportchecks(kind, project, config);
 }
 
+QString BerichteTab::savereport(const documents::ReportDocument &document)
+{
+    if (document.failure) {
+        showfailure(*document.failure);
+        return QString();
+    }
+    if (const std::optional<documents::DocumentFailure> failure =
+            documents::savedocument(*document.canvas, document.path)) {
+        showfailure(*failure);
+        return QString();
+    }
+    m_ctx.platform.openFile(document.path);
+    return document.path;
+}
+
 QString BerichteTab::btReportClick()
 {
     records::IniFile config;
@@ -217,18 +232,7 @@ QString BerichteTab::btReportClick()
     if (!plan)
         return QString();
     // the values as shown after the rate check
-    const documents::StatusReport report = documents::buildstatusreport(documentinput(), *plan, config, m_canvases);
-    if (report.failure) {
-        showfailure(*report.failure);
-        return QString();
-    }
-    if (const std::optional<documents::DocumentFailure> failure =
-            documents::savedocument(*report.canvas, report.path)) {
-        showfailure(*failure);
-        return QString();
-    }
-    m_ctx.platform.openFile(report.path);
-    return report.path;
+    return savereport(documents::buildstatusreport(documentinput(), *plan, config, m_canvases));
 }
 
 QString BerichteTab::btExcelClick()
@@ -252,19 +256,7 @@ QString BerichteTab::btAuslagenClick()
     const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Expenses, config);
     if (!plan)
         return QString();
-    const documents::ExpensesDocument document =
-        documents::buildexpensesreport(documentinput(), *plan, config, m_canvases);
-    if (document.failure) {
-        showfailure(*document.failure);
-        return QString();
-    }
-    if (const std::optional<documents::DocumentFailure> failure =
-            documents::savedocument(*document.canvas, document.path)) {
-        showfailure(*failure);
-        return QString();
-    }
-    m_ctx.platform.openFile(document.path);
-    return document.path;
+    return savereport(documents::buildexpensesreport(documentinput(), *plan, config, m_canvases));
 }
 
 void BerichteTab::btOpenReportDirClick()
@@ -522,7 +514,7 @@ void BerichteTab::shownotice(const documents::Notice &notice)
 
 void BerichteTab::showfailure(const documents::DocumentFailure &failure)
 {
-    m_ctx.platform.mymessagedlg(failure.message, platform::MsgType::Warning, platform::MsgButton::OK,
+    m_ctx.platform.mymessagedlg(failure.message, failure.type, platform::MsgButton::OK,
                                 {QStringLiteral("&Verstanden")}, failure.caption);
 }
 

@@ -4,6 +4,7 @@
 #include "documents/invoicecheck.h"
 #include "documents/notice.h"
 #include "documents/reportcheck.h"
+#include "documents/reportdocument.h"
 #include "documents/reportrequest.h"
 #include "documents/storedinvoice.h"
 #include "documents/twopasses.h"
@@ -123,6 +124,9 @@ private:
     bool fillrate(const std::optional<documents::RateFill> &fill, bool &warned);
     // The running-recording question; true for "&Fortsetzen".
     bool askrunningrecording();
+    // Saves a report's document and opens it; its path, or empty after the
+    // failure's message.
+    QString savereport(const documents::ReportDocument &document);
     // The values of one document run as the window shows them now.
     documents::DocumentInput documentinput() const;
     // Runs the checks, asking the questions they have due; the plan, or

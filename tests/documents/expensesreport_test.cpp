@@ -76,7 +76,7 @@ struct Run
     }
     // The report of `lines` built on `canvases`; its plan through the
     // report's own checks.
-    documents::ExpensesDocument build(const QStringList &lines, bool grouped, documents::CanvasMaker &canvases)
+    documents::ReportDocument build(const QStringList &lines, bool grouped, documents::CanvasMaker &canvases)
     {
         input.request.choice.grouped = grouped;
         const records::ProjectFile project(records::IniFile::fromText(
@@ -85,7 +85,7 @@ struct Run
         const documents::ReportCheck check =
             documents::checkreport(documents::ReportKind::Expenses, input, project, config(), {}, platform);
         if (!check.plan)
-            return documents::ExpensesDocument{};
+            return documents::ReportDocument{};
         return documents::buildexpensesreport(input, *check.plan, config(), canvases);
     }
 };
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
         Run run;
         RecordingCanvases canvases;
-        const documents::ExpensesDocument document = run.build(lines, grouped, canvases);
+        const documents::ReportDocument document = run.build(lines, grouped, canvases);
         QVERIFY(document.canvas);
         QVERIFY(!document.failure);
         QCOMPARE(document.path, run.dir.path() + QStringLiteral("/Ausgabe/Auslagen-Demo.pdf"));
@@ -309,7 +309,7 @@ private Q_SLOTS:
     {
         Run run;
         platform::PdfCanvasMaker maker;
-        const documents::ExpensesDocument document = run.build(
+        const documents::ReportDocument document = run.build(
             {cost(5, QStringLiteral("A"), QStringLiteral("12,50"), QStringLiteral("2"), QStringLiteral("Kabel")),
              cost(6, QStringLiteral("B"), QStringLiteral("12.345.678,91"), QStringLiteral("1"),
                   QStringLiteral("Server"))},

@@ -32,7 +32,7 @@ struct Run
     RecordingCanvases canvases;
     documents::DocumentInput input;
     QString entryLines;
-    documents::StatusReport report;
+    documents::ReportDocument report;
 
     Run()
     {

@@ -132,6 +132,8 @@ private Q_SLOTS:
         QCOMPARE(env.platform.messages.first().text,
                  QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."));
         QCOMPARE(env.platform.messages.first().caption, QStringLiteral("Generelles Problem"));
+        // nothing went wrong: an information, not a warning
+        QCOMPARE(env.platform.messages.first().type, platform::MsgType::Information);
         QVERIFY(!QFile::exists(env.reportPath()));
         QVERIFY(env.platform.openedFiles.isEmpty());
     }
