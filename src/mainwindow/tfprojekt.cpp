@@ -12,17 +12,15 @@ namespace mainwindow {
 
 tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
                      documents::CanvasMaker &canvases)
-    : m_ctx(platform, folder), m_version(version), m_recordingCalls(*this), m_recording(m_ctx, m_recordingCalls),
-      m_projectData(m_ctx, m_recording), m_berichteTab(std::make_unique<BerichteTab>(m_ctx, canvases)),
-      m_statusTab(std::make_unique<StatusTab>(m_ctx)),
+    : m_ctx(platform, folder), m_version(version), m_recordingCalls(*this), m_reportBoxCalls(*this),
+      m_recording(m_ctx, m_recordingCalls), m_projectData(m_ctx, m_recording, m_reportBoxCalls),
+      m_berichteTab(std::make_unique<BerichteTab>(m_ctx, canvases)), m_statusTab(std::make_unique<StatusTab>(m_ctx)),
       m_selection(std::make_unique<ProjectSelection>(m_ctx, m_recording, m_projectData, *m_berichteTab, *m_statusTab)),
       m_windowPosition(std::make_unique<WindowPosition>(m_ctx)),
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
       m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
 {
-    m_projectData.summiertClick = [this] { m_berichteTab->cbsummiertclick(); };
-    m_projectData.testrechnungClick = [this] { m_berichteTab->cbtestrechnungclick(); };
 }
 
 tfprojekt::~tfprojekt() = default;
@@ -30,6 +28,16 @@ tfprojekt::~tfprojekt() = default;
 void tfprojekt::RecordingCalls::reloadProject()
 {
     m_window.cbprojektchange();
+}
+
+void tfprojekt::ReportBoxCalls::setSummiert(bool checked)
+{
+    m_window.m_berichteTab->setSummiert(checked);
+}
+
+void tfprojekt::ReportBoxCalls::setTestrechnung(bool checked)
+{
+    m_window.m_berichteTab->setTestrechnung(checked);
 }
 
 void tfprojekt::RecordingCalls::saveInReview(const QStringList &fields)

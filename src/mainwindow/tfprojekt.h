@@ -129,9 +129,22 @@ private:
         tfprojekt &m_window;
     };
 
+    // the report tab's boxes as the project data tab changes them
+    class ReportBoxCalls final : public recording::ReportBoxes
+    {
+    public:
+        explicit ReportBoxCalls(tfprojekt &window) : m_window(window) {}
+        void setSummiert(bool checked) override;
+        void setTestrechnung(bool checked) override;
+
+    private:
+        tfprojekt &m_window;
+    };
+
     forms::ProjektContext m_ctx;
     QString m_version;
     RecordingCalls m_recordingCalls;
+    ReportBoxCalls m_reportBoxCalls;
     recording::Recording m_recording;
     recording::ProjectData m_projectData;
     std::unique_ptr<BerichteTab> m_berichteTab;

@@ -55,26 +55,9 @@ bool moveprojectfile(const QString &from, const QString &to)
 
 } // namespace
 
-ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording) : m_ctx(context), m_recording(recording)
+ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording, ReportBoxes &reportBoxes)
+    : m_ctx(context), m_recording(recording), m_reportBoxes(reportBoxes)
 {
-}
-
-void ProjectData::setSummiert(bool checked)
-{
-    if (m_ctx.form.cbSummiert.checked == checked)
-        return;
-    m_ctx.form.cbSummiert.checked = checked;
-    if (summiertClick)
-        summiertClick();
-}
-
-void ProjectData::setTestrechnung(bool checked)
-{
-    if (m_ctx.form.cbTestrechnung.checked == checked)
-        return;
-    m_ctx.form.cbTestrechnung.checked = checked;
-    if (testrechnungClick)
-        testrechnungClick();
 }
 
 void ProjectData::renameselecteditem(const QString &name)
@@ -185,7 +168,7 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     form.BudgetMeter.visible = false;
     form.cbDruckProjektNotizen.enabled = true;
     form.cbTestrechnung.enabled = true;
-    setTestrechnung(true);
+    m_reportBoxes.setTestrechnung(true);
     form.cbProjekt.items.append(name);
     state.loadedProject = name;
     return true;
@@ -328,12 +311,12 @@ void ProjectData::showfestpreis()
     if (form.cbFestpreis.checked) {
         form.edSatz.caption = QStringLiteral("Festpre&is");
         form.edBudget.caption = QStringLiteral("Interner Sat&z");
-        setSummiert(true);
+        m_reportBoxes.setSummiert(true);
         form.cbSummiert.enabled = false;
     } else {
         form.edSatz.caption = QStringLiteral("Stundensat&z");
         form.edBudget.caption = QStringLiteral("Projektb&udget");
-        setSummiert(false);
+        m_reportBoxes.setSummiert(false);
         form.cbSummiert.enabled = true;
     }
 }

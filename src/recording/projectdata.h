@@ -2,8 +2,8 @@
 
 #include "forms/projektcontext.h"
 #include "recording.h"
+#include "reportboxes.h"
 
-#include <functional>
 #include <QString>
 
 namespace recording {
@@ -13,12 +13,8 @@ namespace recording {
 class ProjectData final
 {
 public:
-    ProjectData(forms::ProjektContext &context, Recording &recording);
-
-    // The click handlers of the report tab's cbSummiert and cbTestrechnung,
-    // run when this part changes those boxes; set by the main window.
-    std::function<void()> summiertClick;
-    std::function<void()> testrechnungClick;
+    // `reportBoxes` are the report tab's boxes that this tab changes.
+    ProjectData(forms::ProjektContext &context, Recording &recording, ReportBoxes &reportBoxes);
 
     // button btDatenSichern: save, create or rename; false when nothing was
     // stored
@@ -42,8 +38,6 @@ public:
 private:
     // the labels of the amount fields and cbSummiert for cbFestpreis's state
     void showfestpreis();
-    void setSummiert(bool checked);
-    void setTestrechnung(bool checked);
     // the selector item of the selected project now shows `name`
     void renameselecteditem(const QString &name);
 
@@ -65,6 +59,7 @@ private:
 
     forms::ProjektContext &m_ctx;
     Recording &m_recording;
+    ReportBoxes &m_reportBoxes;
     LastSwitch m_lastSwitch;
 };
 

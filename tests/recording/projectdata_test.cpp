@@ -43,8 +43,9 @@ struct Fixture
     ScriptedPlatform platform;
     forms::ProjektContext ctx{platform, records::DataFolder(dir.path())};
     TestHost host;
+    TestReportBoxes reportBoxes{ctx.form};
     recording::Recording recorder{ctx, host};
-    recording::ProjectData data{ctx, recorder};
+    recording::ProjectData data{ctx, recorder, reportBoxes};
     forms::ProjektForm &form = ctx.form;
 
     Fixture() { QDir().mkpath(ctx.folder.projectsFolder()); }
@@ -165,8 +166,6 @@ void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
     f.form.cbDruckProjektNotizen.enabled = false;
     f.form.cbTestrechnung.checked = false;
     f.form.cbTestrechnung.enabled = false;
-    int testrechnungClicks = 0;
-    f.data.testrechnungClick = [&] { ++testrechnungClicks; };
     f.form.edProjektname.text = QStringLiteral("Neu");
     f.platform.answer(platform::mrYes);
 
@@ -198,7 +197,7 @@ void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
     QVERIFY(f.form.cbDruckProjektNotizen.enabled);
     QVERIFY(f.form.cbTestrechnung.enabled);
     QVERIFY(f.form.cbTestrechnung.checked);
-    QCOMPARE(testrechnungClicks, 1);
+    QCOMPARE(f.reportBoxes.testrechnungClicks, 1);
     // and the window loads it into the tabs
     QCOMPARE(f.host.reloads, 1);
 }
@@ -674,8 +673,6 @@ void ProjectDataTest::cbfestpreisclick()
     if (withConfig)
         testfiles::writebytes(f.ctx.folder.configPath(),
                               QByteArray("[Allgemein]\r\ninternersatz=60\r\nmindestbudget=40\r\n"));
-    int summiertClicks = 0;
-    f.data.summiertClick = [&] { ++summiertClicks; };
     f.form.cbSummiert.checked = !festpreis;
     f.form.cbSummiert.enabled = !festpreis;
     f.form.edSatz.text = satz;
@@ -691,7 +688,7 @@ void ProjectDataTest::cbfestpreisclick()
     QCOMPARE(f.form.edBudget.caption, festpreis ? QStringLiteral("Interner Sat&z") : QStringLiteral("Projektb&udget"));
     QCOMPARE(f.form.cbSummiert.checked, festpreis);
     QCOMPARE(f.form.cbSummiert.enabled, !festpreis);
-    QCOMPARE(summiertClicks, 1);
+    QCOMPARE(f.reportBoxes.summiertClicks, 1);
 }
 
 void ProjectDataTest::setFestpreis_runsClickOnlyOnChange()
