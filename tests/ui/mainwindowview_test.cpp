@@ -534,6 +534,8 @@ private Q_SLOTS:
         const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
         QApplication::setStyle(QStyleFactory::create(appearance ? appearance->styleKey : systemStyle));
         QApplication::setPalette(appearance ? appearance->palette : QPalette());
+        // the widgets take the new palette from a posted event
+        QCoreApplication::processEvents();
 
         // half full, so that the percentage stands over the bar and the groove
         forms::ProjektForm &form = m_logic->form();
@@ -570,6 +572,52 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(barEnd / 2, 0), QColor(colour));
         QVERIFY2(overBar >= 4.5, qPrintable(QString::number(overBar)));
         QVERIFY2(overGroove >= 4.5, qPrintable(QString::number(overGroove)));
+    }
+
+    void recordingTabLabels_readableLightAndDark_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Hell") << u"Windows11 Modern Light"_s;
+        QTest::newRow("Dunkel") << u"Windows11 Modern Dark"_s;
+    }
+
+    // Every caption on the recording tab stands out from the ground it is
+    // drawn on by at least 4.5:1 (the text's pixel that differs most from
+    // the label's corner, which is the ground).
+    void recordingTabLabels_readableLightAndDark()
+    {
+        QFETCH(QString, style);
+        const QString systemStyle = QApplication::style()->name();
+        const auto restore = qScopeGuard([&systemStyle] {
+            QApplication::setStyle(QStyleFactory::create(systemStyle));
+            QApplication::setPalette(QPalette());
+        });
+        const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
+        QVERIFY(appearance);
+        QApplication::setStyle(QStyleFactory::create(appearance->styleKey));
+        QApplication::setPalette(appearance->palette);
+        // the widgets take the new palette from a posted event
+        QCoreApplication::processEvents();
+        m_logic->form().activeTab = forms::TabErfassung;
+        m_view->render();
+
+        auto *tabs = widget<QTabWidget>(u"pcProjekt"_s);
+        const QList<QLabel *> labels = tabs->widget(forms::TabErfassung)->findChildren<QLabel *>();
+        int checked = 0;
+        for (QLabel *label : labels) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            const QImage image = label->grab().toImage();
+            const QColor ground = image.pixelColor(0, 0);
+            double best = 1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    best = std::max(best, contrast(image.pixelColor(x, y), ground));
+            }
+            QVERIFY2(best >= 4.5, qPrintable(label->text() + u": "_s + QString::number(best)));
+            ++checked;
+        }
+        QVERIFY(checked >= 3);
     }
 
     void reportTab_buttonsRunTheirHandlers()
