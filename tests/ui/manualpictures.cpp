@@ -34,8 +34,8 @@ void writedemo(const QString &root)
         root + QStringLiteral("/Projekte/Webshop_Müller.ini"),
         QStringLiteral("[Projektdaten]\nProjektname=Webshop Müller\nAnschrift=\"Müller Feinkost GmbH\",\"Herr Jan "
                        "Müller\",\"Marktplatz 3\",\"54321 Beispielstadt\"\nEMail=jan.mueller@feinkost.example\n"
-                       "Telefon=0123 456789\nAnrede=\"Sehr geehrter Herr Müller,\"\nAuftrag=WS-2026-07\n"
-                       "Satz=\"85,00\"\nTeiler=2\nBudget=\"6.000,00\"\nKommentar=\"Neuer Webshop mit "
+                       "Telefon=0123 456789\nAnrede=Sehr geehrter Herr Müller,\nAuftrag=WS-2026-07\n"
+                       "Satz=85,00\nTeiler=2\nBudget=6.000,00\nKommentar=\"Neuer Webshop mit "
                        "Warenwirtschaft-Anbindung.\",\"Abrechnung monatlich.\"\n\n"
                        "[Status]\nlast=1\nActive=20261215091000\n\n"
                        "[Erfasst]\n"
@@ -46,11 +46,11 @@ void writedemo(const QString &root)
                        "20261210090000=20261210094500,A,-1,,,\"Telefonat zur Rechnungsstellung\"\n"
                        "20261215091000=,S,0,,,\"Zahlungsarten einbinden\"\n\n"));
     testfiles::writeproject(root + QStringLiteral("/Projekte/Praxis_Schmidt.ini"),
-                            QStringLiteral("[Projektdaten]\nProjektname=Praxis Schmidt\nSatz=\"1.200,00\"\n"
-                                           "Budget=\"70,00\"\nFest=1\nTeiler=1\n\n[Erfasst]\n"
+                            QStringLiteral("[Projektdaten]\nProjektname=Praxis Schmidt\nSatz=1.200,00\n"
+                                           "Budget=70,00\nFest=1\nTeiler=1\n\n[Erfasst]\n"
                                            "20261204140000=20261204170000,D,0,,,\"Terminbuchung eingerichtet\"\n\n"));
     testfiles::writeproject(root + QStringLiteral("/Projekte/Verein_Sonnenschein.ini"),
-                            QStringLiteral("[Projektdaten]\nProjektname=Verein Sonnenschein\nSatz=\"60,00\"\n\n"));
+                            QStringLiteral("[Projektdaten]\nProjektname=Verein Sonnenschein\nSatz=60,00\n\n"));
 }
 
 } // namespace
