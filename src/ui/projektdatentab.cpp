@@ -136,6 +136,7 @@ ProjektdatenTab::ProjektdatenTab(mainwindow::tfprojekt &logic, FormBinder &binde
     m_email->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_email, &QLineEdit::customContextMenuRequested, this, [this, &binder, &logic](const QPoint &pos) {
         QMenu *menu = m_email->createStandardContextMenu();
+        menu->setParent(m_email, menu->windowFlags());
         menu->setObjectName(QStringLiteral("pmEMailAdresse"));
         auto *send = new QAction(QStringLiteral("E-Mail schreiben"), menu);
         send->setObjectName(QStringLiteral("pmEMailSenden"));

@@ -75,8 +75,7 @@ int main(int argc, char *argv[])
     ScriptedPlatform platform;
     platform.setNow(QStringLiteral("20261215104500"));
     RecordingCanvases canvases;
-    mainwindow::tfprojekt logic(platform, records::DataFolder(demo.path()), QStringLiteral(HORALIS_VERSION),
-                                canvases);
+    mainwindow::tfprojekt logic(platform, records::DataFolder(demo.path()), QStringLiteral(HORALIS_VERSION), canvases);
     ui::MainWindowView view(logic);
     platform.visible = true;
     view.resize(ui::MainWindowView::designedSize());
@@ -85,7 +84,7 @@ int main(int argc, char *argv[])
         return 1;
 
     auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("pcProjekt"));
-    const QStringList names{QStringLiteral("projektdaten"), QStringLiteral("erfassung"), QStringLiteral("status"),
+    const QStringList names{QStringLiteral("projektdaten"), QStringLiteral("erfassung"),     QStringLiteral("status"),
                             QStringLiteral("berichte"),     QStringLiteral("konfiguration"), QStringLiteral("auto")};
     for (int i = 0; i < tabs->count() && i < names.size(); ++i) {
         tabs->setCurrentIndex(i);
