@@ -30,7 +30,8 @@ echo "$build/$(basename "$deb")"
 
 echo "== fields and files"
 dpkg-deb --info "$deb"
-dpkg-deb --contents "$deb"
+contents=$(dpkg-deb --contents "$deb")
+echo "$contents"
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
     if [[ "$depends" != *"$needed"* ]]; then
@@ -41,7 +42,7 @@ done
 for file in ./usr/bin/horalis ./usr/share/applications/org.horalis.Horalis.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.horalis.Horalis.svg \
     ./usr/share/metainfo/org.horalis.Horalis.metainfo.xml ./usr/share/doc/horalis/copyright; do
-    if ! dpkg-deb --contents "$deb" | grep -q " $file\$"; then
+    if ! grep -q " $file\$" <<<"$contents"; then
         echo "package: $file missing" >&2
         exit 1
     fi
@@ -49,7 +50,7 @@ done
 
 echo "== lintian"
 # errors fail the check; warnings are shown
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 echo "== desktop entry and AppStream"
 dpkg-deb --extract "$deb" "$scratch/root"
