@@ -13,6 +13,7 @@ packages=(
     default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
     tzdata
     clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

@@ -19,6 +19,9 @@ cmake --preset testing
 cmake --build --preset testing -j "$jobs"
 ctest --preset testing -j "$jobs"
 
+echo "== install: the Debian package of the tested build"
+bash scripts/package.sh build/testing
+
 echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 # LeakSanitizer stays on: the tests free what they allocate, and Qt's own
 # start-up allocations are still reachable at exit, which it does not report.

@@ -5,6 +5,7 @@
 
 #include "commandarguments.h"
 #include "commandline.h"
+#include "datafolderchoice.h"
 #include "records/datafolder.h"
 #include "ui/runwindow.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char *argv[])
         dataDir = args.at(1);
         args = args.mid(2);
     }
+    // install: an installed program keeps its data in the user's folder
+    dataDir = app::datafolderfor(dataDir, app::programfolder(argc > 0 ? argv[0] : ""));
 
     if (!args.isEmpty() && (args.first() == QLatin1String("invoice") || args.first() == QLatin1String("report") ||
                             args.first() == QLatin1String("expenses"))) {

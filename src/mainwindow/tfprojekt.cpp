@@ -7,6 +7,9 @@
 #include "startup.h"
 #include "statustab.h"
 #include "windowposition.h"
+// help and mail links
+#include "help.h"
+#include "maillinks.h"
 
 namespace mainwindow {
 
@@ -21,6 +24,9 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
       m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
 {
+    // help and mail links
+    m_help = std::make_unique<Help>(m_ctx.platform, QStringLiteral(":/manual"));
+    m_mailLinks = std::make_unique<MailLinks>(m_ctx);
 }
 
 tfprojekt::~tfprojekt() = default;
@@ -292,6 +298,33 @@ void tfprojekt::keyStartStoppExecute()
 void tfprojekt::keyWinPosExecute()
 {
     m_windowPosition->keyWinPosExecute();
+}
+
+// help and mail links
+
+void tfprojekt::keyHelpF1Execute()
+{
+    m_help->keyHelpF1Execute();
+}
+
+void tfprojekt::copyURLClick()
+{
+    m_mailLinks->copyURLClick();
+}
+
+void tfprojekt::copyURLMouseEnter()
+{
+    m_mailLinks->copyURLMouseEnter();
+}
+
+void tfprojekt::copyURLMouseLeave()
+{
+    m_mailLinks->copyURLMouseLeave();
+}
+
+void tfprojekt::pmEMailSendenClick()
+{
+    m_mailLinks->pmEMailSendenClick();
 }
 
 } // namespace mainwindow

@@ -24,6 +24,9 @@ class WindowPosition;
 class ConfigurationTab;
 class StatusTab;
 class BerichteTab;
+// help and mail links
+class Help;
+class MailLinks;
 
 // The main window's logic, free of widgets: it owns the form state and the
 // window state and offers every handler under its name. The view renders
@@ -112,6 +115,13 @@ public:
     void keyStartStoppExecute();
     void keyWinPosExecute();
 
+    // help and mail links
+    void keyHelpF1Execute();
+    void copyURLClick();
+    void copyURLMouseEnter();
+    void copyURLMouseLeave();
+    void pmEMailSendenClick();
+
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
     BerichteTab &berichtePart() { return *m_berichteTab; }
@@ -156,6 +166,9 @@ private:
     std::unique_ptr<ConfigurationTab> m_configurationTab;
     std::unique_ptr<Startup> m_startup;
     std::unique_ptr<Shutdown> m_shutdown;
+    // help and mail links
+    std::unique_ptr<Help> m_help;
+    std::unique_ptr<MailLinks> m_mailLinks;
 };
 
 } // namespace mainwindow

@@ -1,5 +1,7 @@
 #include "consoleplatform.h"
 
+#include "privatefolder.h"
+
 #include <QDir>
 
 namespace platform {
@@ -59,6 +61,11 @@ QDateTime ConsolePlatform::now()
 QString ConsolePlatform::tempFolder()
 {
     return QDir::tempPath();
+}
+
+QString ConsolePlatform::makePrivateFolder()
+{
+    return makeprivatefolder(userrunfolder());
 }
 
 void ConsolePlatform::print(const QString &text)

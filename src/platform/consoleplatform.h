@@ -68,6 +68,8 @@ public:
     void placeWindow(const QRect &) override {}
     void centreWindow(const QSize &) override {}
     void applyStyle(const QString &) override {}
+    // help
+    QString makePrivateFolder() override;
 
 private:
     struct Rule final

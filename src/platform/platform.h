@@ -113,6 +113,11 @@ public:
 
     // Applies a named window style ("Windows", "Windows11 Modern Light", …).
     virtual void applyStyle(const QString &styleName) = 0;
+
+    // help: a new folder that only the user can enter, with a name nobody
+    // can guess, in the user's own folder for short-lived files; empty when
+    // none could be made
+    virtual QString makePrivateFolder() = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

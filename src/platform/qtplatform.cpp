@@ -1,5 +1,6 @@
 #include "qtplatform.h"
 
+#include "privatefolder.h"
 #include "qtappearance.h"
 #include "qtmessagedialog.h"
 #include "qttaskbarbadge.h"
@@ -124,6 +125,11 @@ void QtPlatform::singleShot(int milliseconds, std::function<void()> action)
 QString QtPlatform::tempFolder()
 {
     return QDir::tempPath();
+}
+
+QString QtPlatform::makePrivateFolder()
+{
+    return makeprivatefolder(userrunfolder());
 }
 
 QRect QtPlatform::desktopRect()

@@ -46,6 +46,8 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override;
+    // help
+    QString makePrivateFolder() override;
 
 private:
     void updateIcon();

@@ -2,6 +2,7 @@
 
 #include "formbinder.h"
 #include "formrender.h"
+#include "linklabel.h"
 #include "mainwindow/tfprojekt.h"
 #include "widgetfactory.h"
 
@@ -39,8 +40,9 @@ KonfigurationTab::KonfigurationTab(mainwindow::tfprojekt &logic, FormBinder &bin
     m_basisconfig = makeButton(QStringLiteral("btBasisconfig"), this);
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("lbVersion"));
-    m_copyURL = new QLabel(this);
+    m_copyURL = new LinkLabel(this);
     m_copyURL->setObjectName(QStringLiteral("copyURL"));
+    m_copyURL->setToolTip(QStringLiteral("E-Mail an den Programm-Autor"));
     m_copyURL->setAlignment(Qt::AlignCenter);
     m_copyURL->setWordWrap(true);
 
@@ -59,6 +61,12 @@ KonfigurationTab::KonfigurationTab(mainwindow::tfprojekt &logic, FormBinder &bin
 
     binder.bindRadio(m_aussehenItems, form.rgAussehen, [&logic] { logic.rgAussehenClick(); });
     binder.bindButton(m_basisconfig, [&logic] { logic.btBasisconfigClick(); });
+    connect(m_copyURL, &LinkLabel::entered, this,
+            [&binder, &logic] { binder.run([&logic] { logic.copyURLMouseEnter(); }); });
+    connect(m_copyURL, &LinkLabel::left, this,
+            [&binder, &logic] { binder.run([&logic] { logic.copyURLMouseLeave(); }); });
+    connect(m_copyURL, &LinkLabel::clicked, this,
+            [&binder, &logic] { binder.runCommand([&logic] { logic.copyURLClick(); }); });
 }
 
 void KonfigurationTab::render(const forms::ProjektForm &form)

@@ -17,6 +17,7 @@ class tfprojekt;
 namespace ui {
 
 class FormBinder;
+class LinkLabel;
 
 // Tab "Konfiguration": appearance, the configuration file and the program version.
 class KonfigurationTab final : public QWidget
@@ -34,7 +35,7 @@ private:
     QButtonGroup *m_aussehenItems = nullptr;
     QPushButton *m_basisconfig = nullptr;
     QLabel *m_version = nullptr;
-    QLabel *m_copyURL = nullptr;
+    LinkLabel *m_copyURL = nullptr;
 };
 
 } // namespace ui

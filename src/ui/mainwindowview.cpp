@@ -110,6 +110,8 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_0), [&logic] { logic.keyWinPosExecute(); });
     // closing runs its handler in closeEvent
     connect(addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &QWidget::close);
+    // help
+    addCommand(QKeySequence(Qt::Key_F1), [&logic] { logic.keyHelpF1Execute(); });
     // the commands come before the shortcuts the text fields have of their own
     qApp->installEventFilter(this);
 

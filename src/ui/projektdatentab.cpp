@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -131,6 +132,21 @@ ProjektdatenTab::ProjektdatenTab(mainwindow::tfprojekt &logic, FormBinder &binde
             return logic.keypress(control, key, text, ctrl);
         });
     }
+    // the e-mail field's menu: "E-Mail schreiben" before the editing items
+    m_email->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_email, &QLineEdit::customContextMenuRequested, this, [this, &binder, &logic](const QPoint &pos) {
+        QMenu *menu = m_email->createStandardContextMenu();
+        menu->setParent(m_email, menu->windowFlags());
+        menu->setObjectName(QStringLiteral("pmEMailAdresse"));
+        auto *send = new QAction(QStringLiteral("E-Mail schreiben"), menu);
+        send->setObjectName(QStringLiteral("pmEMailSenden"));
+        menu->insertAction(menu->actions().value(0), send);
+        menu->insertSeparator(menu->actions().value(1));
+        connect(send, &QAction::triggered, this,
+                [&binder, &logic] { binder.runCommand([&logic] { logic.pmEMailSendenClick(); }); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_email->mapToGlobal(pos));
+    });
 }
 
 void ProjektdatenTab::render(const forms::ProjektForm &form)

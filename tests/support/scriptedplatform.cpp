@@ -70,3 +70,14 @@ void ScriptedPlatform::fireTimers()
     for (const auto &timer : pending)
         timer.second();
 }
+
+QString ScriptedPlatform::makePrivateFolder()
+{
+    if (noPrivateFolder)
+        return {};
+    const QString path = temp + QStringLiteral("/private-") + QString::number(privateFolders.size() + 1);
+    if (!QDir().mkpath(path))
+        return {};
+    privateFolders.append(path);
+    return path;
+}

@@ -62,6 +62,8 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override { style = styleName; }
+    // help: a numbered folder inside `temp`, or none while `noPrivateFolder`
+    QString makePrivateFolder() override;
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -88,4 +90,7 @@ public:
     QRect window{0, 0, 755, 551};
     bool centred = true;
     QString style;
+    // help
+    QStringList privateFolders;
+    bool noPrivateFolder = false;
 };
