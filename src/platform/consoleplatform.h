@@ -68,6 +68,8 @@ public:
     void placeWindow(const QRect &) override {}
     void centreWindow(const QSize &) override {}
     void applyStyle(const QString &) override {}
+    // no dialog without a window: the field stays as it was
+    int showzeitstellen(recording::TfZeitstellen &) override { return mrCancel; }
 
 private:
     struct Rule final

@@ -4,6 +4,7 @@
 #include "qtmessagedialog.h"
 #include "qttaskbarbadge.h"
 #include "qttexteditor.h"
+#include "qtzeitstellen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -168,6 +169,13 @@ void QtPlatform::applyStyle(const QString &styleName)
         QApplication::setStyle(style);
     // an empty palette falls back to the desktop's own colours
     QApplication::setPalette(appearance ? appearance->palette : QPalette());
+}
+
+// the time stamp dialog, centred over the main window
+int QtPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
+{
+    QtZeitstellen view(dialog, m_window);
+    return view.run();
 }
 
 } // namespace platform

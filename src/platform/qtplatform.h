@@ -46,6 +46,7 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override;
+    int showzeitstellen(recording::TfZeitstellen &dialog) override;
 
 private:
     void updateIcon();

@@ -62,6 +62,11 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override { style = styleName; }
+    // The time stamp dialog: the next queued action plays the user (sets the
+    // editors, presses buttons) until the dialog's modal result is set; a
+    // dialog without a queued action counts in `unanswered` and is cancelled.
+    int showzeitstellen(recording::TfZeitstellen &dialog) override;
+    void zeitstellen(std::function<void(recording::TfZeitstellen &)> action) { dialogActions.append(std::move(action)); }
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -88,4 +93,7 @@ public:
     QRect window{0, 0, 755, 551};
     bool centred = true;
     QString style;
+    QList<std::function<void(recording::TfZeitstellen &)>> dialogActions;
+    // the captions of the time stamp dialogs shown, in order
+    QStringList dialogCaptions;
 };
