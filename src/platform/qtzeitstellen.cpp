@@ -152,9 +152,11 @@ bool QtZeitstellen::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel: {
         // the turn becomes one press and release of Up or Down for the
         // editor with the focus; the wheel itself is used up
+        // the editor under the mouse, which entering gave the focus
         const int key = m_logic.generalMouseWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
-        QWidget *target = QApplication::focusWidget();
-        if (key != 0 && target) {
+        QWidget *target =
+            m_logic.lbMouseCurrentlyOver() == forms::ZeitstellenEditor::Date ? static_cast<QWidget *>(m_t1) : m_t2;
+        if (key != 0) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
             QApplication::sendEvent(target, &press);

@@ -47,16 +47,13 @@ void StampFieldsBinding::showtimemenu(QLineEdit *edit, const QPoint &global)
     const StampField field = fieldOf(edit);
     QMenu menu(edit);
     menu.setObjectName(QStringLiteral("pmZeit"));
-    QAction *leeren = menu.addAction(QStringLiteral("&Löschen"));
-    QAction *jetzt = menu.addAction(QStringLiteral("&Jetzt"));
-    QAction *bearbeiten = menu.addAction(QStringLiteral("&Bearbeiten"));
-    QAction *chosen = menu.exec(global);
-    if (chosen == leeren)
-        m_binder.run([this, field] { m_logic.pmZLeerenClick(field); });
-    else if (chosen == jetzt)
-        m_binder.run([this, field] { m_logic.pmzJetztClick(field); });
-    else if (chosen == bearbeiten)
-        m_binder.run([this, field] { m_logic.pmzBearbeitenClick(field); });
+    connect(menu.addAction(QStringLiteral("&Löschen")), &QAction::triggered, this,
+            [this, field] { m_binder.run([this, field] { m_logic.pmZLeerenClick(field); }); });
+    connect(menu.addAction(QStringLiteral("&Jetzt")), &QAction::triggered, this,
+            [this, field] { m_binder.run([this, field] { m_logic.pmzJetztClick(field); }); });
+    connect(menu.addAction(QStringLiteral("&Bearbeiten")), &QAction::triggered, this,
+            [this, field] { m_binder.run([this, field] { m_logic.pmzBearbeitenClick(field); }); });
+    menu.exec(global);
 }
 
 bool StampFieldsBinding::eventFilter(QObject *watched, QEvent *event)
