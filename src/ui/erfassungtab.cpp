@@ -101,9 +101,6 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
     // resume and the stamp fields
     m_continue = makeButton(QStringLiteral("btContinue"), this);
     times->addWidget(m_continue, 0, 3, Qt::AlignLeft);
-    // room for the stamp shown as date and time while the mouse rests on a field
-    const int hintWidth = m_startLabel->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000, 00:00:00"));
-    times->setColumnMinimumWidth(0, hintWidth);
     binder.bindButton(m_continue, [&logic] { logic.btcontinueclick(); });
     m_stampFields = new StampFieldsBinding(logic, binder, m_start, m_stopp, this);
 }
