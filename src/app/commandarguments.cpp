@@ -68,6 +68,9 @@ const QList<Option> &options()
         {u"--yes", Kind::Flag, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
         {u"--head", Kind::Flag, {Command::Report, Command::Export}},
         {u"--document", Kind::Value, {Command::Expenses}},
+        // resume
+        {u"--merge", Kind::Flag, {Command::Resume}},
+        {u"--take-text", Kind::Flag, {Command::Resume}},
     };
     return list;
 }
@@ -99,6 +102,7 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("report"), Command::Report},
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("expenses"), Command::Expenses},
+        {QStringLiteral("resume"), Command::Resume},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
@@ -113,7 +117,7 @@ bool takesname(Command command)
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
            command == Command::Invoice || command == Command::Report || command == Command::Expenses ||
-           command == Command::Export;
+           command == Command::Export || command == Command::Resume;
 }
 
 ParsedArguments failure(const QString &error, std::optional<Command> command = std::nullopt)
@@ -163,6 +167,9 @@ const QList<Synopsis> &synopses()
          u" gibt den Pfad aus"},
         {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
          u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        {Command::Resume, u"resume", u" NAME [--merge | --take-text]",
+         u"den letzten Eintrag mit Text wiederaufnehmen; bei laufender Erfassung mit ihm zusammenführen (--merge)"
+         u" oder seinen Text übernehmen (--take-text)"},
     };
     return list;
 }
@@ -394,6 +401,11 @@ ParsedArguments parsearguments(const QStringList &args)
         if (!expensesError.isEmpty())
             return wrong(expensesError);
     }
+    // resume
+    result.merge = flags.contains(QStringLiteral("--merge"));
+    result.takeText = flags.contains(QStringLiteral("--take-text"));
+    if (result.merge && result.takeText)
+        return wrong(QStringLiteral("--merge und --take-text schließen einander aus."));
     return {result, {}, result.command};
 }
 

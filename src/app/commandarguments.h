@@ -26,7 +26,9 @@ struct CommandArguments final
         Invoice,
         Report,
         Expenses,
-        Export
+        Export,
+        // resume
+        Resume
     };
 
     Command command = Command::Help;
@@ -84,6 +86,10 @@ struct CommandArguments final
     // expenses: the document list item of a stored invoice (else "Neue");
     // takes until, group and yes as invoice does
     std::optional<QString> document;
+
+    // resume: the answer to the question asked while a recording runs
+    bool merge = false;    // "&Fortsetzen"
+    bool takeText = false; // "Über&nehmen"
 };
 
 struct ParsedArguments final

@@ -9,6 +9,7 @@
 #include "recordingcommands.h"
 #include "reportcommand.h"
 #include "statuscommand.h"
+#include "resumecommand.h"
 
 #include <cstdio>
 #include <QDir>
@@ -95,6 +96,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runexport(session);
     case CommandArguments::Command::Expenses:
         return runexpenses(session);
+    case CommandArguments::Command::Resume:
+        return runresume(session);
     case CommandArguments::Command::Help:
         break;
     }

@@ -66,6 +66,8 @@ struct ProjektForm final
     // the product items of the text field's context menu (in file order),
     // followed by a separator and "Bearbeiten…" when the list was built
     QStringList pmProdukte;
+    // resume
+    Button btContinue{QStringLiteral("&Wiederaufnahme")};
 
     // tab "Status": read-only figures, recomputed each time the tab shows
     Label lbStatus{QStringLiteral("Summe der offenen Posten:"), true};

@@ -22,7 +22,8 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
       m_windowPosition(std::make_unique<WindowPosition>(m_ctx)),
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
-      m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
+      m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition)),
+      m_resume(m_ctx, m_recording), m_stampFields(m_ctx)
 {
     // help and mail links
     m_help = std::make_unique<Help>(m_ctx.platform, QStringLiteral(":/manual"));
@@ -325,6 +326,75 @@ void tfprojekt::copyURLMouseLeave()
 void tfprojekt::pmEMailSendenClick()
 {
     m_mailLinks->pmEMailSendenClick();
+}
+
+// ---------------------------------------------------------------- resume and stamp fields
+
+recording::ResumeOutcome tfprojekt::btcontinueclick()
+{
+    const recording::ResumeOutcome outcome = m_resume.btcontinueclick();
+    m_stampFields.erfchangetime();
+    return outcome;
+}
+
+void tfprojekt::pmZLeerenClick(recording::StampField field)
+{
+    m_stampFields.pmZLeerenClick(field);
+}
+
+void tfprojekt::pmzJetztClick(recording::StampField field)
+{
+    m_stampFields.pmzJetztClick(field);
+}
+
+void tfprojekt::pmzBearbeitenClick(recording::StampField field)
+{
+    m_stampFields.pmzBearbeitenClick(field);
+}
+
+recording::StampKey tfprojekt::edstartkeydown(int key, const platform::Modifiers &held)
+{
+    return recording::StampFields::edstartkeydown(key, held);
+}
+
+void tfprojekt::edstartenter()
+{
+    m_stampFields.edstartenter();
+}
+
+void tfprojekt::edstoppenter()
+{
+    m_stampFields.edstoppenter();
+}
+
+void tfprojekt::edstartexit(recording::StampField field)
+{
+    m_stampFields.edstartexit(field);
+}
+
+void tfprojekt::edStartMouseEnter()
+{
+    m_stampFields.edStartMouseEnter();
+}
+
+void tfprojekt::edStoppMouseEnter()
+{
+    m_stampFields.edStoppMouseEnter();
+}
+
+void tfprojekt::edStartMouseLeave()
+{
+    m_stampFields.edStartMouseLeave();
+}
+
+void tfprojekt::edStoppMouseLeave()
+{
+    m_stampFields.edStoppMouseLeave();
+}
+
+void tfprojekt::erfchangetime()
+{
+    m_stampFields.erfchangetime();
 }
 
 } // namespace mainwindow

@@ -6,6 +6,8 @@
 #include "recording/projectdata.h"
 #include "recording/recording.h"
 #include "recording/recordinghost.h"
+#include "recording/resume.h"
+#include "recording/stampfields.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -126,6 +128,22 @@ public:
     recording::ProjectData &projectDataPart() { return m_projectData; }
     BerichteTab &berichtePart() { return *m_berichteTab; }
 
+    // resume and the stamp fields of the recording tab
+    recording::ResumeOutcome btcontinueclick();
+    void pmZLeerenClick(recording::StampField field);
+    void pmzJetztClick(recording::StampField field);
+    void pmzBearbeitenClick(recording::StampField field);
+    recording::StampKey edstartkeydown(int key, const platform::Modifiers &held);
+    void edstartenter();
+    void edstoppenter();
+    void edstartexit(recording::StampField field);
+    void edStartMouseEnter();
+    void edStoppMouseEnter();
+    void edStartMouseLeave();
+    void edStoppMouseLeave();
+    void erfchangetime();
+    recording::Resume &resumePart() { return m_resume; }
+
 private:
     // the recording's calls back to the window
     class RecordingCalls final : public recording::RecordingHost
@@ -169,6 +187,9 @@ private:
     // help and mail links
     std::unique_ptr<Help> m_help;
     std::unique_ptr<MailLinks> m_mailLinks;
+    // resume and the stamp fields
+    recording::Resume m_resume;
+    recording::StampFields m_stampFields;
 };
 
 } // namespace mainwindow

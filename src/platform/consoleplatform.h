@@ -70,6 +70,8 @@ public:
     void applyStyle(const QString &) override {}
     // help
     QString makePrivateFolder() override;
+    // no dialog without a window: the field stays as it was
+    int showzeitstellen(recording::TfZeitstellen &) override { return mrCancel; }
 
 private:
     struct Rule final

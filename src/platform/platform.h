@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace recording {
+class TfZeitstellen;
+}
+
 // Everything outside the process that the handlers need goes through this
 // port: the decision dialog, beep, clock, held keys, the desktop's shell, the
 // taskbar, cursor feedback, timers and the window's place on the desktop.
@@ -118,6 +122,10 @@ public:
     // can guess, in the user's own folder for short-lived files; empty when
     // none could be made
     virtual QString makePrivateFolder() = 0;
+    // the time stamp dialog
+    // Shows `dialog` modally over the main window until its modal result is
+    // set; returns that result (1 set, 2 cancelled or closed).
+    virtual int showzeitstellen(recording::TfZeitstellen &dialog) = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

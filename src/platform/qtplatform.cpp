@@ -5,6 +5,7 @@
 #include "qtmessagedialog.h"
 #include "qttaskbarbadge.h"
 #include "qttexteditor.h"
+#include "qtzeitstellen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -174,6 +175,13 @@ void QtPlatform::applyStyle(const QString &styleName)
         QApplication::setStyle(style);
     // an empty palette falls back to the desktop's own colours
     QApplication::setPalette(appearance ? appearance->palette : QPalette());
+}
+
+// the time stamp dialog, centred over the main window
+int QtPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
+{
+    QtZeitstellen view(dialog, m_window);
+    return view.run();
 }
 
 } // namespace platform

@@ -48,6 +48,7 @@ public:
     void applyStyle(const QString &styleName) override;
     // help
     QString makePrivateFolder() override;
+    int showzeitstellen(recording::TfZeitstellen &dialog) override;
 
 private:
     void updateIcon();

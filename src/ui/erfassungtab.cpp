@@ -3,6 +3,7 @@
 #include "formbinder.h"
 #include "formrender.h"
 #include "mainwindow/tfprojekt.h"
+#include "stampfieldsbinding.h"
 #include "widgetfactory.h"
 
 #include <QCheckBox>
@@ -96,6 +97,12 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
             return logic.keypress(control, key, text, ctrl);
         });
     }
+
+    // resume and the stamp fields
+    m_continue = makeButton(QStringLiteral("btContinue"), this);
+    times->addWidget(m_continue, 0, 3, Qt::AlignLeft);
+    binder.bindButton(m_continue, [&logic] { logic.btcontinueclick(); });
+    m_stampFields = new StampFieldsBinding(logic, binder, m_start, m_stopp, this);
 }
 
 void ErfassungTab::render(const forms::ProjektForm &form)
@@ -110,6 +117,9 @@ void ErfassungTab::render(const forms::ProjektForm &form)
     renderEdit(m_stkLabel, m_stk, form.edStk);
     renderCheck(m_ohneBerechnung, form.cbOhneBerechnung);
     renderButton(m_speichern, form.btErfassungSpeichern);
+    // resume and the stamp fields
+    renderButton(m_continue, form.btContinue);
+    m_stampFields->rendered(form);
 }
 
 } // namespace ui

@@ -19,6 +19,7 @@ class tfprojekt;
 namespace ui {
 
 class FormBinder;
+class StampFieldsBinding;
 
 // Tab "Erfassung": start, stop and save a recording.
 class ErfassungTab final : public QWidget
@@ -47,6 +48,9 @@ private:
     QLineEdit *m_stk = nullptr;
     QCheckBox *m_ohneBerechnung = nullptr;
     QPushButton *m_speichern = nullptr;
+    // resume and the stamp fields
+    QPushButton *m_continue = nullptr;
+    StampFieldsBinding *m_stampFields = nullptr;
 };
 
 } // namespace ui

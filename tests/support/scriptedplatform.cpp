@@ -1,5 +1,6 @@
 #include "scriptedplatform.h"
 
+#include "recording/tfzeitstellen.h"
 #include "records/stamp.h"
 
 #include <QDir>
@@ -80,4 +81,16 @@ QString ScriptedPlatform::makePrivateFolder()
         return {};
     privateFolders.append(path);
     return path;
+}
+
+int ScriptedPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
+{
+    dialogCaptions.append(dialog.form().caption);
+    if (dialogActions.isEmpty()) {
+        ++unanswered;
+        return platform::mrCancel;
+    }
+    dialogActions.takeFirst()(dialog);
+    // an action that leaves the dialog open ends as a closed window
+    return dialog.modalResult() == 0 ? platform::mrCancel : dialog.modalResult();
 }

@@ -64,6 +64,11 @@ public:
     void applyStyle(const QString &styleName) override { style = styleName; }
     // help: a numbered folder inside `temp`, or none while `noPrivateFolder`
     QString makePrivateFolder() override;
+    // The time stamp dialog: the next queued action plays the user (sets the
+    // editors, presses buttons) until the dialog's modal result is set; a
+    // dialog without a queued action counts in `unanswered` and is cancelled.
+    int showzeitstellen(recording::TfZeitstellen &dialog) override;
+    void zeitstellen(std::function<void(recording::TfZeitstellen &)> action) { dialogActions.append(std::move(action)); }
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -93,4 +98,7 @@ public:
     // help
     QStringList privateFolders;
     bool noPrivateFolder = false;
+    QList<std::function<void(recording::TfZeitstellen &)>> dialogActions;
+    // the captions of the time stamp dialogs shown, in order
+    QStringList dialogCaptions;
 };

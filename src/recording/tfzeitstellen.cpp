@@ -1,0 +1,113 @@
+#include "tfzeitstellen.h"
+
+#include "records/stamp.h"
+
+#include <QDateTime>
+#include <qnamespace.h>
+
+namespace recording {
+
+namespace {
+
+const QString kStopp = QStringLiteral("Stopp");
+
+} // namespace
+
+TfZeitstellen::TfZeitstellen(forms::ProjektForm &main, platform::Platform &platform, const QString &timestamp,
+                             const QString &absender, const QString &caption)
+    : m_main(main), m_platform(platform), m_timestamp(timestamp), m_wer(absender)
+{
+    m_form.caption = caption;
+}
+
+void TfZeitstellen::FormCreate()
+{
+    // the stamp cut by position: yyyy mm dd hh nn ss
+    QDateTime shown = m_platform.now();
+    if (records::stampcheck(m_timestamp) == records::StampValid)
+        shown = records::stamptodate(m_timestamp, shown);
+    m_form.t1.date = shown.date();
+    m_form.t2.time = QTime(shown.time().hour(), shown.time().minute(), shown.time().second());
+}
+
+void TfZeitstellen::btOKClick()
+{
+    const QDate date = m_form.t1.date;
+    const QTime time = m_form.t2.time.isValid() ? m_form.t2.time : QTime(0, 0);
+    if (!date.isValid()) {
+        m_platform.mymessagedlg(QStringLiteral("Eingabe prüfen:\r\rDatum ungültig."), platform::MsgType::Error,
+                                platform::MsgButton::OK, {}, QStringLiteral("Fehler"));
+        return;
+    }
+    const QString value = records::nowstamp(QDateTime(date, time));
+
+    bool conflict = false;
+    const bool editingStopp = m_wer == kStopp;
+    if (!editingStopp) {
+        conflict = !m_main.edStopp.text.isEmpty() && m_main.edStopp.text < value;
+    } else {
+        // a stop without start starts at the same moment
+        if (m_main.edStart.text.isEmpty())
+            m_main.edStart.text = value;
+        conflict = !m_main.edStart.text.isEmpty() && value < m_main.edStart.text;
+    }
+    if (conflict && !resolveconflict(value, editingStopp))
+        return;
+    if (!conflict)
+        m_timestamp = value;
+    m_form.modalResult = platform::mrOk;
+}
+
+bool TfZeitstellen::resolveconflict(const QString &value, bool editingStopp)
+{
+    const int answer = m_platform.mymessagedlg(
+        QStringLiteral("Ende liegt vor Anfang!\r\rWas tun?"), platform::MsgType::Warning,
+        platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Ignore,
+        {QStringLiteral("Stopp=Start"), QStringLiteral("Korrigieren"), QStringLiteral("Ignorieren")},
+        QStringLiteral("Problem"));
+    switch (answer) {
+    case platform::mrIgnore:
+        // the inverted pair is what the user wants
+        m_timestamp = value;
+        return true;
+    case platform::mrYes:
+        // Start and Stopp end up equal
+        if (editingStopp) {
+            m_timestamp = m_main.edStart.text;
+        } else {
+            m_main.edStopp.text = value;
+            m_timestamp = value;
+        }
+        return true;
+    default:
+        return false; // "Korrigieren": the dialog stays open
+    }
+}
+
+void TfZeitstellen::btCancelClick()
+{
+    m_form.modalResult = platform::mrCancel;
+}
+
+void TfZeitstellen::generalMouseEnter(forms::ZeitstellenEditor editor)
+{
+    m_over = editor;
+    if (editor == forms::ZeitstellenEditor::Date)
+        m_form.focusControl = QStringLiteral("t1");
+    else if (editor == forms::ZeitstellenEditor::Time)
+        m_form.focusControl = QStringLiteral("t2");
+}
+
+void TfZeitstellen::generalMouseLeave()
+{
+    m_over = forms::ZeitstellenEditor::None;
+}
+
+int TfZeitstellen::generalMouseWheel(int delta) const
+{
+    if (m_over == forms::ZeitstellenEditor::None || delta == 0)
+        return 0;
+    return delta > 0 ? Qt::Key_Up : Qt::Key_Down;
+}
+
+} // namespace recording
