@@ -44,12 +44,12 @@ QStringList productfields(const records::IniFile &config, const QString &name)
 QString productline(const QString &category, const QString &price, const QString &count, bool append, bool discardTime,
                     const QStringList &lines)
 {
-    const auto quoted = [](QString field) {
+    const auto quoted = [](QString field) -> QString {
         // a quote inside would end the field early and shift every later one
         field.replace(QLatin1Char('"'), QLatin1String("\"\""));
         return QLatin1Char('"') + field + QLatin1Char('"');
     };
-    const auto flag = [](bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
+    const auto flag = [](bool on) -> QString { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
     const QStringList head{quoted(category), quoted(price), quoted(count), quoted(flag(append)),
                            quoted(flag(discardTime))};
     return head.join(QLatin1Char(',')) + QLatin1Char(',') + records::encodelisttext(lines);
