@@ -101,6 +101,8 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("expenses"), Command::Expenses},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
+        // the product catalogue
+        {QStringLiteral("products"), Command::Products},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -163,6 +165,9 @@ const QList<Synopsis> &synopses()
          u" gibt den Pfad aus"},
         {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
          u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        // the product catalogue
+        {Command::Products, u"products", u"",
+         u"die Produkte auflisten: Name, Kategorie, Preis, Anzahl und Text, durch Tabulatoren getrennt"},
     };
     return list;
 }

@@ -26,7 +26,9 @@ struct CommandArguments final
         Invoice,
         Report,
         Expenses,
-        Export
+        Export,
+        // the product catalogue
+        Products
     };
 
     Command command = Command::Help;

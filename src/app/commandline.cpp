@@ -9,6 +9,8 @@
 #include "recordingcommands.h"
 #include "reportcommand.h"
 #include "statuscommand.h"
+// the product catalogue
+#include "productscommand.h"
 
 #include <cstdio>
 #include <QDir>
@@ -95,6 +97,9 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runexport(session);
     case CommandArguments::Command::Expenses:
         return runexpenses(session);
+    // the product catalogue
+    case CommandArguments::Command::Products:
+        return runproducts(session);
     case CommandArguments::Command::Help:
         break;
     }
