@@ -105,6 +105,8 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("resume"), Command::Resume},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
+        // the product catalogue
+        {QStringLiteral("products"), Command::Products},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -170,6 +172,9 @@ const QList<Synopsis> &synopses()
         {Command::Resume, u"resume", u" NAME [--merge | --take-text]",
          u"den letzten Eintrag mit Text wiederaufnehmen; bei laufender Erfassung mit ihm zusammenführen (--merge)"
          u" oder seinen Text übernehmen (--take-text)"},
+        // the product catalogue
+        {Command::Products, u"products", u"",
+         u"die Produkte auflisten: Name, Kategorie, Preis, Anzahl und Text, durch Tabulatoren getrennt"},
     };
     return list;
 }

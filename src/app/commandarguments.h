@@ -28,7 +28,9 @@ struct CommandArguments final
         Expenses,
         Export,
         // resume
-        Resume
+        Resume,
+        // the product catalogue
+        Products
     };
 
     Command command = Command::Help;

@@ -10,6 +10,8 @@
 #include "reportcommand.h"
 #include "statuscommand.h"
 #include "resumecommand.h"
+// the product catalogue
+#include "productscommand.h"
 
 #include <cstdio>
 #include <QDir>
@@ -98,6 +100,9 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runexpenses(session);
     case CommandArguments::Command::Resume:
         return runresume(session);
+    // the product catalogue
+    case CommandArguments::Command::Products:
+        return runproducts(session);
     case CommandArguments::Command::Help:
         break;
     }

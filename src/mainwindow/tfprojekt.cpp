@@ -11,6 +11,13 @@
 #include "help.h"
 #include "maillinks.h"
 
+// product menu, products editor, cost calculators
+#include "recording/costcalculators.h"
+#include "recording/productfill.h"
+#include "recording/products.h"
+#include "recording/tfprodukte.h"
+#include "records/configfile.h"
+
 namespace mainwindow {
 
 tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &folder, const QString &version,
@@ -59,6 +66,9 @@ void tfprojekt::RecordingCalls::saveInReview(const QStringList &fields)
 void tfprojekt::formcreate()
 {
     m_startup->formcreate(m_version);
+    // without a configuration file the menu still offers the editor
+    if (m_ctx.form.pmProdukte.isEmpty())
+        buildproductmenu();
 }
 
 void tfprojekt::formshow()
@@ -395,6 +405,40 @@ void tfprojekt::edStoppMouseLeave()
 void tfprojekt::erfchangetime()
 {
     m_stampFields.erfchangetime();
+}
+
+// product menu, products editor, cost calculators
+
+void tfprojekt::pmgeneralclick(const QString &name)
+{
+    recording::ProductFill(m_ctx).pmgeneralclick(name);
+}
+
+void tfprojekt::pmeditclick(recording::ProductEditorHost &host)
+{
+    recording::TfProdukte editor(m_ctx.platform, m_ctx.folder);
+    if (host.showproducteditor(editor))
+        buildproductmenu();
+}
+
+void tfprojekt::buildproductmenu()
+{
+    m_ctx.form.pmProdukte = recording::productmenu(records::openconfig(m_ctx.folder));
+}
+
+void tfprojekt::pmkBruttoNettoClick()
+{
+    recording::CostCalculators(m_ctx).pmkBruttoNettoClick();
+}
+
+void tfprojekt::pmkStueckpreisClick()
+{
+    recording::CostCalculators(m_ctx).pmkStueckpreisClick();
+}
+
+void tfprojekt::pmkGesamtpreisClick()
+{
+    recording::CostCalculators(m_ctx).pmkGesamtpreisClick();
 }
 
 } // namespace mainwindow

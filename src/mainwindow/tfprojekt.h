@@ -3,6 +3,7 @@
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
 #include "recording/keyfilters.h"
+#include "recording/producteditorhost.h"
 #include "recording/projectdata.h"
 #include "recording/recording.h"
 #include "recording/recordinghost.h"
@@ -123,6 +124,16 @@ public:
     void copyURLMouseEnter();
     void copyURLMouseLeave();
     void pmEMailSendenClick();
+    // product menu of the text field, products editor, cost calculators
+    // The product `name` as listed in pmProdukte.
+    void pmgeneralclick(const QString &name);
+    // "Bearbeiten…": the editor shown through `host`; the menu is rebuilt
+    // from the file when it closes with OK.
+    void pmeditclick(recording::ProductEditorHost &host);
+    void buildproductmenu();
+    void pmkBruttoNettoClick();
+    void pmkStueckpreisClick();
+    void pmkGesamtpreisClick();
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }

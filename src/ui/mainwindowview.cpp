@@ -11,6 +11,8 @@
 #include "projektdatentab.h"
 #include "statustab.h"
 #include "widgetfactory.h"
+// product menu, cost calculators
+#include "productmenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +124,9 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
         if (state == Qt::ApplicationInactive)
             m_binder->run([this] { m_logic.applicationdeactivated(); });
     });
+
+    // product menu, cost calculators and the recording tab's key conveniences
+    new ProductMenus(logic, *m_binder, this);
 
     render();
 }

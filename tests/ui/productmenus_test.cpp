@@ -1,0 +1,218 @@
+#include "mainwindow/tfprojekt.h"
+#include "recordingcanvases.h"
+#include "records/datafolder.h"
+#include "scriptedplatform.h"
+#include "testfiles.h"
+#include "ui/mainwindowview.h"
+
+#include <functional>
+#include <memory>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The main window's product menu, cost menu and products editor: each item
+// and button reaches its handler and the result shows in the widgets. With
+// HORALIS_SCREENSHOTS set to a folder, the menu and the editor are saved
+// there as pictures.
+class ProductMenusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    RecordingCanvases m_canvases;
+    std::unique_ptr<mainwindow::tfprojekt> m_logic;
+    std::unique_ptr<ui::MainWindowView> m_view;
+
+    template <typename T> T *widget(const QString &name) const
+    {
+        T *found = m_view->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    QMenu *openMenu(const QString &owner, const QString &menu)
+    {
+        auto *control = widget<QWidget>(owner);
+        Q_EMIT control->customContextMenuRequested(QPoint(10, 10));
+        // the newest: a closed menu is deleted later
+        const QList<QMenu *> popups = control->findChildren<QMenu *>(menu);
+        if (popups.isEmpty())
+            return nullptr;
+        QPointer<QMenu> popup = popups.last();
+        (void)QTest::qWaitForWindowExposed(popup);
+        return popup;
+    }
+
+    static void grab(QWidget *widget, const QString &file)
+    {
+        const QString folder = qEnvironmentVariable("HORALIS_SCREENSHOTS");
+        if (!folder.isEmpty())
+            widget->grab().save(folder + u"/"_s + file);
+    }
+
+    // Runs `action` on the products editor once it shows.
+    void whenEditorShows(const std::function<void(QDialog *)> &action)
+    {
+        QTimer::singleShot(10, this, [this, action] {
+            auto *dialog = m_view->findChild<QDialog *>(u"TfProdukte"_s);
+            if (dialog && dialog->isVisible())
+                action(dialog);
+            else
+                whenEditorShows(action);
+        });
+    }
+
+    static QStringList captions(const QMenu *menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts.append(action->isSeparator() ? u"-"_s : action->text());
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        testfiles::writeproject(m_dir->filePath(u"Projekte/Alpha.ini"_s), u"[Projektdaten]\nProjektname=Alpha\n\n"_s);
+        testfiles::writeproject(m_dir->filePath(u"hrconfig.ini"_s),
+                                u"[Kategorien]\nS=Software\n\n[Produkte]\n"
+                                u"Kaffee & Kuchen=\"S\",\"3,50\",\"2\",\"-1\",\"0\",\"Kaffee und Kuchen\"\n"
+                                u"Abo=\"\",\"9,90\",\"1\",\"0\",\"0\",Jahresabo\n\n"_s);
+        m_platform = std::make_unique<ScriptedPlatform>();
+        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s,
+                                                          m_canvases);
+        m_view = std::make_unique<ui::MainWindowView>(*m_logic);
+        m_platform->visible = true;
+        m_view->start();
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        m_logic->keyErfassungExecute();
+        m_view->render();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_logic.reset();
+        m_platform.reset();
+        m_dir.reset();
+    }
+
+    void productMenu_itemFillsTheRecordingTab()
+    {
+        QMenu *menu = openMenu(u"mErfassung"_s, u"pmProdukte"_s);
+        QVERIFY(menu);
+        grab(menu, u"produktmenue.png"_s);
+        QCOMPARE(captions(menu), (QStringList{u"Kaffee && Kuchen"_s, u"Abo"_s, u"-"_s, u"Bearbeiten…"_s}));
+
+        menu->actions().first()->trigger();
+
+        QCOMPARE(widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Kaffee und Kuchen"_s);
+        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"3,50"_s);
+        QCOMPARE(widget<QLineEdit>(u"edStk"_s)->text(), u"2"_s);
+        QCOMPARE(widget<QComboBox>(u"cbCategory"_s)->currentText(), u"S: Software"_s);
+    }
+
+    void costMenu_itemsReachTheirCalculators()
+    {
+        QMenu *menu = openMenu(u"edAufwand"_s, u"pmKosten"_s);
+        QVERIFY(menu);
+        QCOMPARE(captions(menu), (QStringList{u"Brutto → &Netto"_s, u"Kosten / &Stück"_s, u"&Kosten x Stück"_s}));
+        menu->close();
+
+        m_logic->form().edAufwand.text = u"12,50"_s;
+        m_logic->form().edStk.text = u"3"_s;
+        m_view->render();
+        openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkGesamtpreis"_s)->trigger();
+        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"37,50"_s);
+        QCOMPARE(widget<QLineEdit>(u"edStk"_s)->text(), u"1"_s);
+
+        m_logic->form().edAufwand.text = u"119,00"_s;
+        openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkBruttoNetto"_s)->trigger();
+        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"100,00"_s);
+
+        m_logic->form().edStk.text = u"4"_s;
+        openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkStueckpreis"_s)->trigger();
+        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"25,00"_s);
+    }
+
+    void editor_buttonsReachTheirHandlers_andOkRebuildsTheMenu()
+    {
+        QStringList seen;
+        whenEditorShows([&seen](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            grab(dialog, u"produkte.png"_s);
+            QCOMPARE(dialog->windowTitle(), u"Produkte"_s);
+            const auto button = [dialog](const QString &name) { return dialog->findChild<QPushButton *>(name); };
+            auto *name = dialog->findChild<QLineEdit *>(u"edMenuName"_s);
+            seen << name->text();
+            QTest::mouseClick(button(u"btrunter"_s), Qt::LeftButton);
+            seen << name->text();
+            QTest::mouseClick(button(u"bthoch"_s), Qt::LeftButton);
+            seen << name->text();
+            QTest::mouseClick(button(u"btLoeschen"_s), Qt::LeftButton);
+            seen << name->text();
+            QTest::mouseClick(button(u"btNeu"_s), Qt::LeftButton);
+            seen << name->text();
+            name->setFocus();
+            QTest::keyClicks(name, u"Tee"_s);
+            QTest::mouseClick(dialog->findChild<QCheckBox *>(u"cbAppend"_s), Qt::LeftButton);
+            QTest::mouseClick(button(u"btSpeichern"_s), Qt::LeftButton);
+            QTest::mouseClick(button(u"btClose"_s), Qt::LeftButton);
+        });
+        openMenu(u"mErfassung"_s, u"pmProdukte"_s)->actions().last()->trigger();
+
+        QCOMPARE(seen, (QStringList{u"Kaffee & Kuchen"_s, u"Abo"_s, u"Kaffee & Kuchen"_s, u"Abo"_s, QString()}));
+        QCOMPARE(m_logic->form().pmProdukte, (QStringList{u"Abo"_s, u"Tee"_s, u"-"_s, u"Bearbeiten…"_s}));
+        QVERIFY(testfiles::readproject(m_dir->filePath(u"hrconfig.ini"_s))
+                    .contains(u"Tee=\"\",\"\",\"1\",\"-1\",\"0\",\r\n"_s.replace(u"\r\n"_s, u"\n"_s)));
+    }
+
+    void editor_closedByTitleBar_keepsMenuAndFile()
+    {
+        const QByteArray before = testfiles::readbytes(m_dir->filePath(u"hrconfig.ini"_s));
+        whenEditorShows([](QDialog *dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"btLoeschen"_s), Qt::LeftButton);
+            dialog->close();
+        });
+        openMenu(u"mErfassung"_s, u"pmProdukte"_s)->actions().last()->trigger();
+
+        QCOMPARE(m_logic->form().pmProdukte.size(), 4);
+        QCOMPARE(testfiles::readbytes(m_dir->filePath(u"hrconfig.ini"_s)), before);
+    }
+
+    void keys_ctrlASelectsText_enterLeavesCategory()
+    {
+        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"eins zwei"_s);
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().selectedText(), u"eins zwei"_s);
+
+        auto *category = widget<QComboBox>(u"cbCategory"_s);
+        category->setFocus();
+        QVERIFY(category->hasFocus());
+        QTest::keyClick(category, Qt::Key_Return);
+        QVERIFY(!category->hasFocus());
+        QVERIFY(QApplication::focusWidget());
+    }
+};
+
+QTEST_MAIN(ProductMenusTest)
+#include "productmenus_test.moc"
