@@ -19,7 +19,8 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
       m_windowPosition(std::make_unique<WindowPosition>(m_ctx)),
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
-      m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition))
+      m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition)),
+      m_review(m_ctx, m_recording)
 {
 }
 
@@ -42,11 +43,7 @@ void tfprojekt::ReportBoxCalls::setTestrechnung(bool checked)
 
 void tfprojekt::RecordingCalls::saveInReview(const QStringList &fields)
 {
-    // The entry review will write `fields` into its review copy here: under
-    // the start shown, in place of the entry it loaded, and then to disk.
-    // Until the review is built nothing turns review mode on, so no save
-    // reaches this point.
-    Q_UNUSED(fields)
+    m_window.m_review.saveInReview(fields);
 }
 
 void tfprojekt::formcreate()
@@ -286,12 +283,49 @@ void tfprojekt::keyProjektwahlExecute()
 
 void tfprojekt::keyStartStoppExecute()
 {
+    // the start button is disabled during the review, its key as well
+    if (m_ctx.state.reviewMode) {
+        m_ctx.platform.beep();
+        return;
+    }
     m_recording.btgoclick();
 }
 
 void tfprojekt::keyWinPosExecute()
 {
     m_windowPosition->keyWinPosExecute();
+}
+
+// ---------------------------------------------------------------- entry review
+
+void tfprojekt::btPruefenClick()
+{
+    m_review.btPruefenClick();
+}
+
+void tfprojekt::btCheckDownClick()
+{
+    m_review.btCheckDownClick();
+}
+
+void tfprojekt::btCheckUpClick()
+{
+    m_review.btCheckUpClick();
+}
+
+void tfprojekt::btCheckWegClick()
+{
+    m_review.btCheckWegClick();
+}
+
+void tfprojekt::keyErsterDSExecute()
+{
+    m_review.keyErsterDSExecute();
+}
+
+void tfprojekt::keyLetzterDSExecute()
+{
+    m_review.keyLetzterDSExecute();
 }
 
 } // namespace mainwindow

@@ -6,6 +6,7 @@
 #include "recording/projectdata.h"
 #include "recording/recording.h"
 #include "recording/recordinghost.h"
+#include "recording/review.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -112,6 +113,15 @@ public:
     void keyStartStoppExecute();
     void keyWinPosExecute();
 
+    // entry review on the recording tab
+    void btPruefenClick();
+    void btCheckDownClick();
+    void btCheckUpClick();
+    void btCheckWegClick();
+    void keyErsterDSExecute();
+    void keyLetzterDSExecute();
+    recording::Review &reviewPart() { return m_review; }
+
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
     BerichteTab &berichtePart() { return *m_berichteTab; }
@@ -156,6 +166,8 @@ private:
     std::unique_ptr<ConfigurationTab> m_configurationTab;
     std::unique_ptr<Startup> m_startup;
     std::unique_ptr<Shutdown> m_shutdown;
+    // the entry review
+    recording::Review m_review;
 };
 
 } // namespace mainwindow

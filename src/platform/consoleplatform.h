@@ -69,6 +69,9 @@ public:
     void centreWindow(const QSize &) override {}
     void applyStyle(const QString &) override {}
 
+    // the system's message box: asked and answered as the decision dialog
+    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+
 private:
     struct Rule final
     {

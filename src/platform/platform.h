@@ -113,6 +113,11 @@ public:
 
     // Applies a named window style ("Windows", "Windows11 Modern Light", …).
     virtual void applyStyle(const QString &styleName) = 0;
+
+    // The system's own message box (not the decision dialog): standard
+    // buttons with the desktop's captions, `defaultButton` taking Enter;
+    // returns the pressed button's code, 2 when closed without one.
+    virtual int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

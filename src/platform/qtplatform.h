@@ -47,6 +47,8 @@ public:
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override;
 
+    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+
 private:
     void updateIcon();
 

@@ -70,3 +70,17 @@ void ScriptedPlatform::fireTimers()
     for (const auto &timer : pending)
         timer.second();
 }
+
+int ScriptedPlatform::systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+                                    platform::MsgButton defaultButton)
+{
+    Message m{message, type, buttons, {}, {}, platform::mrCancel};
+    if (!answers.isEmpty()) {
+        m.result = answers.takeFirst();
+    } else {
+        ++unanswered;
+    }
+    systemMessages.append(m);
+    systemDefaults.append(defaultButton);
+    return m.result;
+}

@@ -62,6 +62,10 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override { style = styleName; }
+    // the system's message box: answered from the same queue, recorded in
+    // `systemMessages` with its default button
+    int systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+                      platform::MsgButton defaultButton) override;
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -88,4 +92,6 @@ public:
     QRect window{0, 0, 755, 551};
     bool centred = true;
     QString style;
+    QList<Message> systemMessages;
+    QList<platform::MsgButton> systemDefaults;
 };
