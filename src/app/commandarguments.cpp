@@ -68,6 +68,8 @@ const QList<Option> &options()
         {u"--yes", Kind::Flag, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
         {u"--head", Kind::Flag, {Command::Report, Command::Export}},
         {u"--document", Kind::Value, {Command::Expenses}},
+        // entry review
+        {u"--yes", Kind::Flag, {Command::Delete}},
     };
     return list;
 }
@@ -101,6 +103,9 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("expenses"), Command::Expenses},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
+        // entry review
+        {QStringLiteral("entries"), Command::Entries},
+        {QStringLiteral("delete"), Command::Delete},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -110,6 +115,9 @@ std::optional<Command> findcommand(const QString &word)
 
 bool takesname(Command command)
 {
+    // entry review
+    if (command == Command::Entries || command == Command::Delete)
+        return true;
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
            command == Command::Invoice || command == Command::Report || command == Command::Expenses ||
@@ -163,6 +171,11 @@ const QList<Synopsis> &synopses()
          u" gibt den Pfad aus"},
         {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
          u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        // entry review
+        {Command::Entries, u"entries", u" NAME",
+         u"die offenen Einträge in Dateireihenfolge ausgeben: Start, Dauer, Kategorie, Kosten, Text"},
+        {Command::Delete, u"delete", u" NAME ZEIT [--yes]",
+         u"den offenen Eintrag mit diesem Start löschen wie „&Löschen“ der Prüfung (nur mit --yes)"},
     };
     return list;
 }
@@ -311,6 +324,16 @@ ParsedArguments parsearguments(const QStringList &args)
         if (positional.isEmpty() || positional.first().isEmpty())
             return wrong(QStringLiteral("Es fehlt der Projektname."));
         result.name = positional.takeFirst();
+    }
+    // delete: the start of the entry, and the answer to the question
+    if (*command == Command::Delete) {
+        if (positional.isEmpty())
+            return wrong(QStringLiteral("Es fehlt der Start des Eintrags."));
+        result.stamp = positional.takeFirst();
+        if (records::stampcheck(*result.stamp) != records::StampValid)
+            return wrong(badvalue(QStringLiteral("ZEIT"), *result.stamp,
+                                  QStringLiteral("ein Zeitstempel JJJJMMTThhmmss, z. B. 20240311091500")));
+        result.yes = flags.contains(QStringLiteral("--yes"));
     }
     if (!positional.isEmpty())
         return wrong(QStringLiteral("Überzähliges Argument: ") + positional.first());

@@ -26,7 +26,10 @@ struct CommandArguments final
         Invoice,
         Report,
         Expenses,
-        Export
+        Export,
+        // entry review
+        Entries,
+        Delete
     };
 
     Command command = Command::Help;
@@ -84,6 +87,9 @@ struct CommandArguments final
     // expenses: the document list item of a stored invoice (else "Neue");
     // takes until, group and yes as invoice does
     std::optional<QString> document;
+
+    // delete: the start stamp of the entry (takes yes)
+    std::optional<QString> stamp;
 };
 
 struct ParsedArguments final

@@ -2,6 +2,8 @@
 
 #include "commandarguments.h"
 #include "commandsession.h"
+#include "deletecommand.h"
+#include "entriescommand.h"
 #include "expensescommand.h"
 #include "exportcommand.h"
 #include "invoicecommand.h"
@@ -95,6 +97,10 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return runexport(session);
     case CommandArguments::Command::Expenses:
         return runexpenses(session);
+    case CommandArguments::Command::Entries:
+        return runentries(session);
+    case CommandArguments::Command::Delete:
+        return rundelete(session);
     case CommandArguments::Command::Help:
         break;
     }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
