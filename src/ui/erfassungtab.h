@@ -47,6 +47,12 @@ private:
     QLineEdit *m_stk = nullptr;
     QCheckBox *m_ohneBerechnung = nullptr;
     QPushButton *m_speichern = nullptr;
+    // entry review
+    QPushButton *m_pruefen = nullptr;
+    QPushButton *m_checkDown = nullptr;
+    QPushButton *m_checkUp = nullptr;
+    QPushButton *m_checkWeg = nullptr;
+    QCheckBox *m_testEntry = nullptr;
 };
 
 } // namespace ui
