@@ -108,6 +108,13 @@ void tfprojekt::btgoclick()
 
 void tfprojekt::bterfassungspeichernclick()
 {
+    // An entry of the review without a start or stop would be saved as a
+    // note straight into the project file, which the review copy then
+    // overwrites: in the review both stamps are required.
+    if (m_ctx.state.reviewMode && (m_ctx.form.edStart.text.isEmpty() || m_ctx.form.edStopp.text.isEmpty())) {
+        platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
+        return;
+    }
     m_recording.bterfassungspeichernclick();
 }
 

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void delete_refused();
     void save_changedStart_movesTheEntryInPlace_thenDeletes();
     void save_startOfAnotherEntry_replacesThatEntry();
+    void save_withoutStop_isRefused();
     void crash_midReview_leavesAFileWithEveryChange();
 };
 
@@ -439,6 +440,29 @@ void ReviewTest::save_startOfAnotherEntry_replacesThatEntry()
     QCOMPARE(w.reviewPart().entries(), expected);
     QCOMPARE(w.reviewPart().position(), 2);
     QCOMPARE(f.form().edStart.text, stampof(five.at(3)));
+}
+
+void ReviewTest::save_withoutStop_isRefused()
+{
+    // a hand-edited entry without stop: saving it must not go around the
+    // review copy as a note
+    WindowFixture f;
+    QStringList entries = five.mid(1, 2);
+    entries.append(QStringLiteral("20240306080000=,,0,,,ohne Stopp"));
+    startreview(f, entries);
+    f.window->keyLetzterDSExecute();
+    QCOMPARE(f.form().edStart.text, QStringLiteral("20240306080000"));
+    f.form().mErfassung.text = QStringLiteral("ohne Stopp, geändert");
+    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    f.window->bterfassungspeichernclick();
+    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(f.platform.messageTexts(), QStringList{QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen.")});
+
+    f.platform.answer(platform::mrYes);
+    f.window->btCheckWegClick();
+    f.form().cbTestEntry.checked = false;
+    f.window->btPruefenClick();
+    QCOMPARE(storedentries(f), five.mid(1, 2));
 }
 
 void ReviewTest::crash_midReview_leavesAFileWithEveryChange()
