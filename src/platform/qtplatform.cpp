@@ -179,19 +179,24 @@ void QtPlatform::applyStyle(const QString &styleName)
 int QtPlatform::systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
 {
     static const QList<std::pair<MsgButton, QMessageBox::StandardButton>> standard = {
-        {MsgButton::Yes, QMessageBox::Yes},       {MsgButton::No, QMessageBox::No},
-        {MsgButton::OK, QMessageBox::Ok},         {MsgButton::Cancel, QMessageBox::Cancel},
-        {MsgButton::Abort, QMessageBox::Abort},   {MsgButton::Retry, QMessageBox::Retry},
+        {MsgButton::Yes, QMessageBox::Yes},
+        {MsgButton::No, QMessageBox::No},
+        {MsgButton::OK, QMessageBox::Ok},
+        {MsgButton::Cancel, QMessageBox::Cancel},
+        {MsgButton::Abort, QMessageBox::Abort},
+        {MsgButton::Retry, QMessageBox::Retry},
         {MsgButton::Ignore, QMessageBox::Ignore},
-        {MsgButton::NoToAll, QMessageBox::NoToAll}, {MsgButton::YesToAll, QMessageBox::YesToAll},
-        {MsgButton::Help, QMessageBox::Help},     {MsgButton::Close, QMessageBox::Close},
+        {MsgButton::NoToAll, QMessageBox::NoToAll},
+        {MsgButton::YesToAll, QMessageBox::YesToAll},
+        {MsgButton::Help, QMessageBox::Help},
+        {MsgButton::Close, QMessageBox::Close},
     };
-    const QMessageBox::Icon icon = type == MsgType::Warning       ? QMessageBox::Warning
+    const QMessageBox::Icon icon = type == MsgType::Warning        ? QMessageBox::Warning
                                    : type == MsgType::Error        ? QMessageBox::Critical
                                    : type == MsgType::Information  ? QMessageBox::Information
                                    : type == MsgType::Confirmation ? QMessageBox::Question
                                                                    : QMessageBox::NoIcon;
-    const QString title = type == MsgType::Warning       ? QStringLiteral("Warnung")
+    const QString title = type == MsgType::Warning        ? QStringLiteral("Warnung")
                           : type == MsgType::Error        ? QStringLiteral("Fehler")
                           : type == MsgType::Information  ? QStringLiteral("Information")
                           : type == MsgType::Confirmation ? QStringLiteral("Bestätigen")

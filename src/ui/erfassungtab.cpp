@@ -108,9 +108,10 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
     m_testEntry = makeCheck(QStringLiteral("cbTestEntry"), this);
     // the buttons may be narrower than the style would make them, so that
     // the row fits the smallest window; room for a bold caption
-    const std::pair<QPushButton *, const forms::Button *> reviewButtons[] = {
-        {m_pruefen, &form.btPruefen}, {m_checkDown, &form.btCheckDown},
-        {m_checkUp, &form.btCheckUp}, {m_checkWeg, &form.btCheckWeg}};
+    const std::pair<QPushButton *, const forms::Button *> reviewButtons[] = {{m_pruefen, &form.btPruefen},
+                                                                             {m_checkDown, &form.btCheckDown},
+                                                                             {m_checkUp, &form.btCheckUp},
+                                                                             {m_checkWeg, &form.btCheckWeg}};
     for (const auto &[button, field] : reviewButtons) {
         QFont bold = button->font();
         bold.setBold(true);
