@@ -71,6 +71,8 @@ const QList<Option> &options()
         // resume
         {u"--merge", Kind::Flag, {Command::Resume}},
         {u"--take-text", Kind::Flag, {Command::Resume}},
+        // entry review
+        {u"--yes", Kind::Flag, {Command::Delete}},
     };
     return list;
 }
@@ -107,6 +109,9 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("-h"), Command::Help},
         // the product catalogue
         {QStringLiteral("products"), Command::Products},
+        // entry review
+        {QStringLiteral("entries"), Command::Entries},
+        {QStringLiteral("delete"), Command::Delete},
     };
     const auto it = commands.constFind(word);
     if (it == commands.constEnd())
@@ -116,6 +121,9 @@ std::optional<Command> findcommand(const QString &word)
 
 bool takesname(Command command)
 {
+    // entry review
+    if (command == Command::Entries || command == Command::Delete)
+        return true;
     return command == Command::Start || command == Command::Stop || command == Command::Note ||
            command == Command::Project || command == Command::Status || command == Command::Documents ||
            command == Command::Invoice || command == Command::Report || command == Command::Expenses ||
@@ -175,6 +183,11 @@ const QList<Synopsis> &synopses()
         // the product catalogue
         {Command::Products, u"products", u"",
          u"die Produkte auflisten: Name, Kategorie, Preis, Anzahl und Text, durch Tabulatoren getrennt"},
+        // entry review
+        {Command::Entries, u"entries", u" NAME",
+         u"die offenen Einträge in Dateireihenfolge ausgeben: Start, Dauer, Kategorie, Kosten, Text"},
+        {Command::Delete, u"delete", u" NAME ZEIT [--yes]",
+         u"den offenen Eintrag mit diesem Start löschen wie „&Löschen“ der Prüfung (nur mit --yes)"},
     };
     return list;
 }
@@ -323,6 +336,16 @@ ParsedArguments parsearguments(const QStringList &args)
         if (positional.isEmpty() || positional.first().isEmpty())
             return wrong(QStringLiteral("Es fehlt der Projektname."));
         result.name = positional.takeFirst();
+    }
+    // delete: the start of the entry, and the answer to the question
+    if (*command == Command::Delete) {
+        if (positional.isEmpty())
+            return wrong(QStringLiteral("Es fehlt der Start des Eintrags."));
+        result.stamp = positional.takeFirst();
+        if (records::stampcheck(*result.stamp) != records::StampValid)
+            return wrong(badvalue(QStringLiteral("ZEIT"), *result.stamp,
+                                  QStringLiteral("ein Zeitstempel JJJJMMTThhmmss, z. B. 20240311091500")));
+        result.yes = flags.contains(QStringLiteral("--yes"));
     }
     if (!positional.isEmpty())
         return wrong(QStringLiteral("Überzähliges Argument: ") + positional.first());

@@ -30,7 +30,10 @@ struct CommandArguments final
         // resume
         Resume,
         // the product catalogue
-        Products
+        Products,
+        // entry review
+        Entries,
+        Delete
     };
 
     Command command = Command::Help;
@@ -92,6 +95,8 @@ struct CommandArguments final
     // resume: the answer to the question asked while a recording runs
     bool merge = false;    // "&Fortsetzen"
     bool takeText = false; // "Über&nehmen"
+    // delete: the start stamp of the entry (takes yes)
+    std::optional<QString> stamp;
 };
 
 struct ParsedArguments final

@@ -2,6 +2,8 @@
 
 #include "commandarguments.h"
 #include "commandsession.h"
+#include "deletecommand.h"
+#include "entriescommand.h"
 #include "expensescommand.h"
 #include "exportcommand.h"
 #include "invoicecommand.h"
@@ -103,6 +105,10 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
     // the product catalogue
     case CommandArguments::Command::Products:
         return runproducts(session);
+    case CommandArguments::Command::Entries:
+        return runentries(session);
+    case CommandArguments::Command::Delete:
+        return rundelete(session);
     case CommandArguments::Command::Help:
         break;
     }

@@ -49,6 +49,7 @@ struct Button final
     QString caption{};
     bool enabled = true;
     bool visible = true;
+    bool bold = false; // the caption's font
 };
 
 struct Label final

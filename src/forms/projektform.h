@@ -127,6 +127,16 @@ struct ProjektForm final
     CheckBox cbAutologToggle{QStringLiteral("&Unterbrechungsfrei erfassen")};
     Edit edAutoProjekt{{}, QStringLiteral("Erfassen auf &Projekt")};
     Edit edAutoMinEintrag{QStringLiteral("Automatisch erfasster Zeiteintrag."), QStringLiteral("Auf&wandstext")};
+
+    // entry review on the tab "Erfassung": the caption of btPruefen is bold
+    // while it runs; the four review controls show only then
+    Button btPruefen{QStringLiteral("&Prüfen")};
+    Button btCheckDown{QStringLiteral("r&unter"), true, false};
+    Button btCheckUp{QStringLiteral("&hoch"), false, false};
+    Button btCheckWeg{QStringLiteral("&Löschen"), true, false};
+    CheckBox cbTestEntry{QStringLiteral("Prü&feintrag"), true, true, false};
+    // the tab "Berichte": disabled, its texts struck out, during a review
+    bool tsBerichteEnabled = true;
 };
 
 // State of the main window that is not a control value.

@@ -30,7 +30,7 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
       m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition)),
-      m_resume(m_ctx, m_recording), m_stampFields(m_ctx)
+      m_resume(m_ctx, m_recording), m_stampFields(m_ctx), m_review(m_ctx, m_recording)
 {
     // help and mail links
     m_help = std::make_unique<Help>(m_ctx.platform, QStringLiteral(":/manual"));
@@ -56,11 +56,7 @@ void tfprojekt::ReportBoxCalls::setTestrechnung(bool checked)
 
 void tfprojekt::RecordingCalls::saveInReview(const QStringList &fields)
 {
-    // The entry review will write `fields` into its review copy here: under
-    // the start shown, in place of the entry it loaded, and then to disk.
-    // Until the review is built nothing turns review mode on, so no save
-    // reaches this point.
-    Q_UNUSED(fields)
+    m_window.m_review.saveInReview(fields);
 }
 
 void tfprojekt::formcreate()
@@ -128,6 +124,13 @@ void tfprojekt::btgoclick()
 
 void tfprojekt::bterfassungspeichernclick()
 {
+    // An entry of the review without a start or stop would be saved as a
+    // note straight into the project file, which the review copy then
+    // overwrites: in the review both stamps are required.
+    if (m_ctx.state.reviewMode && (m_ctx.form.edStart.text.isEmpty() || m_ctx.form.edStopp.text.isEmpty())) {
+        platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
+        return;
+    }
     m_recording.bterfassungspeichernclick();
 }
 
@@ -303,6 +306,11 @@ void tfprojekt::keyProjektwahlExecute()
 
 void tfprojekt::keyStartStoppExecute()
 {
+    // the start button is disabled during the review, its key as well
+    if (m_ctx.state.reviewMode) {
+        m_ctx.platform.beep();
+        return;
+    }
     m_recording.btgoclick();
 }
 
@@ -439,6 +447,38 @@ void tfprojekt::pmkStueckpreisClick()
 void tfprojekt::pmkGesamtpreisClick()
 {
     recording::CostCalculators(m_ctx).pmkGesamtpreisClick();
+}
+
+// ---------------------------------------------------------------- entry review
+
+void tfprojekt::btPruefenClick()
+{
+    m_review.btPruefenClick();
+}
+
+void tfprojekt::btCheckDownClick()
+{
+    m_review.btCheckDownClick();
+}
+
+void tfprojekt::btCheckUpClick()
+{
+    m_review.btCheckUpClick();
+}
+
+void tfprojekt::btCheckWegClick()
+{
+    m_review.btCheckWegClick();
+}
+
+void tfprojekt::keyErsterDSExecute()
+{
+    m_review.keyErsterDSExecute();
+}
+
+void tfprojekt::keyLetzterDSExecute()
+{
+    m_review.keyLetzterDSExecute();
 }
 
 } // namespace mainwindow

@@ -9,6 +9,7 @@
 #include "recording/recordinghost.h"
 #include "recording/resume.h"
 #include "recording/stampfields.h"
+#include "recording/review.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -134,6 +135,14 @@ public:
     void pmkBruttoNettoClick();
     void pmkStueckpreisClick();
     void pmkGesamtpreisClick();
+    // entry review on the recording tab
+    void btPruefenClick();
+    void btCheckDownClick();
+    void btCheckUpClick();
+    void btCheckWegClick();
+    void keyErsterDSExecute();
+    void keyLetzterDSExecute();
+    recording::Review &reviewPart() { return m_review; }
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
@@ -201,6 +210,8 @@ private:
     // resume and the stamp fields
     recording::Resume m_resume;
     recording::StampFields m_stampFields;
+    // the entry review
+    recording::Review m_review;
 };
 
 } // namespace mainwindow

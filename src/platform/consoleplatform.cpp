@@ -52,6 +52,12 @@ int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButto
     return shown.result;
 }
 
+int ConsolePlatform::systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
+{
+    Q_UNUSED(defaultButton)
+    return mymessagedlg(message, type, buttons, {}, QString());
+}
+
 QDateTime ConsolePlatform::now()
 {
     // the one place where the command line reads the real clock

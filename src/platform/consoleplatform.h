@@ -73,6 +73,9 @@ public:
     // no dialog without a window: the field stays as it was
     int showzeitstellen(recording::TfZeitstellen &) override { return mrCancel; }
 
+    // the system's message box: asked and answered as the decision dialog
+    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+
 private:
     struct Rule final
     {

@@ -126,6 +126,10 @@ public:
     // Shows `dialog` modally over the main window until its modal result is
     // set; returns that result (1 set, 2 cancelled or closed).
     virtual int showzeitstellen(recording::TfZeitstellen &dialog) = 0;
+    // The system's own message box (not the decision dialog): standard
+    // buttons with the desktop's captions, `defaultButton` taking Enter;
+    // returns the pressed button's code, 2 when closed without one.
+    virtual int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

@@ -7,12 +7,16 @@
 #include "qttexteditor.h"
 #include "qtzeitstellen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -182,6 +186,50 @@ int QtPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
 {
     QtZeitstellen view(dialog, m_window);
     return view.run();
+}
+
+// ---------------------------------------------------------------- system message box
+
+int QtPlatform::systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
+{
+    static const QList<std::pair<MsgButton, QMessageBox::StandardButton>> standard = {
+        {MsgButton::Yes, QMessageBox::Yes},
+        {MsgButton::No, QMessageBox::No},
+        {MsgButton::OK, QMessageBox::Ok},
+        {MsgButton::Cancel, QMessageBox::Cancel},
+        {MsgButton::Abort, QMessageBox::Abort},
+        {MsgButton::Retry, QMessageBox::Retry},
+        {MsgButton::Ignore, QMessageBox::Ignore},
+        {MsgButton::NoToAll, QMessageBox::NoToAll},
+        {MsgButton::YesToAll, QMessageBox::YesToAll},
+        {MsgButton::Help, QMessageBox::Help},
+        {MsgButton::Close, QMessageBox::Close},
+    };
+    const QMessageBox::Icon icon = type == MsgType::Warning        ? QMessageBox::Warning
+                                   : type == MsgType::Error        ? QMessageBox::Critical
+                                   : type == MsgType::Information  ? QMessageBox::Information
+                                   : type == MsgType::Confirmation ? QMessageBox::Question
+                                                                   : QMessageBox::NoIcon;
+    const QString title = type == MsgType::Warning        ? QStringLiteral("Warnung")
+                          : type == MsgType::Error        ? QStringLiteral("Fehler")
+                          : type == MsgType::Information  ? QStringLiteral("Information")
+                          : type == MsgType::Confirmation ? QStringLiteral("Bestätigen")
+                                                          : QCoreApplication::applicationName();
+    QString text = message;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, m_window);
+    QHash<QAbstractButton *, MsgButton> pressed;
+    for (const auto &[ours, theirs] : standard) {
+        if (!buttons.testFlag(ours) || box.button(theirs))
+            continue;
+        QAbstractButton *button = box.addButton(theirs);
+        pressed.insert(button, ours);
+        if (ours == defaultButton)
+            box.setDefaultButton(theirs);
+    }
+    box.exec();
+    const auto it = pressed.constFind(box.clickedButton());
+    return it == pressed.constEnd() ? int(mrCancel) : buttonresult(*it);
 }
 
 } // namespace platform

@@ -50,6 +50,8 @@ public:
     QString makePrivateFolder() override;
     int showzeitstellen(recording::TfZeitstellen &dialog) override;
 
+    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+
 private:
     void updateIcon();
 

@@ -8,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,6 +105,38 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
     times->addWidget(m_continue, 0, 3, Qt::AlignLeft);
     binder.bindButton(m_continue, [&logic] { logic.btcontinueclick(); });
     m_stampFields = new StampFieldsBinding(logic, binder, m_start, m_stopp, this);
+    // entry review: "&Prüfen" and, while it runs, the controls to step
+    // through the entries, delete one and leave the marker entry
+    m_pruefen = makeButton(QStringLiteral("btPruefen"), this);
+    m_checkDown = makeButton(QStringLiteral("btCheckDown"), this);
+    m_checkUp = makeButton(QStringLiteral("btCheckUp"), this);
+    m_checkWeg = makeButton(QStringLiteral("btCheckWeg"), this);
+    m_testEntry = makeCheck(QStringLiteral("cbTestEntry"), this);
+    // the buttons may be narrower than the style would make them, so that
+    // the row fits the smallest window; room for a bold caption
+    const std::pair<QPushButton *, const forms::Button *> reviewButtons[] = {{m_pruefen, &form.btPruefen},
+                                                                             {m_checkDown, &form.btCheckDown},
+                                                                             {m_checkUp, &form.btCheckUp},
+                                                                             {m_checkWeg, &form.btCheckWeg}};
+    for (const auto &[button, field] : reviewButtons) {
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QString(field->caption).remove(u'&')) + 20);
+    }
+    auto *review = new QHBoxLayout;
+    review->addWidget(m_pruefen);
+    review->addWidget(m_checkDown);
+    review->addWidget(m_checkUp);
+    review->addWidget(m_checkWeg);
+    review->addWidget(m_testEntry);
+    review->addStretch(1);
+    layout->addLayout(review);
+    binder.bindButton(m_pruefen, [&logic] { logic.btPruefenClick(); });
+    binder.bindButton(m_checkDown, [&logic] { logic.btCheckDownClick(); });
+    binder.bindButton(m_checkUp, [&logic] { logic.btCheckUpClick(); });
+    binder.bindButton(m_checkWeg, [&logic] { logic.btCheckWegClick(); });
+    binder.bindCheck(m_testEntry, form.cbTestEntry);
 }
 
 void ErfassungTab::render(const forms::ProjektForm &form)
@@ -120,6 +154,12 @@ void ErfassungTab::render(const forms::ProjektForm &form)
     // resume and the stamp fields
     renderButton(m_continue, form.btContinue);
     m_stampFields->rendered(form);
+    // entry review
+    renderButton(m_pruefen, form.btPruefen);
+    renderButton(m_checkDown, form.btCheckDown);
+    renderButton(m_checkUp, form.btCheckUp);
+    renderButton(m_checkWeg, form.btCheckWeg);
+    renderCheck(m_testEntry, form.cbTestEntry);
 }
 
 } // namespace ui

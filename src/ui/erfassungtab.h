@@ -51,6 +51,12 @@ private:
     // resume and the stamp fields
     QPushButton *m_continue = nullptr;
     StampFieldsBinding *m_stampFields = nullptr;
+    // entry review
+    QPushButton *m_pruefen = nullptr;
+    QPushButton *m_checkDown = nullptr;
+    QPushButton *m_checkUp = nullptr;
+    QPushButton *m_checkWeg = nullptr;
+    QCheckBox *m_testEntry = nullptr;
 };
 
 } // namespace ui

@@ -101,6 +101,7 @@ void renderButton(QAbstractButton *button, const forms::Button &field)
         button->setText(field.caption);
     button->setEnabled(field.enabled);
     button->setVisible(field.visible);
+    setBold(button, field.bold);
 }
 
 void renderLabel(QLabel *label, const forms::Label &field)

@@ -110,6 +110,9 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     // the recording tab's save with Ctrl held: no automatic restart
     addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [&logic] { logic.bterfassungspeichernclick(); });
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_0), [&logic] { logic.keyWinPosExecute(); });
+    // entry review: first and last entry
+    addCommand(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H), [&logic] { logic.keyErsterDSExecute(); });
+    addCommand(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_U), [&logic] { logic.keyLetzterDSExecute(); });
     // closing runs its handler in closeEvent
     connect(addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &QWidget::close);
     // help
@@ -190,6 +193,10 @@ void MainWindowView::renderNow()
         // without a control to focus, the caret request is the recording text's (a restored recording)
         moveCaretToEnd(target ? target : findChild<QWidget *>(QStringLiteral("mErfassung")));
     }
+
+    // entry review: the reports tab disabled, its text struck out
+    m_tabs->setTabEnabled(forms::TabBerichte, form.tsBerichteEnabled);
+    m_tabs->setTabStruckOut(forms::TabBerichte, !form.tsBerichteEnabled);
 }
 
 void MainWindowView::closeEvent(QCloseEvent *event)

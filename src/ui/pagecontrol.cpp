@@ -1,5 +1,7 @@
 #include "pagecontrol.h"
 
+#include "struckouttabbar.h"
+
 #include <QApplication>
 #include <QTabBar>
 #include <utility>
@@ -29,7 +31,7 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     // the bar's change reaches leavePage before the tab widget changes the
     // pages, and enterPage after it
-    auto *bar = new QTabBar(this);
+    auto *bar = new StruckOutTabBar(this);
     connect(bar, &QTabBar::currentChanged, this, &PageControl::leavePage);
     setTabBar(bar);
     connect(bar, &QTabBar::currentChanged, this, &PageControl::enterPage);
@@ -55,6 +57,16 @@ void PageControl::enterPage()
         if (QWidget *target = focustarget(page))
             target->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void PageControl::setTabStruckOut(int index, bool struckOut)
+{
+    static_cast<StruckOutTabBar *>(tabBar())->setTabStruckOut(index, struckOut);
+}
+
+bool PageControl::isTabStruckOut(int index) const
+{
+    return static_cast<const StruckOutTabBar *>(tabBar())->isTabStruckOut(index);
 }
 
 } // namespace ui

@@ -20,6 +20,10 @@ public:
     explicit PageControl(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(PageControl)
 
+    // the tab's text shown struck out (the reports tab during the review)
+    void setTabStruckOut(int index, bool struckOut);
+    bool isTabStruckOut(int index) const;
+
 Q_SIGNALS:
     // A tab was chosen, by the user or by the program; its page is not shown
     // yet. currentChanged() follows once it is.

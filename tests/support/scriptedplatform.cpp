@@ -94,3 +94,17 @@ int ScriptedPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
     // an action that leaves the dialog open ends as a closed window
     return dialog.modalResult() == 0 ? platform::mrCancel : dialog.modalResult();
 }
+
+int ScriptedPlatform::systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+                                    platform::MsgButton defaultButton)
+{
+    Message m{message, type, buttons, {}, {}, platform::mrCancel};
+    if (!answers.isEmpty()) {
+        m.result = answers.takeFirst();
+    } else {
+        ++unanswered;
+    }
+    systemMessages.append(m);
+    systemDefaults.append(defaultButton);
+    return m.result;
+}

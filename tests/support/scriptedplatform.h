@@ -69,6 +69,10 @@ public:
     // dialog without a queued action counts in `unanswered` and is cancelled.
     int showzeitstellen(recording::TfZeitstellen &dialog) override;
     void zeitstellen(std::function<void(recording::TfZeitstellen &)> action) { dialogActions.append(std::move(action)); }
+    // the system's message box: answered from the same queue, recorded in
+    // `systemMessages` with its default button
+    int systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+                      platform::MsgButton defaultButton) override;
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -101,4 +105,6 @@ public:
     QList<std::function<void(recording::TfZeitstellen &)>> dialogActions;
     // the captions of the time stamp dialogs shown, in order
     QStringList dialogCaptions;
+    QList<Message> systemMessages;
+    QList<platform::MsgButton> systemDefaults;
 };
