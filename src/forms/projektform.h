@@ -125,6 +125,11 @@ struct ProjektForm final
     CheckBox cbAutologToggle{QStringLiteral("&Unterbrechungsfrei erfassen")};
     Edit edAutoProjekt{{}, QStringLiteral("Erfassen auf &Projekt")};
     Edit edAutoMinEintrag{QStringLiteral("Automatisch erfasster Zeiteintrag."), QStringLiteral("Auf&wandstext")};
+    // tab "Auto": the autostart entry and the buttons
+    Button btAutostart{QStringLiteral("&Mit dem System starten")};
+    CheckBox ckAutoStartAktiv{QStringLiteral("aktiviert"), false, false};
+    Button btAutolog{QStringLiteral("&Aktuelles übernehmen")};
+    Button btAutologKonf{QStringLiteral("Änderungen &speichern")};
 };
 
 // State of the main window that is not a control value.

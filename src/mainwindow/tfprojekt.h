@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autotab.h"
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
 #include "recording/keyfilters.h"
@@ -112,6 +113,20 @@ public:
     void keyStartStoppExecute();
     void keyWinPosExecute();
 
+    // tab "Auto" and the automatic recording
+    void tsAutoShow();
+    void cbAutologClick();
+    // sets "Automatische &Erfassung aktivieren" as the program does: the
+    // click handler runs when the state changes
+    void setAutolog(bool checked);
+    void btAutologClick();
+    // false when the configuration file was not written
+    bool btAutologKonfClick();
+    AutoTab::AutostartOutcome btAutostartClick();
+    // Ctrl+Alt+S: the recording tab's save with Ctrl held, so that no next
+    // automatic recording starts
+    void keyAutologStoppExecute();
+
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
     BerichteTab &berichtePart() { return *m_berichteTab; }
@@ -156,6 +171,8 @@ private:
     std::unique_ptr<ConfigurationTab> m_configurationTab;
     std::unique_ptr<Startup> m_startup;
     std::unique_ptr<Shutdown> m_shutdown;
+    // tab "Auto"
+    std::unique_ptr<AutoTab> m_autoTab;
 };
 
 } // namespace mainwindow

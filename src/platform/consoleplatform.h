@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "systemautostart.h"
 
 #include <optional>
 #include <QDateTime>
@@ -68,6 +69,8 @@ public:
     void placeWindow(const QRect &) override {}
     void centreWindow(const QSize &) override {}
     void applyStyle(const QString &) override {}
+    // autostart with the desktop: the real entry, as the window's
+    Autostart &autostart() override { return m_autostart; }
 
 private:
     struct Rule final
@@ -86,6 +89,7 @@ private:
     QStringList m_editorFiles;
     QString m_clipboard;
     int m_beeps = 0;
+    SystemAutostart m_autostart;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autostart.h"
+
 #include <QDateTime>
 #include <QFlags>
 #include <QRect>
@@ -113,6 +115,10 @@ public:
 
     // Applies a named window style ("Windows", "Windows11 Modern Light", …).
     virtual void applyStyle(const QString &styleName) = 0;
+
+    // autostart with the desktop: the entry that starts the program when
+    // the user logs on
+    virtual Autostart &autostart() = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "systemautostart.h"
 
 #include <QIcon>
 #include <QObject>
@@ -46,6 +47,8 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override;
+    // autostart with the desktop
+    Autostart &autostart() override { return m_autostart; }
 
 private:
     void updateIcon();
@@ -61,6 +64,7 @@ private:
     int m_progressValue = 0;
     int m_progressMaximum = 0;
     bool m_running = false;
+    SystemAutostart m_autostart;
 };
 
 } // namespace platform

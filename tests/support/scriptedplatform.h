@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "scriptedautostart.h"
 
 #include <QDateTime>
 #include <QList>
@@ -62,6 +63,8 @@ public:
     void placeWindow(const QRect &rect) override;
     void centreWindow(const QSize &size) override;
     void applyStyle(const QString &styleName) override { style = styleName; }
+    // autostart with the desktop: a fake the test sets up and reads
+    platform::Autostart &autostart() override { return autostartEntry; }
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -88,4 +91,5 @@ public:
     QRect window{0, 0, 755, 551};
     bool centred = true;
     QString style;
+    ScriptedAutostart autostartEntry;
 };
