@@ -68,6 +68,13 @@ const QList<Option> &options()
         {u"--yes", Kind::Flag, {Command::Invoice, Command::Report, Command::Expenses, Command::Export}},
         {u"--head", Kind::Flag, {Command::Report, Command::Export}},
         {u"--document", Kind::Value, {Command::Expenses}},
+        // autostart, auto
+        {u"--on", Kind::Flag, {Command::Autostart, Command::Auto}},
+        {u"--off", Kind::Flag, {Command::Autostart, Command::Auto}},
+        {u"--project", Kind::Value, {Command::Auto}},
+        {u"--text", Kind::Value, {Command::Auto}},
+        {u"--uninterrupted", Kind::Flag, {Command::Auto}},
+        {u"--interrupted", Kind::Flag, {Command::Auto}},
     };
     return list;
 }
@@ -99,6 +106,8 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("report"), Command::Report},
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("expenses"), Command::Expenses},
+        {QStringLiteral("autostart"), Command::Autostart},
+        {QStringLiteral("auto"), Command::Auto},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
@@ -163,6 +172,10 @@ const QList<Synopsis> &synopses()
          u" gibt den Pfad aus"},
         {Command::Export, u"export", u" NAME [--until TT.MM.JJJJ] [--with-unbilled] [--head] [--group] [--yes]",
          u"die offenen Einträge als Tabelle (XML Spreadsheet 2003) exportieren; gibt den Pfad aus"},
+        {Command::Autostart, u"autostart", u" [--on | --off]",
+         u"zeigen, setzen (--on) oder entfernen (--off), ob Horalis bei der Anmeldung startet"},
+        {Command::Auto, u"auto", u" [--on | --off] [--project NAME] [--text TEXT] [--uninterrupted | --interrupted]",
+         u"die automatische Erfassung zeigen oder ändern wie „Änderungen speichern“ im Reiter „Auto“"},
     };
     return list;
 }
@@ -393,6 +406,17 @@ ParsedArguments parsearguments(const QStringList &args)
         const QString expensesError = expensesoptions(flags, single, result);
         if (!expensesError.isEmpty())
             return wrong(expensesError);
+    }
+    if (*command == Command::Autostart || *command == Command::Auto) {
+        QString autoError;
+        result.on = switchvalue(flags, QStringLiteral("--on"), QStringLiteral("--off"), &autoError);
+        if (autoError.isEmpty())
+            result.uninterrupted =
+                switchvalue(flags, QStringLiteral("--uninterrupted"), QStringLiteral("--interrupted"), &autoError);
+        if (!autoError.isEmpty())
+            return wrong(autoError);
+        result.autoProject = single(QStringLiteral("--project"));
+        result.autoText = single(QStringLiteral("--text"));
     }
     return {result, {}, result.command};
 }

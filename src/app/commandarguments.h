@@ -26,7 +26,10 @@ struct CommandArguments final
         Invoice,
         Report,
         Expenses,
-        Export
+        Export,
+        // autostart and the automatic recording
+        Autostart,
+        Auto
     };
 
     Command command = Command::Help;
@@ -84,6 +87,12 @@ struct CommandArguments final
     // expenses: the document list item of a stored invoice (else "Neue");
     // takes until, group and yes as invoice does
     std::optional<QString> document;
+
+    // autostart, auto: --on / --off; auto: the tab "Auto"'s fields
+    std::optional<bool> on;
+    std::optional<QString> autoProject;
+    std::optional<QString> autoText;
+    std::optional<bool> uninterrupted;
 };
 
 struct ParsedArguments final

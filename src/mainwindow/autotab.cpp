@@ -31,6 +31,17 @@ void AutoTab::showdependent()
     form.btAutologKonf.visible = on;
 }
 
+void AutoTab::loadsettings()
+{
+    forms::ProjektForm &form = m_ctx.form;
+    const records::IniFile config = records::openconfig(m_ctx.folder);
+    form.cbAutolog.checked = config.readBool(kAutomatik, kActiv, false);
+    form.cbAutologToggle.checked = config.readBool(kAutomatik, QStringLiteral("toggle"), false);
+    form.edAutoProjekt.text = config.readString(kAutomatik, QStringLiteral("projekt"), QString());
+    form.edAutoMinEintrag.text = config.readString(kAutomatik, QStringLiteral("eintrag"), records::defaults::eintrag);
+    showdependent();
+}
+
 void AutoTab::tsAutoShow()
 {
     forms::ProjektForm &form = m_ctx.form;

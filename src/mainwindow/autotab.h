@@ -19,6 +19,9 @@ public:
 
     explicit AutoTab(forms::ProjektContext &context);
 
+    // The four settings of [Automatik] into the tab's controls, as the start
+    // reads them, without running a handler.
+    void loadsettings();
     // The tab is shown: the autostart state and the stored settings.
     void tsAutoShow();
     // "Automatische &Erfassung aktivieren" changed: stores the new state at

@@ -297,6 +297,11 @@ void tfprojekt::keyWinPosExecute()
     m_windowPosition->keyWinPosExecute();
 }
 
+void tfprojekt::loadautosettings()
+{
+    m_autoTab->loadsettings();
+}
+
 void tfprojekt::tsAutoShow()
 {
     m_autoTab->tsAutoShow();

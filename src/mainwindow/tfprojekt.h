@@ -114,6 +114,8 @@ public:
     void keyWinPosExecute();
 
     // tab "Auto" and the automatic recording
+    // the command line's look at the four settings: read, no handler runs
+    void loadautosettings();
     void tsAutoShow();
     void cbAutologClick();
     // sets "Automatische &Erfassung aktivieren" as the program does: the

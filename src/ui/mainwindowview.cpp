@@ -106,7 +106,7 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_N), [&logic] { logic.keyNeueErfassungExecute(); });
     addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), [&logic] { logic.keyNeuesProjektExecute(); });
     // the recording tab's save with Ctrl held: no automatic restart
-    addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [&logic] { logic.bterfassungspeichernclick(); });
+    addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [&logic] { logic.keyAutologStoppExecute(); });
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_0), [&logic] { logic.keyWinPosExecute(); });
     // closing runs its handler in closeEvent
     connect(addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &QWidget::close);
@@ -119,6 +119,12 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
             m_binder->run([this] { m_logic.applicationdeactivated(); });
+    });
+
+    // the tab "Auto"'s show event
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, &logic](int index) {
+        if (index == forms::TabAuto)
+            m_binder->run([&logic] { logic.tsAutoShow(); });
     });
 
     render();
