@@ -84,8 +84,8 @@ void AutoTabTest::tsAutoShow_data()
                                        << true << QStringLiteral("Eigen");
     QTest::newRow("off, no entry") << QStringLiteral("[Automatik]\nactiv=0\nprojekt=Büro\n") << 0 << false
                                    << standardText;
-    QTest::newRow("no section, entry unreadable") << QStringLiteral("[Aussehen]\nmode=0\n") << 2 << false
-                                                  << standardText;
+    QTest::newRow("no section, entry unreadable")
+        << QStringLiteral("[Aussehen]\nmode=0\n") << 2 << false << standardText;
 }
 
 void AutoTabTest::tsAutoShow()
@@ -356,8 +356,7 @@ void AutoTabTest::rename_carriesTheAutomaticProject_data()
 
     QTest::newRow("renamed") << QStringLiteral("Büro") << QStringLiteral("Kanzlei") << QStringLiteral("Kanzlei");
     QTest::newRow("case changed") << QStringLiteral("Büro") << QStringLiteral("BÜRO") << QStringLiteral("BÜRO");
-    QTest::newRow("another project") << QStringLiteral("Alpha") << QStringLiteral("Kanzlei")
-                                     << QStringLiteral("Alpha");
+    QTest::newRow("another project") << QStringLiteral("Alpha") << QStringLiteral("Kanzlei") << QStringLiteral("Alpha");
 }
 
 void AutoTabTest::rename_carriesTheAutomaticProject()
