@@ -150,6 +150,9 @@ struct ProjektState final
     bool autoRecording = false;
     // the entry review runs
     bool reviewMode = false;
+    // the project whose recording the automatic recording started at
+    // start-up; what the tab "Auto" shows may since have been edited
+    QString autoProject;
 };
 
 } // namespace forms

@@ -12,6 +12,8 @@ bool followautoproject(forms::ProjektContext &ctx, const QString &from, const QS
         return true;
     if (ctx.form.edAutoProjekt.text == from)
         ctx.form.edAutoProjekt.text = to;
+    if (ctx.state.autoProject == from)
+        ctx.state.autoProject = to;
 
     const QString section = QStringLiteral("Automatik");
     const QString key = QStringLiteral("projekt");

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void save_startsTheNextRecordingAtTheSavedStop_data();
     void save_startsTheNextRecordingAtTheSavedStop();
     void runEndedWithoutClosing_nextStartContinues();
+    void closing_endsTheProjectStartedNotTheOneTyped();
     void rename_carriesTheAutomaticProject_data();
     void rename_carriesTheAutomaticProject();
 };
@@ -346,6 +347,29 @@ void AutoTabTest::runEndedWithoutClosing_nextStartContinues()
     QCOMPARE(readvalue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
              QStringLiteral("20240311170000,,-1,,,\"") + standardText + QStringLiteral("\""));
     QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("<none>"));
+}
+
+void AutoTabTest::closing_endsTheProjectStartedNotTheOneTyped()
+{
+    WindowFixture f;
+    f.writeconfig(autoConfig);
+    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeproject(QStringLiteral("Alpha"),
+                   project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nActive=20240311070000\nlast=1\n")));
+    f.platform.setNow(QStringLiteral("20240311080000"));
+    f.start();
+
+    // "&Aktuelles übernehmen" on Alpha, not saved
+    f.window->keyAutoExecute();
+    f.window->btAutologClick();
+    QCOMPARE(f.form().edAutoProjekt.text, QStringLiteral("Alpha"));
+    f.platform.setNow(QStringLiteral("20240311170000"));
+    QVERIFY(f.window->formclose());
+
+    QCOMPARE(active(f, QStringLiteral("Alpha")), QStringLiteral("20240311070000"));
+    QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("<none>"));
+    QCOMPARE(readvalue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
+             QStringLiteral("20240311170000,,-1,,,\"") + standardText + QStringLiteral("\""));
 }
 
 void AutoTabTest::rename_carriesTheAutomaticProject_data()
