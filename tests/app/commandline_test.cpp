@@ -93,7 +93,7 @@ private Q_SLOTS:
         const QString note = QStringLiteral("note NAME --text ABSATZ");
         const QString project = QStringLiteral("project NAME [--rename NEU]");
         const QString any = QStringLiteral("BEFEHL … (Befehle: projects, start, stop, note, config, project, status, "
-                                           "documents, invoice, report, expenses, export)");
+                                           "documents, invoice, report, expenses, export, autostart, auto)");
         const auto row = [](const char *name, const QStringList &args, const QString &message, const QString &usage) {
             QTest::newRow(name) << args << message << usage;
         };
