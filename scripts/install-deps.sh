@@ -12,6 +12,7 @@ packages=(
     libreoffice-calc-nogui
     default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
     tzdata
+    desktop-file-utils
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file
 )

@@ -73,6 +73,13 @@ const QList<Option> &options()
         {u"--take-text", Kind::Flag, {Command::Resume}},
         // entry review
         {u"--yes", Kind::Flag, {Command::Delete}},
+        // autostart, auto
+        {u"--on", Kind::Flag, {Command::Autostart, Command::Auto}},
+        {u"--off", Kind::Flag, {Command::Autostart, Command::Auto}},
+        {u"--project", Kind::Value, {Command::Auto}},
+        {u"--text", Kind::Value, {Command::Auto}},
+        {u"--uninterrupted", Kind::Flag, {Command::Auto}},
+        {u"--interrupted", Kind::Flag, {Command::Auto}},
     };
     return list;
 }
@@ -105,6 +112,8 @@ std::optional<Command> findcommand(const QString &word)
         {QStringLiteral("export"), Command::Export},
         {QStringLiteral("expenses"), Command::Expenses},
         {QStringLiteral("resume"), Command::Resume},
+        {QStringLiteral("autostart"), Command::Autostart},
+        {QStringLiteral("auto"), Command::Auto},
         {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
         // the product catalogue
@@ -188,6 +197,10 @@ const QList<Synopsis> &synopses()
          u"die offenen Einträge in Dateireihenfolge ausgeben: Start, Dauer, Kategorie, Kosten, Text"},
         {Command::Delete, u"delete", u" NAME ZEIT [--yes]",
          u"den offenen Eintrag mit diesem Start löschen wie „&Löschen“ der Prüfung (nur mit --yes)"},
+        {Command::Autostart, u"autostart", u" [--on | --off]",
+         u"zeigen, setzen (--on) oder entfernen (--off), ob Horalis bei der Anmeldung startet"},
+        {Command::Auto, u"auto", u" [--on | --off] [--project NAME] [--text TEXT] [--uninterrupted | --interrupted]",
+         u"die automatische Erfassung zeigen oder ändern wie „Änderungen speichern“ im Reiter „Auto“"},
     };
     return list;
 }
@@ -434,6 +447,17 @@ ParsedArguments parsearguments(const QStringList &args)
     result.takeText = flags.contains(QStringLiteral("--take-text"));
     if (result.merge && result.takeText)
         return wrong(QStringLiteral("--merge und --take-text schließen einander aus."));
+    if (*command == Command::Autostart || *command == Command::Auto) {
+        QString autoError;
+        result.on = switchvalue(flags, QStringLiteral("--on"), QStringLiteral("--off"), &autoError);
+        if (autoError.isEmpty())
+            result.uninterrupted =
+                switchvalue(flags, QStringLiteral("--uninterrupted"), QStringLiteral("--interrupted"), &autoError);
+        if (!autoError.isEmpty())
+            return wrong(autoError);
+        result.autoProject = single(QStringLiteral("--project"));
+        result.autoText = single(QStringLiteral("--text"));
+    }
     return {result, {}, result.command};
 }
 

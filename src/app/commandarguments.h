@@ -33,7 +33,10 @@ struct CommandArguments final
         Products,
         // entry review
         Entries,
-        Delete
+        Delete,
+        // autostart and the automatic recording
+        Autostart,
+        Auto
     };
 
     Command command = Command::Help;
@@ -97,6 +100,11 @@ struct CommandArguments final
     bool takeText = false; // "Über&nehmen"
     // delete: the start stamp of the entry (takes yes)
     std::optional<QString> stamp;
+    // autostart, auto: --on / --off; auto: the tab "Auto"'s fields
+    std::optional<bool> on;
+    std::optional<QString> autoProject;
+    std::optional<QString> autoText;
+    std::optional<bool> uninterrupted;
 };
 
 struct ParsedArguments final

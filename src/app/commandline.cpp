@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "autocommand.h"
+#include "autostartcommand.h"
 #include "commandarguments.h"
 #include "commandsession.h"
 #include "deletecommand.h"
@@ -111,6 +113,10 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return rundelete(session);
     case CommandArguments::Command::Help:
         break;
+    case CommandArguments::Command::Autostart:
+        return runautostart(session);
+    case CommandArguments::Command::Auto:
+        return runauto(session);
     }
     return ExitUsage;
 }

@@ -137,6 +137,11 @@ struct ProjektForm final
     CheckBox cbTestEntry{QStringLiteral("Prü&feintrag"), true, true, false};
     // the tab "Berichte": disabled, its texts struck out, during a review
     bool tsBerichteEnabled = true;
+    // tab "Auto": the autostart entry and the buttons
+    Button btAutostart{QStringLiteral("&Mit dem System starten")};
+    CheckBox ckAutoStartAktiv{QStringLiteral("aktiviert"), false, false};
+    Button btAutolog{QStringLiteral("&Aktuelles übernehmen")};
+    Button btAutologKonf{QStringLiteral("Änderungen &speichern")};
 };
 
 // State of the main window that is not a control value.
@@ -157,6 +162,9 @@ struct ProjektState final
     bool autoRecording = false;
     // the entry review runs
     bool reviewMode = false;
+    // the project whose recording the automatic recording started at
+    // start-up; what the tab "Auto" shows may since have been edited
+    QString autoProject;
 };
 
 } // namespace forms

@@ -99,7 +99,9 @@ QStringList Shutdown::entryfromtab(const QString &stop) const
 void Shutdown::endautorecording()
 {
     const forms::ProjektForm &form = m_ctx.form;
-    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, form.edAutoProjekt.text));
+    // the project started at start-up, not a name typed on the tab since
+    const QString autoProject = m_ctx.state.autoProject;
+    records::IniFile file = records::IniFile::openProject(records::namefilepath(m_ctx.folder, autoProject));
     const QString start = file.readString(status, active, QString());
     if (start.isEmpty())
         return;
@@ -109,7 +111,7 @@ void Shutdown::endautorecording()
     // recording, whose fields wait in the buffer.
     const bool tabShowsRecording = !m_ctx.state.manualEntry;
     QStringList entry;
-    if (m_recording.selectedname() == form.edAutoProjekt.text && tabShowsRecording) {
+    if (m_recording.selectedname() == autoProject && tabShowsRecording) {
         entry = entryfromtab(stop);
     } else {
         entry = records::decodelisttext(file.readString(erfasst, start, QString()));

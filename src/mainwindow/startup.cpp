@@ -138,6 +138,7 @@ void Startup::formcreate(const QString &version)
 
     form.activeTab = forms::TabProjektdaten;
     m_ctx.state.autoRecording = autoRecording;
+    m_ctx.state.autoProject = form.edAutoProjekt.text;
 
     if (!scan.startedProjects.isEmpty()) {
         platform.mymessagedlg(QStringLiteral("Es gibt gestartete Projekte:\r\r") + scan.startedProjects

@@ -30,7 +30,8 @@ tfprojekt::tfprojekt(platform::Platform &platform, const records::DataFolder &fo
       m_configurationTab(std::make_unique<ConfigurationTab>(m_ctx)),
       m_startup(std::make_unique<Startup>(m_ctx, *m_selection, *m_windowPosition)),
       m_shutdown(std::make_unique<Shutdown>(m_ctx, m_recording, *m_windowPosition)),
-      m_resume(m_ctx, m_recording), m_stampFields(m_ctx), m_review(m_ctx, m_recording)
+      m_resume(m_ctx, m_recording), m_stampFields(m_ctx), m_review(m_ctx, m_recording),
+      m_autoTab(std::make_unique<AutoTab>(m_ctx))
 {
     // help and mail links
     m_help = std::make_unique<Help>(m_ctx.platform, QStringLiteral(":/manual"));
@@ -296,7 +297,9 @@ void tfprojekt::keyKonfiguratioExecute()
 
 void tfprojekt::keyAutoExecute()
 {
+    // showing the tab reads its state, as a click on the tab does
     m_ctx.form.activeTab = forms::TabAuto;
+    m_autoTab->tsAutoShow();
 }
 
 void tfprojekt::keyProjektwahlExecute()
@@ -479,6 +482,46 @@ void tfprojekt::keyErsterDSExecute()
 void tfprojekt::keyLetzterDSExecute()
 {
     m_review.keyLetzterDSExecute();
+}
+
+void tfprojekt::loadautosettings()
+{
+    m_autoTab->loadsettings();
+}
+
+void tfprojekt::tsAutoShow()
+{
+    m_autoTab->tsAutoShow();
+}
+
+void tfprojekt::cbAutologClick()
+{
+    m_autoTab->cbAutologClick();
+}
+
+void tfprojekt::setAutolog(bool checked)
+{
+    m_autoTab->setAutolog(checked);
+}
+
+void tfprojekt::btAutologClick()
+{
+    m_autoTab->btAutologClick();
+}
+
+bool tfprojekt::btAutologKonfClick()
+{
+    return m_autoTab->btAutologKonfClick();
+}
+
+AutoTab::AutostartOutcome tfprojekt::btAutostartClick()
+{
+    return m_autoTab->btAutostartClick();
+}
+
+void tfprojekt::keyAutologStoppExecute()
+{
+    m_recording.bterfassungspeichernclick(true);
 }
 
 } // namespace mainwindow

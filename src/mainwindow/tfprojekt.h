@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autotab.h"
 #include "forms/projektcontext.h"
 #include "platform/platform.h"
 #include "recording/keyfilters.h"
@@ -143,6 +144,21 @@ public:
     void keyErsterDSExecute();
     void keyLetzterDSExecute();
     recording::Review &reviewPart() { return m_review; }
+    // tab "Auto" and the automatic recording
+    // the command line's look at the four settings: read, no handler runs
+    void loadautosettings();
+    void tsAutoShow();
+    void cbAutologClick();
+    // sets "Automatische &Erfassung aktivieren" as the program does: the
+    // click handler runs when the state changes
+    void setAutolog(bool checked);
+    void btAutologClick();
+    // false when the configuration file was not written
+    bool btAutologKonfClick();
+    AutoTab::AutostartOutcome btAutostartClick();
+    // Ctrl+Alt+S: the recording tab's save with Ctrl held, so that no next
+    // automatic recording starts
+    void keyAutologStoppExecute();
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
@@ -212,6 +228,8 @@ private:
     recording::StampFields m_stampFields;
     // the entry review
     recording::Review m_review;
+    // tab "Auto"
+    std::unique_ptr<AutoTab> m_autoTab;
 };
 
 } // namespace mainwindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "systemautostart.h"
 
 #include <optional>
 #include <QDateTime>
@@ -75,6 +76,8 @@ public:
 
     // the system's message box: asked and answered as the decision dialog
     int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+    // autostart with the desktop: the real entry, as the window's
+    Autostart &autostart() override { return m_autostart; }
 
 private:
     struct Rule final
@@ -93,6 +96,7 @@ private:
     QStringList m_editorFiles;
     QString m_clipboard;
     int m_beeps = 0;
+    SystemAutostart m_autostart;
 };
 
 } // namespace platform

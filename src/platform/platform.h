@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autostart.h"
+
 #include <QDateTime>
 #include <QFlags>
 #include <QRect>
@@ -130,6 +132,9 @@ public:
     // buttons with the desktop's captions, `defaultButton` taking Enter;
     // returns the pressed button's code, 2 when closed without one.
     virtual int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) = 0;
+    // autostart with the desktop: the entry that starts the program when
+    // the user logs on
+    virtual Autostart &autostart() = 0;
 };
 
 // The program's plain notice: one button "&Verstanden" under the caption

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "systemautostart.h"
 
 #include <QIcon>
 #include <QObject>
@@ -51,6 +52,8 @@ public:
     int showzeitstellen(recording::TfZeitstellen &dialog) override;
 
     int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+    // autostart with the desktop
+    Autostart &autostart() override { return m_autostart; }
 
 private:
     void updateIcon();
@@ -66,6 +69,7 @@ private:
     int m_progressValue = 0;
     int m_progressMaximum = 0;
     bool m_running = false;
+    SystemAutostart m_autostart;
 };
 
 } // namespace platform

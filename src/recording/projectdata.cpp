@@ -1,5 +1,6 @@
 #include "projectdata.h"
 
+#include "autoproject.h"
 #include "keyfilters.h"
 #include "records/configdefaults.h"
 #include "records/configfile.h"
@@ -191,6 +192,7 @@ bool ProjectData::renameproject(const QString &selected, const QString &name)
     }
     renameselecteditem(name);
     m_ctx.state.loadedProject = name;
+    followautoproject(m_ctx, selected, name);
     return true;
 }
 
@@ -213,6 +215,7 @@ bool ProjectData::changenamecase(const QString &selected, const QString &name)
     }
     renameselecteditem(name);
     m_ctx.state.loadedProject = name;
+    followautoproject(m_ctx, selected, name);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "recording.h"
 
+#include "continuation.h"
 #include "records/entry.h"
 #include "records/listtext.h"
 #include "records/memotext.h"
@@ -307,7 +308,7 @@ bool Recording::stoprecording()
     return stopped;
 }
 
-bool Recording::startrecording()
+bool Recording::startrecording(const QString &start)
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
@@ -321,7 +322,7 @@ bool Recording::startrecording()
     const Snapshot before = snapshot();
 
     if (form.edStart.text.isEmpty()) {
-        form.edStart.text = records::nowstamp(now);
+        form.edStart.text = start.isEmpty() ? records::nowstamp(now) : start;
     } else {
         form.activeTab = forms::TabErfassung;
         const int answer = m_ctx.platform.mymessagedlg(
@@ -401,12 +402,13 @@ void Recording::shiftrecording(records::IniFile &file, const QDateTime &now)
 
 // ---------------------------------------------------------------- save
 
-QString Recording::bterfassungspeichernclick()
+QString Recording::bterfassungspeichernclick(bool ctrlHeld)
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
     const bool notBilled = form.cbOhneBerechnung.checked;
-    const platform::Modifiers held = m_ctx.platform.heldModifiers();
+    platform::Modifiers held = m_ctx.platform.heldModifiers();
+    held.ctrl = held.ctrl || ctrlHeld;
 
     // the project data tab holds an unsaved name: the file is unknown
     if (selectedname() != form.edProjektname.text) {
@@ -478,6 +480,9 @@ QString Recording::bterfassungspeichernclick()
         file.deleteKey(kErfasst, key);
     const QString active = file.readString(kStatus, kActive, QString());
     bool saved = false;
+    // the automatic project's next recording may start at this stop
+    const QString stop = form.edStopp.text;
+    bool runningEnded = false;
 
     if (start == active || (!state.recordingShown && file.valueExists(kErfasst, start))) {
         // the running recording, or a stored entry saved again in place;
@@ -492,6 +497,7 @@ QString Recording::bterfassungspeichernclick()
         }
         endrecording(ending, !active.isEmpty() && !ending);
         saved = true;
+        runningEnded = ending;
     } else {
         const int answer = m_ctx.platform.mymessagedlg(
             QStringLiteral(
@@ -519,6 +525,7 @@ QString Recording::bterfassungspeichernclick()
             }
             endrecording(!active.isEmpty(), false);
             saved = true;
+            runningEnded = !active.isEmpty();
             break;
         case platform::mrNo:
             // an additional entry; the running recording comes back
@@ -551,7 +558,9 @@ QString Recording::bterfassungspeichernclick()
     if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked &&
         form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text && !state.recordingShown &&
         !held.ctrl) {
-        if (startrecording())
+        const QString next = continuationstart(stop, runningEnded, file.valueExists(kErfasst, stop),
+                                               m_ctx.platform.now());
+        if (startrecording(next))
             form.btGo.caption += QStringLiteral(" (Autolog-Start)");
     }
     updaterunningindicator();

@@ -28,9 +28,10 @@ public:
     // running recording without a valid start reloaded instead of stopped)
     bool btgoclick();
     // button btErfassungSpeichern and Ctrl+Alt+S: save; reads Shift and Ctrl
-    // at the moment of the call. Returns the start stamp the entry was
-    // written under, empty when nothing was written to the project file.
-    QString bterfassungspeichernclick();
+    // at the moment of the call (`ctrlHeld` counts Ctrl as held, as
+    // Ctrl+Alt+S does). Returns the start stamp the entry was written under,
+    // empty when nothing was written to the project file.
+    QString bterfassungspeichernclick(bool ctrlHeld = false);
     // Ctrl+N: begin or discard a manual extra entry; false when it could not
     // (review mode, or the running recording could not be parked)
     bool keyNeueErfassungExecute();
@@ -85,8 +86,9 @@ private:
         StoredCategory storedCategory;
     };
 
-    // btgoclick without a running recording; false when nothing started
-    bool startrecording();
+    // btgoclick without a running recording; false when nothing started.
+    // An empty Start becomes `start`, or the present moment when it is empty.
+    bool startrecording(const QString &start = QString());
     // btgoclick with a running recording: Stopp := now; false when the
     // project was reloaded instead
     bool stoprecording();

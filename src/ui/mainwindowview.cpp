@@ -108,7 +108,7 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_N), [&logic] { logic.keyNeueErfassungExecute(); });
     addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), [&logic] { logic.keyNeuesProjektExecute(); });
     // the recording tab's save with Ctrl held: no automatic restart
-    addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [&logic] { logic.bterfassungspeichernclick(); });
+    addCommand(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [&logic] { logic.keyAutologStoppExecute(); });
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_0), [&logic] { logic.keyWinPosExecute(); });
     // entry review: first and last entry
     addCommand(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_H), [&logic] { logic.keyErsterDSExecute(); });
@@ -130,6 +130,11 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
 
     // product menu, cost calculators and the recording tab's key conveniences
     new ProductMenus(logic, *m_binder, this);
+    // the tab "Auto"'s show event
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, &logic](int index) {
+        if (index == forms::TabAuto)
+            m_binder->run([&logic] { logic.tsAutoShow(); });
+    });
 
     render();
 }

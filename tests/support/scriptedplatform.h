@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "scriptedautostart.h"
 
 #include <QDateTime>
 #include <QList>
@@ -73,6 +74,8 @@ public:
     // `systemMessages` with its default button
     int systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
                       platform::MsgButton defaultButton) override;
+    // autostart with the desktop: a fake the test sets up and reads
+    platform::Autostart &autostart() override { return autostartEntry; }
 
     // Runs the timers started so far, in order.
     void fireTimers();
@@ -107,4 +110,5 @@ public:
     QStringList dialogCaptions;
     QList<Message> systemMessages;
     QList<platform::MsgButton> systemDefaults;
+    ScriptedAutostart autostartEntry;
 };

@@ -1,0 +1,27 @@
+#include "autoproject.h"
+
+#include "records/configfile.h"
+#include "writeback.h"
+
+namespace recording {
+
+bool followautoproject(forms::ProjektContext &ctx, const QString &from, const QString &to)
+{
+    // an empty name names no automatic project
+    if (from.isEmpty())
+        return true;
+    if (ctx.form.edAutoProjekt.text == from)
+        ctx.form.edAutoProjekt.text = to;
+    if (ctx.state.autoProject == from)
+        ctx.state.autoProject = to;
+
+    const QString section = QStringLiteral("Automatik");
+    const QString key = QStringLiteral("projekt");
+    records::IniFile config = records::openconfig(ctx.folder);
+    if (!config.existed() || config.readFailed() || config.readString(section, key, QString()) != from)
+        return true;
+    config.writeString(section, key, to);
+    return writeback(config, ctx);
+}
+
+} // namespace recording
