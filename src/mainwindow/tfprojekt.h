@@ -112,6 +112,10 @@ public:
     void keyStartStoppExecute();
     void keyWinPosExecute();
 
+    // command line speed: the command's own project, listed alone when its
+    // file names it (see Startup::loadheadless)
+    void loadheadless(const QString &name);
+
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }
     BerichteTab &berichtePart() { return *m_berichteTab; }
