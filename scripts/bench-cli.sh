@@ -125,11 +125,12 @@ for ((round = 1; round <= rounds; ++round)); do
         stop=$(utcstamp $((2 * round_no + 1)))
         timed "timew-$name" timew_startstop "$name" "$start" "$stop"
     done
-    timed ours-status "$horalis" --data "$data/" status Hunderttausend >/dev/null
+    timed ours-status "$horalis" --data "$data/" status Hunderttausend >/dev/null 2>&1
     timed timew-status env TIMEWARRIORDB="$scratch/timew-Hunderttausend" TZ=UTC "$timew" summary :all \
         </dev/null >/dev/null
     timed ours-note "$horalis" --data "$data/" note Hunderttausend --text "Notiz $round" >/dev/null
-    /usr/bin/time -f "memory-status %M" -a -o "$results" "$horalis" --data "$data/" status Hunderttausend >/dev/null
+    /usr/bin/time -f "memory-status %M" -a -o "$results" "$horalis" --data "$data/" status Hunderttausend \
+        >/dev/null 2>&1
 done
 echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
