@@ -16,6 +16,8 @@
 #     bytes atomically;
 #   - an expenses report of 2 000 costs (evaluation, both passes, the save),
 #     a figure without reference;
+#   - the window's start button and its stop and save on a project of
+#     100 000 entries, each handler against the target of 100 ms;
 #   - and, to read them by, what the machine charges for touching fresh
 #     memory (a page fault per page).
 # The generated files live in a temporary folder that is removed at the end.
@@ -67,6 +69,7 @@ benchmarks=(
     StatusReportPdf InvoiceTestPrintPdf
     SpreadsheetExport SpreadsheetExportBytesOnly
     ExpensesPdf
+    WindowStartClick WindowSaveClick
     FreshPageTouch
 )
 echo "== benchmarks ($rounds rounds of ${#benchmarks[@]} runs; a few minutes)"
@@ -139,7 +142,8 @@ awk -F, '
         split("BM_LargeProjectLoad BM_LargeProjectLoadInih BM_LargeProjectSave BM_LargeProjectSaveBytesOnly " \
               "BM_ProjectStatus BM_TimewSummary BM_StartupScan BM_StartupScanReadDecodeOnly " \
               "BM_InvoicePdf BM_InvoicePdfGlyphsOnly BM_StatusReportPdf BM_InvoiceTestPrintPdf " \
-              "BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly BM_ExpensesPdf BM_FreshPageTouch", names, " ")
+              "BM_SpreadsheetExport BM_SpreadsheetExportBytesOnly BM_ExpensesPdf BM_FreshPageTouch " \
+              "BM_WindowStartClick BM_WindowSaveClick", names, " ")
         for (i in names) {
             if (!(names[i] in count)) {
                 print "bench: no result for " names[i] > "/dev/stderr"
@@ -183,6 +187,12 @@ awk -F, '
                "  scan throughput", scan, floor, 1000 / scan, 1000 / floor, bytes["BM_StartupScan"] / 1e6
         printf "%-54s %9.1f ms  (%.1f-%.1f)\n", "expenses report, 2 000 costs", t["BM_ExpensesPdf"],
                low["BM_ExpensesPdf"], high["BM_ExpensesPdf"]
+        printf "%-54s %9.1f ms  (%.1f-%.1f)  target <= 100 ms: %s\n", "window: start button, 100 000 entries",
+               t["BM_WindowStartClick"], low["BM_WindowStartClick"], high["BM_WindowStartClick"],
+               t["BM_WindowStartClick"] <= 100 ? "met" : "MISSED"
+        printf "%-54s %9.1f ms  (%.1f-%.1f)  target <= 100 ms: %s\n", "window: stop and save, 100 000 entries",
+               t["BM_WindowSaveClick"], low["BM_WindowSaveClick"], high["BM_WindowSaveClick"],
+               t["BM_WindowSaveClick"] <= 100 ? "met" : "MISSED"
         printf "%-54s %9.2f ms per MB of memory touched for the first time\n", "machine: fresh pages",
                t["BM_FreshPageTouch"] / (bytes["BM_FreshPageTouch"] / 1e6)
     }

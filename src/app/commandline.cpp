@@ -16,6 +16,7 @@
 #include "resumecommand.h"
 // the product catalogue
 #include "productscommand.h"
+#include "records/projectreadcache.h"
 
 #include <cstdio>
 #include <QDir>
@@ -54,6 +55,12 @@ int runconfig(CommandSession &session)
 
 } // namespace
 
+bool needsguiapplication(const QString &command)
+{
+    static const QStringList drawing{QStringLiteral("invoice"), QStringLiteral("report"), QStringLiteral("expenses")};
+    return drawing.contains(command);
+}
+
 int runcommandline(const records::DataFolder &folder, const QStringList &args)
 {
     QTextStream out(stdout);
@@ -76,6 +83,8 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
         return ExitDone;
     }
 
+    // the command's steps read its project file once
+    const records::ProjectReadCache readOnce;
     CommandSession session(folder, console, arguments);
     switch (arguments.command) {
     case CommandArguments::Command::Projects:

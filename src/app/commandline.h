@@ -25,4 +25,9 @@ struct Console final
 int runcommandline(const records::DataFolder &folder, const QStringList &args);
 int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console);
 
+// True for the commands that draw a PDF: they need the fonts of a GUI
+// application (without a window). Every other command runs on a plain core
+// application, which starts without fonts, styles or a platform plugin.
+bool needsguiapplication(const QString &command);
+
 } // namespace app

@@ -141,7 +141,7 @@ std::optional<int> CommandSession::typevalue(const QString &option, const QStrin
 
 std::optional<int> loadproject(CommandSession &session)
 {
-    session.window().loadheadless();
+    session.window().loadheadless(session.arguments().name);
     if (session.ended())
         return ExitFailed;
     return session.selectlisted(session.arguments().name);

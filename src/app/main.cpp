@@ -91,8 +91,7 @@ int main(int argc, char *argv[])
     // install: an installed program keeps its data in the user's folder
     dataDir = app::datafolderfor(dataDir, app::programfolder(argc > 0 ? argv[0] : ""));
 
-    if (!args.isEmpty() && (args.first() == QLatin1String("invoice") || args.first() == QLatin1String("report") ||
-                            args.first() == QLatin1String("expenses"))) {
+    if (!args.isEmpty() && app::needsguiapplication(args.first())) {
         // the PDF canvas needs the fonts of a GUI application, but no window
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

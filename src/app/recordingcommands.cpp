@@ -123,7 +123,7 @@ void fillrecordingtab(forms::ProjektForm &form, const RecordingInput &input)
 // the command ends here.
 static std::optional<int> openproject(CommandSession &session)
 {
-    session.window().loadheadless();
+    session.window().loadheadless(session.arguments().name);
     return session.selectlisted(session.arguments().name);
 }
 

@@ -6,7 +6,7 @@ namespace app {
 
 int runstatus(CommandSession &session)
 {
-    session.window().loadheadless();
+    session.window().loadheadless(session.arguments().name);
     if (session.ended())
         return ExitFailed;
     if (const std::optional<int> status = session.selectlisted(session.arguments().name))

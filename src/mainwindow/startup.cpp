@@ -175,6 +175,11 @@ void Startup::formcreate(const QString &version)
 
 void Startup::loadheadless()
 {
+    loadheadless(QString());
+}
+
+void Startup::loadheadless(const QString &name)
+{
     forms::ProjektForm &form = m_ctx.form;
     const records::IniFile config = records::openconfig(m_ctx.folder);
     if (configurationfound(config))
@@ -182,7 +187,8 @@ void Startup::loadheadless()
 
     // The start-up scan takes the "last" marks out of the files and may start
     // the automatic recording; a command must leave both to the window.
-    const records::ProjectScan scan = records::listprojects(m_ctx.folder);
+    const std::optional<records::ProjectScan> named = records::listnamedproject(m_ctx.folder, name);
+    const records::ProjectScan scan = named ? *named : records::listprojects(m_ctx.folder);
     form.cbProjekt.items = scan.items;
     form.cbProjekt.itemIndex = -1;
     m_ctx.state.runningCount = scan.runningCount;

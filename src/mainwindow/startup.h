@@ -24,6 +24,10 @@ public:
     // starting the automatic recording, taking the "last" marks or showing
     // anything.
     void loadheadless();
+    // The same for a command on the project `name`: when the file the name
+    // gives names it, the selector lists just that project and no other
+    // file is read.
+    void loadheadless(const QString &name);
 
 private:
     // Creates the projects and output folders when the projects folder is

@@ -113,6 +113,11 @@ void tfprojekt::loadheadless()
     m_startup->loadheadless();
 }
 
+void tfprojekt::loadheadless(const QString &name)
+{
+    m_startup->loadheadless(name);
+}
+
 bool tfprojekt::selectproject(const QString &name)
 {
     return m_selection->selectproject(name);

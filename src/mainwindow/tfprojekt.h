@@ -159,6 +159,9 @@ public:
     // Ctrl+Alt+S: the recording tab's save with Ctrl held, so that no next
     // automatic recording starts
     void keyAutologStoppExecute();
+    // command line speed: the command's own project, listed alone when its
+    // file names it (see Startup::loadheadless)
+    void loadheadless(const QString &name);
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }

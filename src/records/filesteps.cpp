@@ -3,6 +3,7 @@
 
 #include "filesteps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <QFile>
@@ -45,12 +46,16 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
         error = EISDIR;
     else if (!S_ISREG(info.st_mode))
         error = EINVAL;
+    // read straight into a buffer of the file's size; one that grows
+    // meanwhile gets more room as it comes
     QByteArray content;
+    qsizetype filled = 0;
     if (error == 0 && info.st_size > 0)
-        content.reserve(qsizetype(info.st_size));
-    char buffer[65536];
+        content.resize(qsizetype(info.st_size));
     while (error == 0) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size())
+            content.resize(filled + std::max<qsizetype>(65536, filled / 2));
+        const ssize_t got = ::read(fd, content.data() + filled, size_t(content.size() - filled));
         if (got < 0) {
             if (errno != EINTR)
                 error = errno;
@@ -58,11 +63,13 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
         }
         if (got == 0)
             break;
-        content.append(buffer, qsizetype(got));
+        filled += qsizetype(got);
     }
     ::close(fd);
-    if (error == 0)
+    if (error == 0) {
+        content.truncate(filled);
         *bytes = content;
+    }
     return error;
 }
 

@@ -2,6 +2,7 @@
 
 #include "atomicwrite.h"
 #include "decimal.h"
+#include "projectreadcache.h"
 
 #include <cerrno>
 
@@ -51,6 +52,70 @@ QString singleLine(const QString &value)
     return result;
 }
 
+bool startsWithUtf16Mark(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QByteArrayView withoutUtf8Mark(const QByteArray &bytes)
+{
+    const QByteArrayView view(bytes);
+    return view.startsWith("\xEF\xBB\xBF") ? view.sliced(3) : view;
+}
+
+// Bytes up to 0x20 are the same characters in UTF-8 and Windows-1252, and
+// no other byte of either stands for one of them, so trimming them from the
+// bytes trims the decoded text alike.
+QByteArrayView trimBytes(QByteArrayView bytes, bool left, bool right)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    if (left) {
+        while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 0x20)
+            ++begin;
+    }
+    if (right) {
+        while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 0x20)
+            --end;
+    }
+    return bytes.sliced(begin, end - begin);
+}
+
+const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// A part of a line; a byte-order mark in it is a character (fromUtf8 alone
+// would drop one at its start).
+QString decodePart(QByteArrayView part, bool utf8)
+{
+    if (!utf8)
+        return fromwindows1252(part.toByteArray());
+    QString text;
+    while (part.startsWith(kUtf8Mark)) {
+        text += QChar(0xFEFF);
+        part = part.sliced(3);
+    }
+    return text.isEmpty() ? QString::fromUtf8(part) : text + QString::fromUtf8(part);
+}
+
+// Appends text as UTF-8; runs of ASCII are copied as they are.
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    const qsizetype size = text.size();
+    const QChar *chars = text.data();
+    qsizetype i = 0;
+    while (i < size && chars[i].unicode() < 0x80)
+        ++i;
+    if (i == size) {
+        const qsizetype at = out.size();
+        out.resize(at + size);
+        char *target = out.data() + at;
+        for (qsizetype j = 0; j < size; ++j)
+            target[j] = char(chars[j].unicode());
+        return;
+    }
+    out += text.toUtf8();
+}
+
 bool readWholeNumber(const QString &text, int *value)
 {
     bool ok = false;
@@ -64,9 +129,19 @@ bool readWholeNumber(const QString &text, int *value)
 
 IniFile IniFile::openProject(const QString &path, const FileSteps &steps)
 {
+    // the identity is taken before reading: a change meanwhile only makes
+    // the next open read again
+    ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
+    const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
+    if (identity) {
+        if (const IniFile *kept = cache->find(path, *identity))
+            return *kept;
+    }
     IniFile ini = open(path, TextEncoding::Utf8Bom, steps);
     // whatever form the file had, it is written back as a project file must be
     ini.m_encoding = TextEncoding::Utf8Bom;
+    if (identity && ini.existed() && !ini.readFailed())
+        cache->keep(path, *identity, ini);
     return ini;
 }
 
@@ -102,9 +177,49 @@ IniFile IniFile::open(const QString &path, TextEncoding fallback, const FileStep
         ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
+    // A project file in UTF-8 (with or without mark) is parsed from its
+    // bytes line by line, without first decoding it whole.
+    if (fallback == TextEncoding::Utf8Bom && !startsWithUtf16Mark(bytes)) {
+        ini.m_encoding = TextEncoding::Utf8Bom;
+        ini.parseBytes(withoutUtf8Mark(bytes), nullptr);
+        return ini;
+    }
     const DecodedText decoded = decodetext(bytes, fallback);
     ini.m_encoding = decoded.encoding;
     ini.parse(decoded.text);
+    return ini;
+}
+
+IniFile IniFile::openProjectSections(const QString &path, const QStringList &sections, const FileSteps &steps)
+{
+    IniFile ini;
+    ini.m_path = path;
+    ini.m_partial = true;
+    if (path.isEmpty())
+        return ini;
+    QByteArray bytes;
+    const int error = steps.read(path, &bytes);
+    if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
+        return ini;
+    ini.m_existed = true;
+    if (error != 0) {
+        ini.m_readResult = FileResult::failure(FileStep::Read, error);
+        return ini;
+    }
+    QStringList wanted;
+    for (const QString &section : sections)
+        wanted.append(section.toCaseFolded());
+    if (startsWithUtf16Mark(bytes)) {
+        const IniFile whole = fromText(decodetext(bytes, TextEncoding::Utf8Bom).text, TextEncoding::Utf8Bom);
+        for (const Section &section : whole.m_sections) {
+            if (wanted.contains(section.name.toCaseFolded())) {
+                ini.m_sectionIndex.insert(section.name.toCaseFolded(), ini.m_sections.size());
+                ini.m_sections.append(section);
+            }
+        }
+        return ini;
+    }
+    ini.parseBytes(withoutUtf8Mark(bytes), &wanted);
     return ini;
 }
 
@@ -131,44 +246,88 @@ void IniFile::parse(const QString &text)
         if (!current)
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        Line entry;
-        if (eq < 0) {
-            entry.key = line;
-        } else {
-            entry.key = trimControls(line.left(eq), false, true);
-            entry.value = trimControls(line.mid(eq + 1), true, false);
+        if (eq < 0)
+            appendLine(*current, line, QString());
+        else
+            appendLine(*current, trimControls(line.left(eq), false, true), trimControls(line.mid(eq + 1), true, false));
+    }
+}
+
+void IniFile::parseBytes(QByteArrayView bytes, const QStringList *wanted)
+{
+    // As decodetext reads them: a file that is valid UTF-8 is decoded whole,
+    // which drops a second mark at its start; else each line on its own,
+    // which drops one at the start of a valid line.
+    const bool wholeValid = bytes.isValidUtf8();
+    if (wholeValid && bytes.startsWith(kUtf8Mark))
+        bytes = bytes.sliced(3);
+    Section *current = nullptr;
+    bool skipping = false;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        QByteArrayView raw(data + pos, end - pos);
+        pos = end + 1;
+        if (!wholeValid && raw.startsWith(kUtf8Mark) && raw.isValidUtf8())
+            raw = raw.sliced(3);
+        // CR LF is a line end and an empty line, which is skipped alike
+        const QByteArrayView line = trimBytes(raw, true, true);
+        if (line.isEmpty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            if (line.back() != ']' || line.size() < 2) {
+                if (skipping || !current)
+                    continue;
+            } else {
+                const bool utf8 = line.isValidUtf8();
+                const QString name = decodePart(trimBytes(line.sliced(1, line.size() - 2), true, true), utf8);
+                skipping = wanted && !wanted->contains(name.toCaseFolded());
+                current = skipping ? nullptr : &sectionForWrite(name);
+                continue;
+            }
         }
-        const QString folded = fold(entry.key);
-        if (!current->index.contains(folded))
-            current->index.insert(folded, current->lines.size());
-        current->lines.append(entry);
+        if (skipping || !current)
+            continue;
+        const bool utf8 = line.isValidUtf8();
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            appendLine(*current, decodePart(line, utf8), QString());
+        else
+            appendLine(*current, decodePart(trimBytes(line.first(eq), false, true), utf8),
+                       decodePart(trimBytes(line.sliced(eq + 1), true, false), utf8));
     }
 }
 
 IniFile::Section *IniFile::findSection(const QString &name)
 {
-    for (Section &section : m_sections) {
-        if (section.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &section;
-    }
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(name.toCaseFolded());
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
 {
-    for (const Section &section : m_sections) {
-        if (section.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &section;
-    }
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(name.toCaseFolded());
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(*it);
 }
 
 IniFile::Section &IniFile::sectionForWrite(const QString &name)
 {
     if (Section *section = findSection(name))
         return *section;
-    m_sections.append(Section{name, {}, {}});
+    m_sectionIndex.insert(name.toCaseFolded(), m_sections.size());
+    m_sections.append(Section{name, {}, {}, 0});
     return m_sections.last();
+}
+
+void IniFile::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(m_sections.at(i).name.toCaseFolded(), i);
 }
 
 const IniFile::Line *IniFile::findLine(const Section &section, const QString &key)
@@ -176,17 +335,41 @@ const IniFile::Line *IniFile::findLine(const Section &section, const QString &ke
     const auto it = section.index.constFind(fold(key));
     if (it == section.index.constEnd())
         return nullptr;
-    return &section.lines.at(*it);
+    return &section.lines.at(it->first);
+}
+
+void IniFile::appendLine(Section &section, const QString &key, const QString &value)
+{
+    const qsizetype at = section.lines.size();
+    section.lines.append(Line{key, value, -1, false});
+    Slot &slot = section.index[fold(key)];
+    if (slot.first < 0)
+        slot.first = at;
+    else
+        section.lines[slot.last].next = at;
+    slot.last = at;
 }
 
 void IniFile::reindex(Section &section)
 {
     section.index.clear();
     for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        const QString folded = fold(section.lines.at(i).key);
-        if (!section.index.contains(folded))
-            section.index.insert(folded, i);
+        Line &line = section.lines[i];
+        line.next = -1;
+        Slot &slot = section.index[fold(line.key)];
+        if (slot.first < 0)
+            slot.first = i;
+        else
+            section.lines[slot.last].next = i;
+        slot.last = i;
     }
+}
+
+void IniFile::compact(Section &section)
+{
+    section.lines.removeIf([](const Line &line) { return line.removed; });
+    section.removedCount = 0;
+    reindex(section);
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &fallback) const
@@ -227,11 +410,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const QString folded = fold(name);
     const auto it = s.index.constFind(folded);
     if (it != s.index.constEnd()) {
-        s.lines[*it].value = singleLine(value);
+        s.lines[it->first].value = singleLine(value);
         return;
     }
-    s.index.insert(folded, s.lines.size());
-    s.lines.append(Line{name, singleLine(value)});
+    appendLine(s, name, singleLine(value));
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -267,8 +449,10 @@ QStringList IniFile::readSection(const QString &section) const
 {
     QStringList keys;
     if (const Section *s = findSection(section)) {
-        for (const Line &line : s->lines)
-            keys.append(line.key);
+        for (const Line &line : s->lines) {
+            if (!line.removed)
+                keys.append(line.key);
+        }
     }
     return keys;
 }
@@ -277,8 +461,10 @@ QStringList IniFile::readSectionValues(const QString &section) const
 {
     QStringList lines;
     if (const Section *s = findSection(section)) {
-        for (const Line &line : s->lines)
-            lines.append(line.key + QLatin1Char('=') + line.value);
+        for (const Line &line : s->lines) {
+            if (!line.removed)
+                lines.append(line.key + QLatin1Char('=') + line.value);
+        }
     }
     return lines;
 }
@@ -287,14 +473,12 @@ void IniFile::writeSectionValues(const QString &section, const QStringList &line
 {
     Section &s = sectionForWrite(singleLine(section));
     s.lines.clear();
+    s.index.clear();
+    s.removedCount = 0;
     for (const QString &text : lines) {
         const qsizetype eq = text.indexOf(QLatin1Char('='));
-        Line line;
-        line.key = singleLine(eq < 0 ? text : text.left(eq));
-        line.value = eq < 0 ? QString() : singleLine(text.mid(eq + 1));
-        s.lines.append(line);
+        appendLine(s, singleLine(eq < 0 ? text : text.left(eq)), eq < 0 ? QString() : singleLine(text.mid(eq + 1)));
     }
-    reindex(s);
 }
 
 void IniFile::deleteKey(const QString &section, const QString &key)
@@ -302,15 +486,31 @@ void IniFile::deleteKey(const QString &section, const QString &key)
     Section *s = findSection(section);
     if (!s)
         return;
-    const QString folded = fold(key);
-    const auto removed = s->lines.removeIf([&](const Line &line) { return fold(line.key) == folded; });
-    if (removed > 0)
-        reindex(*s);
+    // every line of the key goes, each found through the chain of its key,
+    // so that deleting many keys costs no more than the lines deleted
+    const auto it = s->index.constFind(fold(key));
+    if (it == s->index.constEnd())
+        return;
+    for (qsizetype at = it->first; at >= 0;) {
+        Line &line = s->lines[at];
+        line.removed = true;
+        line.key.clear();
+        line.value.clear();
+        ++s->removedCount;
+        at = line.next;
+    }
+    s->index.erase(it);
+    // the deleted lines go once they are the larger part
+    if (s->removedCount > 64 && s->removedCount * 2 > s->lines.size())
+        compact(*s);
 }
 
 void IniFile::eraseSection(const QString &section)
 {
-    m_sections.removeIf([&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    const qsizetype removed =
+        m_sections.removeIf([&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    if (removed > 0)
+        reindexSections();
 }
 
 QString IniFile::toText() const
@@ -319,11 +519,44 @@ QString IniFile::toText() const
     const QLatin1String crlf("\r\n");
     for (const Section &section : m_sections) {
         text += QLatin1Char('[') + section.name + QLatin1Char(']') + crlf;
-        for (const Line &line : section.lines)
-            text += line.key + QLatin1Char('=') + line.value + crlf;
+        for (const Line &line : section.lines) {
+            if (!line.removed)
+                text += line.key + QLatin1Char('=') + line.value + crlf;
+        }
         text += crlf;
     }
     return text;
+}
+
+// The bytes of toText() in UTF-8 with byte-order mark, made without the
+// whole text in between.
+QByteArray IniFile::utf8Bytes() const
+{
+    qsizetype estimate = 3;
+    for (const Section &section : m_sections) {
+        estimate += section.name.size() + 6;
+        for (const Line &line : section.lines)
+            estimate += line.key.size() + line.value.size() + 3;
+    }
+    QByteArray bytes;
+    // a little room for characters beyond ASCII
+    bytes.reserve(estimate + estimate / 8);
+    bytes.append("\xEF\xBB\xBF");
+    for (const Section &section : m_sections) {
+        bytes.append('[');
+        appendUtf8(bytes, section.name);
+        bytes.append("]\r\n");
+        for (const Line &line : section.lines) {
+            if (line.removed)
+                continue;
+            appendUtf8(bytes, line.key);
+            bytes.append('=');
+            appendUtf8(bytes, line.value);
+            bytes.append("\r\n");
+        }
+        bytes.append("\r\n");
+    }
+    return bytes;
 }
 
 FileResult IniFile::updateFile(const FileSteps &steps) const
@@ -333,6 +566,13 @@ FileResult IniFile::updateFile(const FileSteps &steps) const
     // what could not be read would be replaced by only the keys set since
     if (!m_readResult.ok())
         return m_readResult;
+    // holding only some sections, it would drop the others
+    if (m_partial)
+        return FileResult::failure(FileStep::Check, EPERM);
+    if (ProjectReadCache *cache = ProjectReadCache::active())
+        cache->forget(m_path);
+    if (m_encoding == TextEncoding::Utf8Bom)
+        return writefileatomically(m_path, utf8Bytes(), steps);
     return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
 }
 

@@ -30,6 +30,11 @@ public:
     static IniFile openConfig(const QString &path, const FileSteps &steps = FileSteps::system());
     // Parses text as if read from a file (used by tests and fuzzers).
     static IniFile fromText(const QString &text, TextEncoding encoding);
+    // A project file read for a look at some sections only: the lines of
+    // every other section are skipped unread, so the object holds just the
+    // named sections. It refuses to write, as it does not hold the whole file.
+    static IniFile openProjectSections(const QString &path, const QStringList &sections,
+                                       const FileSteps &steps = FileSteps::system());
 
     QString path() const { return m_path; }
     TextEncoding encoding() const { return m_encoding; }
@@ -80,22 +85,47 @@ private:
     {
         QString key;
         QString value;
+        // the next line with the same folded key, -1 when none
+        qsizetype next = -1;
+        // deleted; dropped when the section is compacted
+        bool removed = false;
+    };
+    // The lines of one folded key: the first, which is read and written,
+    // and the last, where the next one is chained.
+    struct Slot final
+    {
+        qsizetype first = -1;
+        qsizetype last = -1;
     };
     struct Section final
     {
         QString name;
         QList<Line> lines;
-        // folded key -> index of its first line; rebuilt after deletions
-        QHash<QString, qsizetype> index;
+        // folded key -> its lines
+        QHash<QString, Slot> index;
+        qsizetype removedCount = 0;
     };
 
     static IniFile open(const QString &path, TextEncoding fallback, const FileSteps &steps);
     void parse(const QString &text);
+    // Parses the bytes of a file in UTF-8 (lines that are no valid UTF-8 in
+    // Windows-1252), as decodetext reads them; with `wanted` (folded names)
+    // only the lines of those sections.
+    void parseBytes(QByteArrayView bytes, const QStringList *wanted);
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     Section &sectionForWrite(const QString &name);
     static const Line *findLine(const Section &section, const QString &key);
+    static void appendLine(Section &section, const QString &key, const QString &value);
     static void reindex(Section &section);
+    static void compact(Section &section);
+    void reindexSections();
+    QByteArray utf8Bytes() const;
+
+    // folded section name -> position in m_sections
+    QHash<QString, qsizetype> m_sectionIndex;
+    // refuses to write: it holds only some sections
+    bool m_partial = false;
 
     QString m_path;
     TextEncoding m_encoding = TextEncoding::Utf8Bom;

@@ -35,7 +35,8 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
     };
     for (const QString &fileName : files) {
         const QString path = dir.filePath(fileName);
-        IniFile ini = IniFile::openProject(path);
+        // the two sections the list needs; the whole file only to change it
+        IniFile ini = IniFile::openProjectSections(path, {data, status});
         const bool named = ini.valueExists(data, keys::projektname);
         const QString name = ini.readString(data, keys::projektname, QString());
         const QString item = named ? name : uncheckedprojectitem(fileName);
@@ -44,6 +45,7 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
         if (changeFiles && autoRecording && named && !autoProject.isEmpty() && name == autoProject) {
             scan.autoProjectFound = true;
             if (ini.readString(status, active, QString()).isEmpty()) {
+                ini = IniFile::openProject(path);
                 ini.writeString(status, active, nowstamp(now));
                 if (const FileResult written = ini.updateFile(); !written) {
                     // a recording that is not stored is not running
@@ -66,6 +68,7 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
             scan.lastProject = name;
             if (!changeFiles)
                 continue;
+            ini = IniFile::openProject(path);
             ini.deleteKey(status, keys::last);
             if (const FileResult written = ini.updateFile(); !written)
                 noteunwritable(path, written);
@@ -85,6 +88,28 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
 ProjectScan listprojects(const DataFolder &folder)
 {
     return scan(folder, false, false, QString(), QDateTime());
+}
+
+std::optional<ProjectScan> listnamedproject(const DataFolder &folder, const QString &name)
+{
+    const QString path = namefilepath(folder, name);
+    if (name.isEmpty() || path.isEmpty())
+        return std::nullopt;
+    const IniFile ini = IniFile::openProjectSections(path, {keys::projektdaten, keys::status});
+    if (!ini.valueExists(keys::projektdaten, keys::projektname) ||
+        ini.readString(keys::projektdaten, keys::projektname, QString()) != name)
+        return std::nullopt;
+    ProjectScan scan;
+    if (!ini.readString(keys::status, keys::active, QString()).isEmpty()) {
+        scan.items.append(runningmark + name);
+        scan.startedProjects = name + QLatin1Char('\r');
+        scan.runningCount = 1;
+    } else {
+        scan.items.append(name);
+    }
+    if (ini.readBool(keys::status, keys::last, false))
+        scan.lastProject = name;
+    return scan;
 }
 
 } // namespace records

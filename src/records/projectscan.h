@@ -2,6 +2,7 @@
 
 #include "datafolder.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -38,5 +39,12 @@ ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QSt
 // is reported and left in place, no automatic recording is started. For the
 // command line, whose runs must not change what the next start selects.
 ProjectScan listprojects(const DataFolder &folder);
+
+// What listprojects says about the project `name` when the file the name
+// gives names exactly it: its item (with the running mark when it runs), as
+// the only one, without reading any other file. Empty when that file does
+// not name it (no file, another name, only in another case, no name);
+// then only the whole list can tell which project is meant.
+std::optional<ProjectScan> listnamedproject(const DataFolder &folder, const QString &name);
 
 } // namespace records

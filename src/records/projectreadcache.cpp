@@ -1,0 +1,72 @@
+#include "projectreadcache.h"
+
+#include <QFile>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace records {
+
+namespace {
+
+ProjectReadCache *g_active = nullptr;
+
+} // namespace
+
+std::optional<FileIdentity> fileidentity(const QString &path)
+{
+#ifndef _WIN32
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    FileIdentity identity;
+    identity.device = qint64(info.st_dev);
+    identity.inode = qint64(info.st_ino);
+    identity.size = qint64(info.st_size);
+    identity.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return identity;
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
+ProjectReadCache::ProjectReadCache() : m_previous(g_active)
+{
+    g_active = this;
+}
+
+ProjectReadCache::~ProjectReadCache()
+{
+    g_active = m_previous;
+}
+
+ProjectReadCache *ProjectReadCache::active()
+{
+    return g_active;
+}
+
+const IniFile *ProjectReadCache::find(const QString &path, const FileIdentity &identity) const
+{
+    if (!m_file || m_path != path || m_identity != identity)
+        return nullptr;
+    return &*m_file;
+}
+
+void ProjectReadCache::keep(const QString &path, const FileIdentity &identity, const IniFile &file)
+{
+    m_path = path;
+    m_identity = identity;
+    m_file = file;
+}
+
+void ProjectReadCache::forget(const QString &path)
+{
+    if (m_path == path)
+        m_file.reset();
+}
+
+} // namespace records

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "inifile.h"
+
+#include <optional>
+#include <QString>
+
+namespace records {
+
+// What tells a file on disk from any other state of it: device, inode, size
+// and the times of its last change, to the nanosecond.
+struct FileIdentity final
+{
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// The identity of the regular file at `path`; empty when there is none or the
+// system cannot tell (then nothing is kept).
+std::optional<FileIdentity> fileidentity(const QString &path);
+
+// While one is alive, IniFile::openProject gives the project file it read
+// last again instead of reading and parsing it anew, as long as the file on
+// disk is still the same (FileIdentity): a command reads its project file
+// once, however many of the window's steps open it. A write through
+// IniFile::updateFile forgets the file. One at a time; it keeps one file.
+class ProjectReadCache final
+{
+public:
+    ProjectReadCache();
+    ~ProjectReadCache();
+    Q_DISABLE_COPY_MOVE(ProjectReadCache)
+
+    // The one alive, or null.
+    static ProjectReadCache *active();
+
+    // The object kept for `path` when it was read from the file `identity`.
+    const IniFile *find(const QString &path, const FileIdentity &identity) const;
+    void keep(const QString &path, const FileIdentity &identity, const IniFile &file);
+    void forget(const QString &path);
+
+private:
+    ProjectReadCache *m_previous = nullptr;
+    QString m_path;
+    FileIdentity m_identity;
+    std::optional<IniFile> m_file;
+};
+
+} // namespace records
