@@ -64,6 +64,20 @@ private:
         return found;
     }
 
+    // What a keyboard command is seen to do.
+    enum Effect
+    {
+        ShowsTab,        // `expected`: the tab's index
+        FocusesSelector, // the project selector has the focus
+        StartsRecording, // the recording runs from the clock's time
+        NewEntry,        // the running recording is parked for a manual entry
+        NewProject,      // the project data tab is emptied for a new project
+        SavesEntry,      // the running recording is saved as an entry
+        Beeps,           // no stored window position: only a beep
+        OpensManual,     // the manual is opened in the browser
+        ClosesWindow
+    };
+
 private Q_SLOTS:
     void init()
     {
@@ -207,6 +221,108 @@ private Q_SLOTS:
         QCOMPARE(widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), tab);
         QCOMPARE(m_logic->form().activeTab, tab);
         QCOMPARE(notes->toPlainText(), u"bleibt stehen"_s);
+    }
+
+    void shortcuts_eachRunsItsHandler_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("recording"); // before the keys: 0 none, 1 running, 2 stopped
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("expected");
+
+        const auto row = [](const char *name, const QKeySequence &keys, int recording, Effect effect, int expected) {
+            QTest::newRow(name) << keys << recording << int(effect) << expected;
+        };
+        row("Ctrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), 0, ShowsTab, forms::TabProjektdaten);
+        row("Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), 0, ShowsTab, forms::TabStatus);
+        row("Ctrl+B", QKeySequence(Qt::CTRL | Qt::Key_B), 0, ShowsTab, forms::TabBerichte);
+        row("Ctrl+K", QKeySequence(Qt::CTRL | Qt::Key_K), 0, ShowsTab, forms::TabKonfiguration);
+        row("Ctrl+O", QKeySequence(Qt::CTRL | Qt::Key_O), 0, ShowsTab, forms::TabAuto);
+        row("Ctrl+W", QKeySequence(Qt::CTRL | Qt::Key_W), 0, FocusesSelector, 0);
+        row("Ctrl+T", QKeySequence(Qt::CTRL | Qt::Key_T), 0, StartsRecording, 0);
+        row("Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N), 1, NewEntry, 0);
+        row("Ctrl+Alt+P", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), 0, NewProject, 0);
+        row("Ctrl+Alt+S", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), 2, SavesEntry, 0);
+        row("Ctrl+0", QKeySequence(Qt::CTRL | Qt::Key_0), 0, Beeps, 0);
+        row("F1", QKeySequence(Qt::Key_F1), 0, OpensManual, 0);
+        row("Ctrl+Q", QKeySequence(Qt::CTRL | Qt::Key_Q), 0, ClosesWindow, 0);
+        // Ctrl+E leaves another tab for the recording tab; Shift+Alt+H and
+        // Shift+Alt+U step through a review (the review's view test)
+    }
+
+    // Each keyboard command, pressed in the recording text (whose own
+    // editing keys must not swallow it), runs its handler.
+    void shortcuts_eachRunsItsHandler()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, recording);
+        QFETCH(int, effect);
+        QFETCH(int, expected);
+
+        if (recording > 0) {
+            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+            QTest::keyClicks(widget<QPlainTextEdit>(u"mErfassung"_s), u"Entwurf"_s);
+            m_platform->advance(20 * 60);
+        }
+        if (recording > 1)
+            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        m_logic->form().activeTab = forms::TabErfassung;
+        m_logic->form().focusControl = u"mErfassung"_s;
+        m_view->render();
+        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        const int beeps = m_platform->beeps;
+        const qsizetype opened = m_platform->openedFiles.size();
+
+        QTest::keySequence(text, keys);
+
+        switch (Effect(effect)) {
+        case ShowsTab:
+            checkShownTab(expected);
+            break;
+        case FocusesSelector:
+            QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"cbProjekt"_s));
+            break;
+        case StartsRecording:
+            QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
+            QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
+            break;
+        case NewEntry:
+            QVERIFY(m_logic->state().manualEntry);
+            QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), QString());
+            break;
+        case NewProject:
+            QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), QString());
+            checkShownTab(forms::TabProjektdaten);
+            break;
+        case SavesEntry: {
+            const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+            QVERIFY2(stored.contains(u"20240311091500=20240311093500,,0,,,Entwurf"_s), qPrintable(stored));
+            QVERIFY(!stored.contains(u"Active="_s));
+            break;
+        }
+        case Beeps:
+            QCOMPARE(m_platform->beeps, beeps + 1);
+            break;
+        case OpensManual:
+            QCOMPARE(m_platform->openedFiles.size(), opened + 1);
+            QVERIFY(m_platform->openedFiles.last().endsWith(u"/Horalis.html"_s));
+            break;
+        case ClosesWindow:
+            QTRY_VERIFY(!m_view->isVisible());
+            break;
+        }
+        if (Effect(effect) != ShowsTab && Effect(effect) != NewProject && Effect(effect) != ClosesWindow)
+            QCOMPARE(m_logic->form().activeTab, int(forms::TabErfassung));
+        QCOMPARE(m_platform->beeps, beeps + (Effect(effect) == Beeps ? 1 : 0));
+    }
+
+    void ctrlE_fromAnotherTab_showsTheRecordingTab()
+    {
+        m_logic->form().activeTab = forms::TabKonfiguration;
+        m_view->render();
+        QTest::keySequence(m_view.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        checkShownTab(forms::TabErfassung);
     }
 
     // The tab bar, the page shown and the form agree on one tab, and no
