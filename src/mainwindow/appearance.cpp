@@ -2,6 +2,8 @@
 
 #include "records/configdefaults.h"
 
+#include <QStringList>
+
 namespace mainwindow {
 
 bool isappearance(int mode)
@@ -14,8 +16,16 @@ QString appearancestyle(int mode, const records::IniFile &config)
     switch (mode) {
     case AppearanceLight:
         return QStringLiteral("Windows11 Modern Light");
-    case AppearanceDark:
-        return config.readString(QStringLiteral("Aussehen"), QStringLiteral("theme"), records::defaults::theme);
+    case AppearanceDark: {
+        // a name the program does not carry (mistyped by hand, or from a
+        // newer version) gets the dark style rather than the desktop's look
+        static const QStringList carried = {QStringLiteral("Windows"), QStringLiteral("Windows11 Modern Light"),
+                                            QStringLiteral("Windows11 Modern Dark"), QStringLiteral("Glossy"),
+                                            QStringLiteral("Wedgewood Light")};
+        const QString theme =
+            config.readString(QStringLiteral("Aussehen"), QStringLiteral("theme"), records::defaults::theme);
+        return carried.contains(theme) ? theme : records::defaults::theme;
+    }
     default:
         return QStringLiteral("Windows");
     }

@@ -66,6 +66,9 @@ void ConfigurationTabTest::rgAussehenClick_data()
     QTest::newRow("Dunkel with theme Glossy")
         << QStringLiteral("[Aussehen]\nmode=0\ntheme=Glossy\n") << 2 << QStringLiteral("Glossy")
         << QStringLiteral("[Aussehen]\nmode=2\ntheme=Glossy\n\n");
+    QTest::newRow("Dunkel with a theme the program does not carry")
+        << QStringLiteral("[Aussehen]\nmode=0\ntheme=Neon Pink\n") << 2 << QStringLiteral("Windows11 Modern Dark")
+        << QStringLiteral("[Aussehen]\nmode=2\ntheme=Neon Pink\n\n");
 }
 
 void ConfigurationTabTest::rgAussehenClick()
