@@ -1,6 +1,6 @@
 #include "documenttitle.h"
 
-#include "records/configdefaults.h"
+#include "configtext.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ const QString kRechnung = QStringLiteral("Rechnung");
 
 QString invoicetext(const records::IniFile &config, const QString &key)
 {
-    return config.readString(kRechnung, key, records::configdefault(kRechnung, key));
+    return configtext(config, kRechnung, key);
 }
 
 // `at` is what "@" in the title text stands for; without it the text is

@@ -1,6 +1,7 @@
 #include "expensesreport.h"
 
 #include "amounttext.h"
+#include "configtext.h"
 #include "evaluation/evaluateentries.h"
 #include "framesettings.h"
 #include "records/decimal.h"
@@ -154,8 +155,8 @@ ExpensesTexts expensestexts(const records::IniFile &config)
 {
     const QString rechnung = QStringLiteral("Rechnung");
     ExpensesTexts texts;
-    texts.sectionSum = config.readString(rechnung, QStringLiteral("abschnittsumme"), texts.sectionSum);
-    texts.total = config.readString(rechnung, QStringLiteral("auslagensumme"), texts.total);
+    texts.sectionSum = configtext(config, rechnung, QStringLiteral("abschnittsumme"));
+    texts.total = configtext(config, rechnung, QStringLiteral("auslagensumme"));
     return texts;
 }
 

@@ -19,8 +19,8 @@ namespace documents {
 // `abschnittsumme` and `auslagensumme`.
 struct ExpensesTexts final
 {
-    QString sectionSum = QStringLiteral("Abschnittssumme");
-    QString total = QStringLiteral("Auslagen:");
+    QString sectionSum;
+    QString total;
 };
 
 ExpensesTexts expensestexts(const records::IniFile &config);

@@ -1,5 +1,6 @@
 #include "framesettings.h"
 
+#include "configtext.h"
 #include "records/configdefaults.h"
 
 #include <QDir>
@@ -11,11 +12,6 @@ namespace {
 const QString kAllgemein = QStringLiteral("Allgemein");
 const QString kRechnung = QStringLiteral("Rechnung");
 const QString kStatus = QStringLiteral("Status");
-
-QString configtext(const records::IniFile &config, const QString &section, const QString &key)
-{
-    return config.readString(section, key, records::configdefault(section, key));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "invoicetotals.h"
 
 #include "amounttext.h"
+#include "configtext.h"
 #include "invoicevariables.h"
 #include "records/configdefaults.h"
 #include "records/decimal.h"
@@ -62,11 +63,7 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
     const QString rechnungswert = invoicesetting(config, QStringLiteral("rechnungswert"));
 
     if (input.fixedPrice) {
-        // the completion writes this label only to [Status]; its default there
-        // is the fallback here
-        totals.labels =
-            config.readString(QStringLiteral("Rechnung"), QStringLiteral("festpreis"),
-                              records::configdefault(QStringLiteral("Status"), QStringLiteral("festpreis")));
+        totals.labels = configtext(config, QStringLiteral("Rechnung"), QStringLiteral("festpreis"));
         totals.amounts = amounttext(totals.timeValue);
         if (totals.billedCosts != 0)
             addLine(totals, invoicesetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);

@@ -1,6 +1,6 @@
 #include "invoicevariables.h"
 
-#include "records/configdefaults.h"
+#include "configtext.h"
 
 namespace documents {
 
@@ -12,7 +12,7 @@ const QString kRechnung = QStringLiteral("Rechnung");
 
 QString invoicesetting(const records::IniFile &config, const QString &key)
 {
-    return config.readString(kRechnung, key, records::configdefault(kRechnung, key));
+    return configtext(config, kRechnung, key);
 }
 
 QString linefeeds(const QString &text)

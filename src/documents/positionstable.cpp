@@ -1,9 +1,9 @@
 #include "positionstable.h"
 
 #include "amounttext.h"
+#include "configtext.h"
 #include "evaluation/evaluateentries.h"
 #include "invoicetotals.h"
-#include "records/configdefaults.h"
 #include "records/decimal.h"
 #include "records/durationtext.h"
 #include "records/listtext.h"
@@ -21,8 +21,7 @@ const QString kSectionGap = QStringLiteral("\u00a0\u00a0\u00a0");
 
 QString configtext(const records::IniFile &config, const char *key)
 {
-    const QString name = QLatin1String(key);
-    return config.readString(kRechnung, name, records::configdefault(kRechnung, name));
+    return documents::configtext(config, kRechnung, QLatin1String(key));
 }
 
 // The parts of one evaluated entry that the table bills.

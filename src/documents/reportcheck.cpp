@@ -1,10 +1,10 @@
 #include "reportcheck.h"
 
+#include "configtext.h"
 #include "evaluation/entrysort.h"
 #include "evaluation/evaluateentries.h"
 #include "invoicearchive.h"
 #include "outputfile.h"
-#include "records/configdefaults.h"
 #include "records/decimal.h"
 #include "records/listtext.h"
 #include "records/moneytext.h"
@@ -14,11 +14,6 @@
 namespace documents {
 
 namespace {
-
-QString configtext(const records::IniFile &config, const QString &section, const QString &key, const QString &fallback)
-{
-    return config.readString(section, key, fallback);
-}
 
 QString shortdate(const QDate &date)
 {
@@ -33,9 +28,7 @@ QString statustitle(const DocumentInput &input, const records::IniFile &config)
     QString title = shown.name;
     if (!shown.order.isEmpty())
         title += QLatin1Char('\n') + shown.order;
-    return title + QLatin1Char('\n') +
-           configtext(config, QStringLiteral("Status"), QStringLiteral("statusbericht"),
-                      QStringLiteral("Projektstatus")) +
+    return title + QLatin1Char('\n') + configtext(config, QStringLiteral("Status"), QStringLiteral("statusbericht")) +
            QLatin1Char('\n') + shortdate(input.now.date());
 }
 
@@ -47,14 +40,12 @@ QString expensestitle(const DocumentInput &input, const records::IniFile &config
     const records::ProjectMasterData &shown = input.request.project;
     const ReportChoice &choice = input.request.choice;
     const QString rechnung = QStringLiteral("Rechnung");
-    QString title = configtext(config, rechnung, QStringLiteral("auslagentitel"), QStringLiteral("Auslagenübersicht")) +
-                    QLatin1Char('\n') + shown.name;
+    QString title = configtext(config, rechnung, QStringLiteral("auslagentitel")) + QLatin1Char('\n') + shown.name;
     if (!shown.order.isEmpty())
         title += QLatin1Char('\n') + shown.order;
     if (choice.documentIndex > 0)
-        return title + QLatin1Char('\n') +
-               configtext(config, rechnung, QStringLiteral("anlagen"), QStringLiteral("Anlage zu")) +
-               QLatin1Char('\n') + choice.selectedItem();
+        return title + QLatin1Char('\n') + configtext(config, rechnung, QStringLiteral("anlagen")) + QLatin1Char('\n') +
+               choice.selectedItem();
     return title + QLatin1Char('\n') + shortdate(input.now.date());
 }
 
@@ -118,13 +109,12 @@ ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const recor
         check.failure = folder.failure;
         return check;
     }
-    const OutputPath file = kind == ReportKind::Status ? outputfile(folder.path, QStringLiteral("Status"), shown.name)
-                            : kind == ReportKind::Export
-                                ? outputfile(folder.path, QStringLiteral("Status"), shown.name, QStringLiteral(".xml"))
-                                : outputfile(folder.path,
-                                             configtext(config, QStringLiteral("Status"), QStringLiteral("auslagen"),
-                                                        QStringLiteral("Auslagen")),
-                                             shown.name);
+    const OutputPath file =
+        kind == ReportKind::Status ? outputfile(folder.path, QStringLiteral("Status"), shown.name)
+        : kind == ReportKind::Export
+            ? outputfile(folder.path, QStringLiteral("Status"), shown.name, QStringLiteral(".xml"))
+            : outputfile(folder.path, configtext(config, QStringLiteral("Status"), QStringLiteral("auslagen")),
+                         shown.name);
     if (file.failure) {
         check.failure = file.failure;
         return check;

@@ -1,6 +1,7 @@
 #include "spreadsheetexport.h"
 
 #include "amounttext.h"
+#include "configtext.h"
 #include "evaluation/evaluateentries.h"
 #include "records/durationtext.h"
 #include "records/listtext.h"
@@ -263,10 +264,8 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     const records::ProjectMasterData &shown = input.request.project;
     const ReportChoice &choice = input.request.choice;
     const QString rechnung = QStringLiteral("Rechnung");
-    const QString sumLabel = escapesheettext(
-        config.readString(rechnung, QStringLiteral("abschnittsumme"), QStringLiteral("Abschnittssumme")));
-    const QString costLabel =
-        escapesheettext(config.readString(rechnung, QStringLiteral("kosten"), QStringLiteral("Kosten/Aufwände:")));
+    const QString sumLabel = escapesheettext(configtext(config, rechnung, QStringLiteral("abschnittsumme")));
+    const QString costLabel = escapesheettext(configtext(config, rechnung, QStringLiteral("kosten")));
     const int unit = std::max(plan.unitMinutes, 1);
     const QString perHour = QString::number(std::max(60 / unit, 1));
     const QString rate = formularate(plan.rate);

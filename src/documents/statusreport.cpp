@@ -1,6 +1,7 @@
 #include "statusreport.h"
 
 #include "amounttext.h"
+#include "configtext.h"
 #include "evaluation/evaluateentries.h"
 #include "framesettings.h"
 #include "records/durationtext.h"
@@ -48,35 +49,28 @@ struct StatusTexts final
 
 StatusTexts statustexts(const records::IniFile &config)
 {
-    const auto text = [&config](const QString &section, const char *key, const QString &fallback) {
-        return config.readString(section, QLatin1String(key), fallback);
+    const auto text = [&config](const QString &section, const char *key) {
+        return configtext(config, section, QLatin1String(key));
     };
     StatusTexts texts;
-    texts.zeichen = text(kRechnung, "zeichen", QStringLiteral("Ihr Zeichen:"));
-    texts.pauschtext = configlines(text(kRechnung, "pauschtext",
-                                        QStringLiteral("Für die Arbeiten wurde der Pauschalpreis von %fix% € netto "
-                                                       "vereinbart.")));
-    texts.zeitteiler =
-        configlines(text(kRechnung, "zeitteiler",
-                         QStringLiteral("Arbeitszeit wird in Einheiten à %int% mit einem Stundensatz von %hr% € "
-                                        "netto abgerechnet.")));
-    texts.pauschplus = configlines(
-        text(kRechnung, "pauschplus",
-             QStringLiteral("Angefallene Aufwandskosten werden gemäß der beiliegenden Aufstellung abgerechnet.")));
-    texts.aufwand = text(kStatus, "aufwand", QStringLiteral("Aufwand:"));
-    texts.abschnittsumme = text(kRechnung, "abschnittsumme", QStringLiteral("Abschnittssumme"));
-    texts.sectionUnbilled = text(kRechnung, "unberechnet", QStringLiteral("ohne Berechnung:"));
-    texts.nettozeit = text(kRechnung, "nettozeit", QStringLiteral("Nettowert Zeit:"));
-    texts.sectionCosts = text(kRechnung, "kosten", QStringLiteral("Kosten/Aufwände:"));
-    texts.geldwert = text(kStatus, "geldwert", QStringLiteral("abrechenbar:"));
-    texts.gesamtzahl = text(kStatus, "gesamtzahl", QStringLiteral("Einträge gesamt:"));
-    texts.unberechnet = text(kStatus, "unberechnet", QStringLiteral("ohne Berechnung:"));
-    texts.kosten = text(kStatus, "kosten", QStringLiteral("Kosten/Aufwände:"));
-    texts.nettoalles = text(kStatus, "nettoalles", QStringLiteral("Nettowert gesamt:"));
-    texts.festpreis = text(kStatus, "festpreis", QStringLiteral("Projektpauschale:"));
-    texts.festzeit = text(kStatus, "festzeit", QStringLiteral("(für Arbeitszeit)"));
-    texts.festalles = text(kStatus, "festalles", QStringLiteral("(für alles)"));
-    texts.zusammenfassung = text(kStatus, "zusammenfassung", QStringLiteral("Zusammenfassung"));
+    texts.zeichen = text(kRechnung, "zeichen");
+    texts.pauschtext = configlines(text(kRechnung, "pauschtext"));
+    texts.zeitteiler = configlines(text(kRechnung, "zeitteiler"));
+    texts.pauschplus = configlines(text(kRechnung, "pauschplus"));
+    texts.aufwand = text(kStatus, "aufwand");
+    texts.abschnittsumme = text(kRechnung, "abschnittsumme");
+    texts.sectionUnbilled = text(kRechnung, "unberechnet");
+    texts.nettozeit = text(kRechnung, "nettozeit");
+    texts.sectionCosts = text(kRechnung, "kosten");
+    texts.geldwert = text(kStatus, "geldwert");
+    texts.gesamtzahl = text(kStatus, "gesamtzahl");
+    texts.unberechnet = text(kStatus, "unberechnet");
+    texts.kosten = text(kStatus, "kosten");
+    texts.nettoalles = text(kStatus, "nettoalles");
+    texts.festpreis = text(kStatus, "festpreis");
+    texts.festzeit = text(kStatus, "festzeit");
+    texts.festalles = text(kStatus, "festalles");
+    texts.zusammenfassung = text(kStatus, "zusammenfassung");
     return texts;
 }
 

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "categories.h"
 #include "projectselection.h"
+#include "recording/products.h"
 #include "records/configdefaults.h"
 #include "records/configfile.h"
 #include "records/projectitems.h"
@@ -74,8 +75,7 @@ void Startup::readconfiguration(const records::IniFile &config)
     form.edAutoMinEintrag.text = config.readString(automatik, QStringLiteral("eintrag"), records::defaults::eintrag);
 
     // the text field's product menu
-    form.pmProdukte = config.readSection(QStringLiteral("Produkte"));
-    form.pmProdukte << QStringLiteral("-") << QStringLiteral("Bearbeiten…");
+    form.pmProdukte = recording::productmenu(config);
 
     fillcategories(config, true);
 }

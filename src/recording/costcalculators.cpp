@@ -36,6 +36,18 @@ std::optional<qint64> cents(std::optional<qint64> numerator, std::optional<qint6
     return divideround(*numerator, *denominator);
 }
 
+// `formula` over the cost and a second figure, in cents; empty when either
+// text is no number or the result does not fit
+std::optional<qint64> applied(const QString &costText, const QString &figureText,
+                              std::optional<qint64> (*formula)(const ExactDecimal &cost, const ExactDecimal &figure))
+{
+    const std::optional<ExactDecimal> cost = readexactdecimal(costText);
+    const std::optional<ExactDecimal> figure = readexactdecimal(figureText);
+    if (!cost || !figure)
+        return std::nullopt;
+    return formula(*cost, *figure);
+}
+
 } // namespace
 
 CostCalculators::CostCalculators(forms::ProjektContext &context) : m_ctx(context) {}
@@ -50,10 +62,14 @@ bool CostCalculators::prepare()
     return true;
 }
 
-bool CostCalculators::fail()
+bool CostCalculators::setCost(std::optional<qint64> result)
 {
-    m_ctx.platform.beep();
-    return false;
+    if (!result) {
+        m_ctx.platform.beep();
+        return false;
+    }
+    m_ctx.form.edAufwand.text = centsmoneytext(*result);
+    return true;
 }
 
 bool CostCalculators::pmkBruttoNettoClick()
@@ -65,53 +81,37 @@ bool CostCalculators::pmkBruttoNettoClick()
     // a rate that is no number counts as the default, as for the invoice
     if (!readexactdecimal(rateText))
         rateText = records::defaults::mwstsatz;
-    const std::optional<ExactDecimal> cost = readexactdecimal(m_ctx.form.edAufwand.text);
-    const std::optional<ExactDecimal> rate = readexactdecimal(rateText);
-    if (!cost || !rate)
-        return fail();
-    // c/10^s / (1 + r/10^t / 100) in cents = c·10^(t+4) / (10^s · (10^(t+2) + r))
-    const std::optional<qint64> result =
-        cents(times(cost->mantissa, powerof10(rate->scale + 4)),
-              times(powerof10(cost->scale), plus(powerof10(rate->scale + 2), rate->mantissa)));
-    if (!result)
-        return fail();
-    m_ctx.form.edAufwand.text = centsmoneytext(*result);
-    return true;
+    return setCost(applied(m_ctx.form.edAufwand.text, rateText, [](const ExactDecimal &cost, const ExactDecimal &rate) {
+        // c/10^s / (1 + r/10^t / 100) in cents = c·10^(t+4) / (10^s · (10^(t+2) + r))
+        return cents(times(cost.mantissa, powerof10(rate.scale + 4)),
+                     times(powerof10(cost.scale), plus(powerof10(rate.scale + 2), rate.mantissa)));
+    }));
 }
 
 bool CostCalculators::pmkStueckpreisClick()
 {
     if (!prepare())
         return false;
-    const std::optional<ExactDecimal> cost = readexactdecimal(m_ctx.form.edAufwand.text);
-    const std::optional<ExactDecimal> count = readexactdecimal(m_ctx.form.edStk.text);
-    if (!cost || !count)
-        return fail();
-    // c/10^s / (n/10^u) in cents = c·10^(u+2) / (10^s · n)
-    const std::optional<qint64> result =
-        cents(times(cost->mantissa, powerof10(count->scale + 2)), times(powerof10(cost->scale), count->mantissa));
-    if (!result)
-        return fail();
-    m_ctx.form.edAufwand.text = centsmoneytext(*result);
-    return true;
+    return setCost(applied(m_ctx.form.edAufwand.text, m_ctx.form.edStk.text,
+                           [](const ExactDecimal &cost, const ExactDecimal &count) {
+                               // c/10^s / (n/10^u) in cents = c·10^(u+2) / (10^s · n)
+                               return cents(times(cost.mantissa, powerof10(count.scale + 2)),
+                                            times(powerof10(cost.scale), count.mantissa));
+                           }));
 }
 
 bool CostCalculators::pmkGesamtpreisClick()
 {
     if (!prepare())
         return false;
-    const std::optional<ExactDecimal> cost = readexactdecimal(m_ctx.form.edAufwand.text);
-    const std::optional<ExactDecimal> count = readexactdecimal(m_ctx.form.edStk.text);
-    if (!cost || !count)
-        return fail();
-    // c/10^s · n/10^u in cents = c·n·100 / 10^(s+u)
-    const std::optional<qint64> result =
-        cents(times(times(cost->mantissa, count->mantissa), 100), powerof10(cost->scale + count->scale));
-    if (!result)
-        return fail();
-    m_ctx.form.edAufwand.text = centsmoneytext(*result);
-    m_ctx.form.edStk.text = QStringLiteral("1");
-    return true;
+    const bool done = setCost(applied(
+        m_ctx.form.edAufwand.text, m_ctx.form.edStk.text, [](const ExactDecimal &cost, const ExactDecimal &count) {
+            // c/10^s · n/10^u in cents = c·n·100 / 10^(s+u)
+            return cents(times(times(cost.mantissa, count.mantissa), 100), powerof10(cost.scale + count.scale));
+        }));
+    if (done)
+        m_ctx.form.edStk.text = QStringLiteral("1");
+    return done;
 }
 
 } // namespace recording

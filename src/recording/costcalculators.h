@@ -2,6 +2,9 @@
 
 #include "forms/projektcontext.h"
 
+#include <optional>
+#include <QtGlobal>
+
 namespace recording {
 
 // The three small calculators of the cost field's context menu: gross to
@@ -27,7 +30,9 @@ public:
 private:
     // the common start; false when there is nothing to calculate
     bool prepare();
-    bool fail();
+    // Puts the result into the cost field; beeps and keeps the fields when
+    // there is none. True when the cost field got it.
+    bool setCost(std::optional<qint64> result);
 
     forms::ProjektContext &m_ctx;
 };

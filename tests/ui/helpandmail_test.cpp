@@ -1,12 +1,7 @@
 // F1, the contact label and the e-mail field's menu, through the real
 // window (offscreen) with a scripted platform.
 
-#include "mainwindow/tfprojekt.h"
-#include "recordingcanvases.h"
-#include "records/datafolder.h"
-#include "scriptedplatform.h"
-#include "testfiles.h"
-#include "ui/mainwindowview.h"
+#include "windowfixture.h"
 
 #include <memory>
 #include <QApplication>
@@ -22,50 +17,36 @@ class HelpAndMailTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QTemporaryDir m_runtime;
-    ScriptedPlatform m_platform;
-    RecordingCanvases m_canvases;
-    std::unique_ptr<mainwindow::tfprojekt> m_logic;
-    std::unique_ptr<ui::MainWindowView> m_view;
+    std::unique_ptr<WindowFixture> m_window;
 
 private Q_SLOTS:
     void init()
     {
-        testfiles::writeproject(m_dir.filePath(QStringLiteral("Projekte/Alpha.ini")),
-                                QStringLiteral("[Projektdaten]\nProjektname=Alpha\nEMail=k@x.de\n"
-                                               "Auftrag=A&B\nAnrede=Hallo\n\n[Status]\nlast=1\n\n"));
-        m_platform.temp = m_runtime.path();
-        m_platform.openedFiles.clear();
-        m_platform.openedUrls.clear();
-        m_logic = std::make_unique<mainwindow::tfprojekt>(m_platform, records::DataFolder(m_dir.path()),
-                                                          QStringLiteral("1.0"), m_canvases);
-        m_view = std::make_unique<ui::MainWindowView>(*m_logic);
-        m_platform.visible = true;
-        m_view->start();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        m_window = std::make_unique<WindowFixture>();
+        m_window->write(QStringLiteral("Projekte/Alpha.ini"),
+                        QStringLiteral("[Projektdaten]\nProjektname=Alpha\nEMail=k@x.de\n"
+                                       "Auftrag=A&B\nAnrede=Hallo\n\n[Status]\nlast=1\n\n"));
+        m_window->platform.temp = m_runtime.path();
+        QVERIFY(m_window->open());
     }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_logic.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void f1_opensTheManualFromAnyField()
     {
-        auto *email = m_view->findChild<QLineEdit *>(QStringLiteral("edEMailAdresse"));
+        auto *email = m_window->view->findChild<QLineEdit *>(QStringLiteral("edEMailAdresse"));
         email->setFocus();
         QTest::keyClick(email, Qt::Key_F1);
-        QCOMPARE(m_platform.openedFiles.size(), 1);
-        QVERIFY(m_platform.openedFiles.first().endsWith(QStringLiteral("/Horalis.html")));
-        QVERIFY(QFileInfo::exists(m_platform.openedFiles.first()));
+        QCOMPARE(m_window->platform.openedFiles.size(), 1);
+        QVERIFY(m_window->platform.openedFiles.first().endsWith(QStringLiteral("/Horalis.html")));
+        QVERIFY(QFileInfo::exists(m_window->platform.openedFiles.first()));
     }
 
     void copyURL_hoverBoldHandCursorHintAndClick()
     {
-        m_view->findChild<QTabWidget *>(QStringLiteral("pcProjekt"))->setCurrentIndex(forms::TabKonfiguration);
-        auto *label = m_view->findChild<QLabel *>(QStringLiteral("copyURL"));
+        m_window->view->findChild<QTabWidget *>(QStringLiteral("pcProjekt"))->setCurrentIndex(forms::TabKonfiguration);
+        auto *label = m_window->view->findChild<QLabel *>(QStringLiteral("copyURL"));
         QVERIFY(label->isVisible());
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(label->toolTip(), QStringLiteral("E-Mail an den Programm-Autor"));
@@ -78,22 +59,22 @@ private Q_SLOTS:
         QVERIFY(!label->font().bold());
 
         QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(m_platform.openedUrls.size(), 1);
-        QVERIFY(m_platform.openedUrls.first().startsWith(QStringLiteral("mailto:")));
+        QCOMPARE(m_window->platform.openedUrls.size(), 1);
+        QVERIFY(m_window->platform.openedUrls.first().startsWith(QStringLiteral("mailto:")));
     }
 
     void emailMenu_writesToTheCustomer()
     {
-        auto *email = m_view->findChild<QLineEdit *>(QStringLiteral("edEMailAdresse"));
+        auto *email = m_window->view->findChild<QLineEdit *>(QStringLiteral("edEMailAdresse"));
         QVERIFY(email->isVisible());
         Q_EMIT email->customContextMenuRequested(QPoint(4, 4));
-        auto *menu = m_view->findChild<QMenu *>(QStringLiteral("pmEMailAdresse"));
+        auto *menu = m_window->view->findChild<QMenu *>(QStringLiteral("pmEMailAdresse"));
         QVERIFY(menu);
         QAction *send = menu->actions().value(0);
         QCOMPARE(send->text(), QStringLiteral("E-Mail schreiben"));
         send->trigger();
         menu->close();
-        QCOMPARE(m_platform.openedUrls, QStringList{QStringLiteral("mailto:k@x.de?subject=A%26B&body=Hallo")});
+        QCOMPARE(m_window->platform.openedUrls, QStringList{QStringLiteral("mailto:k@x.de?subject=A%26B&body=Hallo")});
     }
 };
 

@@ -1,12 +1,7 @@
-#include "mainwindow/tfprojekt.h"
 #include "platform/qtappearance.h"
-#include "recordingcanvases.h"
-#include "records/datafolder.h"
-#include "scriptedplatform.h"
 #include "testfiles.h"
-#include "ui/mainwindowview.h"
+#include "windowfixture.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <QAbstractSpinBox>
@@ -24,7 +19,6 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -36,33 +30,9 @@ class MainWindowViewTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    RecordingCanvases m_canvases;
-    std::unique_ptr<mainwindow::tfprojekt> m_logic;
-    std::unique_ptr<ui::MainWindowView> m_view;
+    std::unique_ptr<WindowFixture> m_window;
 
-    QString projectFile(const QString &name) const { return m_dir->filePath(u"Projekte/"_s + name + u".ini"_s); }
-
-    // The contrast ratio of two colours by their relative luminance.
-    static double contrast(const QColor &a, const QColor &b)
-    {
-        const auto luminance = [](const QColor &c) {
-            const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-        };
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    }
-
-    template <typename T> T *widget(const QString &name) const
-    {
-        T *found = m_view->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
+    QString projectFile(const QString &name) const { return m_window->filePath(u"Projekte/"_s + name + u".ini"_s); }
 
     // What a keyboard command is seen to do.
     enum Effect
@@ -81,8 +51,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
+        m_window = std::make_unique<WindowFixture>();
         testfiles::writeproject(projectFile(u"Alpha"_s), u"[Projektdaten]\nProjektname=Alpha\nSatz=85,00\n"
                                                          u"Budget=5.000,00\n\n[Status]\nlast=1\n\n"_s);
         testfiles::writeproject(projectFile(u"Beta"_s),
@@ -97,63 +66,51 @@ private Q_SLOTS:
             u"20240302080000=20240302080000,,0,\"12.345,67\",1,Teil\n"
             u"20240303080000=20240303093000,,-1,,,Besprechung\n"
             u"20240311080000=,,0,,,Entwurf\n\n[Status]\nActive=20240311080000\n\n"_s);
-        m_platform = std::make_unique<ScriptedPlatform>();
-        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s,
-                                                          m_canvases);
-        m_view = std::make_unique<ui::MainWindowView>(*m_logic);
-        m_platform->visible = true;
-        m_view->start();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
-        QCOMPARE(widget<QComboBox>(u"cbProjekt"_s)->currentText(), u"Alpha"_s);
+        QVERIFY(m_window->open());
+        QCOMPARE(m_window->widget<QComboBox>(u"cbProjekt"_s)->currentText(), u"Alpha"_s);
     }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_logic.reset();
-        m_platform.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void btGo_startsTheRecordingAndShowsIt()
     {
-        QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
 
-        QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
         QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
-        QCOMPARE(widget<QPushButton>(u"btGo"_s)->text(), u"S&topp"_s);
-        QCOMPARE(widget<QComboBox>(u"cbProjekt"_s)->currentText(), u"#\u00A0Alpha"_s);
+        QCOMPARE(m_window->widget<QPushButton>(u"btGo"_s)->text(), u"S&topp"_s);
+        QCOMPARE(m_window->widget<QComboBox>(u"cbProjekt"_s)->currentText(), u"#\u00A0Alpha"_s);
     }
 
     void typedText_isStoredBySpeichern()
     {
-        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
-        QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        auto *text = m_window->widget<QPlainTextEdit>(u"mErfassung"_s);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
         text->setFocus();
         QTest::keyClicks(text, u"Konzept besprochen"_s);
-        QCOMPARE(m_logic->form().mErfassung.text, u"Konzept besprochen"_s);
-        m_platform->advance(30 * 60);
-        QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
-        QCOMPARE(widget<QLineEdit>(u"edStopp"_s)->text(), u"20240311094500"_s);
+        QCOMPARE(m_window->logic->form().mErfassung.text, u"Konzept besprochen"_s);
+        m_window->platform.advance(30 * 60);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStopp"_s)->text(), u"20240311094500"_s);
 
-        QTest::mouseClick(widget<QPushButton>(u"btErfassungSpeichern"_s), Qt::LeftButton);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btErfassungSpeichern"_s), Qt::LeftButton);
 
         const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
         QVERIFY2(stored.contains(u"20240311091500=20240311094500,,0,,,\"Konzept besprochen\""_s), qPrintable(stored));
         QVERIFY(!stored.contains(u"Active="_s));
         QCOMPARE(text->toPlainText(), QString());
-        QCOMPARE(widget<QPushButton>(u"btGo"_s)->text(), u"S&tart"_s);
+        QCOMPARE(m_window->widget<QPushButton>(u"btGo"_s)->text(), u"S&tart"_s);
     }
 
     void saveByKeyboard_leavesTheCostFieldFirst()
     {
         // a note with a cost, saved with Alt+S while the cost field has the
         // focus, as a mouse click would: the amount is formatted first
-        widget<QTabWidget>(u"pcProjekt"_s)->setCurrentIndex(forms::TabErfassung);
-        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+        m_window->widget<QTabWidget>(u"pcProjekt"_s)->setCurrentIndex(forms::TabErfassung);
+        auto *text = m_window->widget<QPlainTextEdit>(u"mErfassung"_s);
         text->setFocus();
         QTest::keyClicks(text, u"Material"_s);
-        auto *cost = widget<QLineEdit>(u"edAufwand"_s);
+        auto *cost = m_window->widget<QLineEdit>(u"edAufwand"_s);
         cost->setFocus();
         QTest::keyClicks(cost, u"3,2"_s);
 
@@ -163,20 +120,20 @@ private Q_SLOTS:
         QTRY_VERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"[Erfasst]"_s));
         const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
         QVERIFY2(stored.contains(u"20240311091500=20240311091500,,-1,\"3,20\",,Material"_s), qPrintable(stored));
-        QCOMPARE(m_logic->form().edAufwand.text, u"3,20"_s);
+        QCOMPARE(m_window->logic->form().edAufwand.text, u"3,20"_s);
     }
 
     void ctrlT_startsAndStopsFromAnyField()
     {
-        auto *telefon = widget<QLineEdit>(u"edTelefon"_s);
+        auto *telefon = m_window->widget<QLineEdit>(u"edTelefon"_s);
         telefon->setFocus();
         QTest::keyClick(telefon, Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
         QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
 
-        m_platform->advance(60);
+        m_window->platform.advance(60);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(widget<QLineEdit>(u"edStopp"_s)->text(), u"20240311091600"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStopp"_s)->text(), u"20240311091600"_s);
     }
 
     void commandKeys_winOverTheFocusedField_data()
@@ -208,18 +165,18 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, tab);
 
-        auto *notes = widget<QPlainTextEdit>(u"mErfassung"_s);
+        auto *notes = m_window->widget<QPlainTextEdit>(u"mErfassung"_s);
         notes->setPlainText(u"bleibt stehen"_s);
         notes->moveCursor(QTextCursor::Start);
-        m_logic->form().activeTab = fieldTab;
-        m_logic->form().focusControl = field;
-        m_view->render();
-        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(field));
+        m_window->logic->form().activeTab = fieldTab;
+        m_window->logic->form().focusControl = field;
+        m_window->view->render();
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(field));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
 
-        QCOMPARE(widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), tab);
-        QCOMPARE(m_logic->form().activeTab, tab);
+        QCOMPARE(m_window->widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), tab);
+        QCOMPARE(m_window->logic->form().activeTab, tab);
         QCOMPARE(notes->toPlainText(), u"bleibt stehen"_s);
     }
 
@@ -260,19 +217,19 @@ private Q_SLOTS:
         QFETCH(int, expected);
 
         if (recording > 0) {
-            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
-            QTest::keyClicks(widget<QPlainTextEdit>(u"mErfassung"_s), u"Entwurf"_s);
-            m_platform->advance(20 * 60);
+            QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+            QTest::keyClicks(m_window->widget<QPlainTextEdit>(u"mErfassung"_s), u"Entwurf"_s);
+            m_window->platform.advance(20 * 60);
         }
         if (recording > 1)
-            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
-        m_logic->form().activeTab = forms::TabErfassung;
-        m_logic->form().focusControl = u"mErfassung"_s;
-        m_view->render();
-        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+            QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        m_window->logic->form().activeTab = forms::TabErfassung;
+        m_window->logic->form().focusControl = u"mErfassung"_s;
+        m_window->view->render();
+        auto *text = m_window->widget<QPlainTextEdit>(u"mErfassung"_s);
         QTRY_COMPARE(QApplication::focusWidget(), text);
-        const int beeps = m_platform->beeps;
-        const qsizetype opened = m_platform->openedFiles.size();
+        const int beeps = m_window->platform.beeps;
+        const qsizetype opened = m_window->platform.openedFiles.size();
 
         QTest::keySequence(text, keys);
 
@@ -281,18 +238,18 @@ private Q_SLOTS:
             checkShownTab(expected);
             break;
         case FocusesSelector:
-            QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"cbProjekt"_s));
+            QTRY_COMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(u"cbProjekt"_s));
             break;
         case StartsRecording:
-            QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
+            QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
             QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
             break;
         case NewEntry:
-            QVERIFY(m_logic->state().manualEntry);
-            QCOMPARE(widget<QLineEdit>(u"edStart"_s)->text(), QString());
+            QVERIFY(m_window->logic->state().manualEntry);
+            QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), QString());
             break;
         case NewProject:
-            QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), QString());
+            QCOMPARE(m_window->widget<QLineEdit>(u"edProjektname"_s)->text(), QString());
             checkShownTab(forms::TabProjektdaten);
             break;
         case SavesEntry: {
@@ -302,26 +259,26 @@ private Q_SLOTS:
             break;
         }
         case Beeps:
-            QCOMPARE(m_platform->beeps, beeps + 1);
+            QCOMPARE(m_window->platform.beeps, beeps + 1);
             break;
         case OpensManual:
-            QCOMPARE(m_platform->openedFiles.size(), opened + 1);
-            QVERIFY(m_platform->openedFiles.last().endsWith(u"/Horalis.html"_s));
+            QCOMPARE(m_window->platform.openedFiles.size(), opened + 1);
+            QVERIFY(m_window->platform.openedFiles.last().endsWith(u"/Horalis.html"_s));
             break;
         case ClosesWindow:
-            QTRY_VERIFY(!m_view->isVisible());
+            QTRY_VERIFY(!m_window->view->isVisible());
             break;
         }
         if (Effect(effect) != ShowsTab && Effect(effect) != NewProject && Effect(effect) != ClosesWindow)
-            QCOMPARE(m_logic->form().activeTab, int(forms::TabErfassung));
-        QCOMPARE(m_platform->beeps, beeps + (Effect(effect) == Beeps ? 1 : 0));
+            QCOMPARE(m_window->logic->form().activeTab, int(forms::TabErfassung));
+        QCOMPARE(m_window->platform.beeps, beeps + (Effect(effect) == Beeps ? 1 : 0));
     }
 
     void ctrlE_fromAnotherTab_showsTheRecordingTab()
     {
-        m_logic->form().activeTab = forms::TabKonfiguration;
-        m_view->render();
-        QTest::keySequence(m_view.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        m_window->logic->form().activeTab = forms::TabKonfiguration;
+        m_window->view->render();
+        QTest::keySequence(m_window->view.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
         checkShownTab(forms::TabErfassung);
     }
 
@@ -329,17 +286,17 @@ private Q_SLOTS:
     // other page shows through.
     void checkShownTab(int tab) const
     {
-        auto *tabs = widget<QTabWidget>(u"pcProjekt"_s);
+        auto *tabs = m_window->widget<QTabWidget>(u"pcProjekt"_s);
         QCOMPARE(tabs->tabBar()->currentIndex(), tab);
         QCOMPARE(tabs->currentIndex(), tab);
-        QCOMPARE(m_logic->form().activeTab, tab);
+        QCOMPARE(m_window->logic->form().activeTab, tab);
         for (int page = 0; page < tabs->count(); ++page)
             QVERIFY2(tabs->widget(page)->isVisible() == (page == tab), qPrintable(tabs->tabText(page)));
     }
 
     void clickTab(int tab) const
     {
-        QTabBar *bar = widget<QTabWidget>(u"pcProjekt"_s)->tabBar();
+        QTabBar *bar = m_window->widget<QTabWidget>(u"pcProjekt"_s)->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     }
 
@@ -371,11 +328,11 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         if (running)
-            QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+            QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
         // Alt+N puts the focus into the recording text, as its label says
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_view.get(), Qt::Key_N,
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window->view.get(), Qt::Key_N,
                         Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"mErfassung"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(u"mErfassung"_s));
         QTest::keyClicks(QApplication::focusWidget(), u"Entwurf"_s);
         // the focus never passes through the project selector, whose enter
         // handler would park the recording in the file
@@ -395,7 +352,7 @@ private Q_SLOTS:
         checkShownTab(forms::TabErfassung);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Entwurf"_s);
+        QCOMPARE(m_window->widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Entwurf"_s);
         clickTab(tab);
         checkShownTab(tab);
         QCOMPARE(testfiles::readproject(projectFile(u"Alpha"_s)), stored);
@@ -405,8 +362,8 @@ private Q_SLOTS:
     {
         // the amount typed is formatted by its leave handler before the
         // status tab computes with it, and the status tab stays in front
-        auto *budget = widget<QLineEdit>(u"edBudget"_s);
-        QTest::keyClick(m_view.get(), Qt::Key_U, Qt::AltModifier);
+        auto *budget = m_window->widget<QLineEdit>(u"edBudget"_s);
+        QTest::keyClick(m_window->view.get(), Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), budget);
         budget->selectAll();
         QTest::keyClicks(budget, u"1000"_s);
@@ -415,35 +372,36 @@ private Q_SLOTS:
 
         checkShownTab(forms::TabStatus);
         QCOMPARE(budget->text(), u"1.000,00"_s);
-        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
         // the focus went on into the page shown
-        QVERIFY(widget<QTabWidget>(u"pcProjekt"_s)->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(
+            m_window->widget<QTabWidget>(u"pcProjekt"_s)->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     }
 
     void selector_loadsTheChosenProject()
     {
-        auto *selector = widget<QComboBox>(u"cbProjekt"_s);
+        auto *selector = m_window->widget<QComboBox>(u"cbProjekt"_s);
         selector->setFocus();
         QTest::keyClick(selector, Qt::Key_Down);
 
         QCOMPARE(selector->currentText(), u"Beta"_s);
-        QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), u"Beta"_s);
-        QCOMPARE(widget<QLineEdit>(u"edTelefon"_s)->text(), u"0123 456"_s);
-        QCOMPARE(widget<QLineEdit>(u"edSatz"_s)->text(), u"60,00"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edProjektname"_s)->text(), u"Beta"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edTelefon"_s)->text(), u"0123 456"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edSatz"_s)->text(), u"60,00"_s);
     }
 
     void leavingTheSelector_onARunningProject_showsItsRecording()
     {
-        QTest::mouseClick(widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
-        m_logic->form().activeTab = forms::TabBerichte;
-        m_logic->form().focusControl = u"cbProjekt"_s;
-        m_view->render();
-        QTRY_COMPARE(QApplication::focusWidget(), widget<QWidget>(u"cbProjekt"_s));
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
+        m_window->logic->form().activeTab = forms::TabBerichte;
+        m_window->logic->form().focusControl = u"cbProjekt"_s;
+        m_window->view->render();
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(u"cbProjekt"_s));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-        QCOMPARE(widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), int(forms::TabErfassung));
-        QCOMPARE(QApplication::focusWidget(), widget<QWidget>(u"mErfassung"_s));
+        QCOMPARE(m_window->widget<QTabWidget>(u"pcProjekt"_s)->currentIndex(), int(forms::TabErfassung));
+        QCOMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(u"mErfassung"_s));
     }
 
     void rateField_keyFilter_data()
@@ -460,21 +418,21 @@ private Q_SLOTS:
     void rateField_keyFilter()
     {
         QFETCH(QString, typed);
-        auto *rate = widget<QLineEdit>(u"edSatz"_s);
+        auto *rate = m_window->widget<QLineEdit>(u"edSatz"_s);
         rate->setFocus();
         rate->end(false);
-        const int beepsBefore = m_platform->beeps;
+        const int beepsBefore = m_window->platform.beeps;
 
         QTest::keyClicks(rate, typed);
 
         QTEST(rate->text(), "expected");
-        QTEST(m_logic->form().edSatz.text, "expected");
-        QTEST(m_platform->beeps - beepsBefore, "beeps");
+        QTEST(m_window->logic->form().edSatz.text, "expected");
+        QTEST(m_window->platform.beeps - beepsBefore, "beeps");
     }
 
     void rateField_enterMovesOnAndLeavingFormatsTheAmount()
     {
-        auto *rate = widget<QLineEdit>(u"edSatz"_s);
+        auto *rate = m_window->widget<QLineEdit>(u"edSatz"_s);
         rate->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), rate);
         rate->selectAll();
@@ -482,66 +440,66 @@ private Q_SLOTS:
 
         QTest::keyClick(rate, Qt::Key_Return);
 
-        QCOMPARE(QApplication::focusWidget(), widget<QWidget>(u"edBudget"_s));
+        QCOMPARE(QApplication::focusWidget(), m_window->widget<QWidget>(u"edBudget"_s));
         QCOMPARE(rate->text(), u"12,00"_s);
     }
 
     void statusTab_recomputesOnShowWithTheShownValues()
     {
-        auto *tabs = m_view->findChild<QTabWidget *>();
+        auto *tabs = m_window->view->findChild<QTabWidget *>();
         QVERIFY(tabs);
         tabs->setCurrentIndex(forms::TabStatus);
-        QCOMPARE(widget<QLineEdit>(u"edAnzahlAlle"_s)->text(), u"0"_s);
-        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"5.000,00 €"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edAnzahlAlle"_s)->text(), u"0"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"5.000,00 €"_s);
 
         // a budget typed on the project data tab, not saved, counts at once
         tabs->setCurrentIndex(forms::TabProjektdaten);
-        auto *budget = widget<QLineEdit>(u"edBudget"_s);
+        auto *budget = m_window->widget<QLineEdit>(u"edBudget"_s);
         budget->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), budget);
         budget->selectAll();
         QTest::keyClicks(budget, u"1000"_s);
-        QTest::keyClick(m_view.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(m_window->view.get(), Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(tabs->currentIndex(), int(forms::TabStatus));
-        QCOMPARE(widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
         QVERIFY(!testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"1.000"_s));
     }
 
     void reportTab_storedInvoiceAndDateLimit()
     {
-        auto *tabs = m_view->findChild<QTabWidget *>();
+        auto *tabs = m_window->view->findChild<QTabWidget *>();
         tabs->setCurrentIndex(forms::TabBerichte);
-        m_logic->form().cbAbgerechnet.items = {u"Neue"_s, u"Rechnung 2024021 vom 29.02.2024"_s};
-        m_view->render();
-        auto *dateLimit = widget<QCheckBox>(u"ckDateLimit"_s);
-        auto *picker = widget<QDateEdit>(u"DatePicker"_s);
+        m_window->logic->form().cbAbgerechnet.items = {u"Neue"_s, u"Rechnung 2024021 vom 29.02.2024"_s};
+        m_window->view->render();
+        auto *dateLimit = m_window->widget<QCheckBox>(u"ckDateLimit"_s);
+        auto *picker = m_window->widget<QDateEdit>(u"DatePicker"_s);
         QVERIFY(!picker->isVisible());
 
         QTest::mouseClick(dateLimit, Qt::LeftButton);
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->date(), QDate(2024, 2, 29));
-        QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen bis…"_s);
-        QCOMPARE(widget<QPushButton>(u"btInvoice"_s)->text(), u"&Rechnung erzeugen bis…"_s);
+        QCOMPARE(m_window->logic->form().btInvoice.caption, u"&Rechnung erzeugen bis…"_s);
+        QCOMPARE(m_window->widget<QPushButton>(u"btInvoice"_s)->text(), u"&Rechnung erzeugen bis…"_s);
 
-        auto *documents = widget<QComboBox>(u"cbAbgerechnet"_s);
+        auto *documents = m_window->widget<QComboBox>(u"cbAbgerechnet"_s);
         documents->setCurrentIndex(1);
         Q_EMIT documents->activated(1);
         QVERIFY(!dateLimit->isChecked() && !dateLimit->isEnabled());
         QVERIFY(!picker->isVisible());
-        QCOMPARE(m_logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
-        QVERIFY(widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
-        QVERIFY(!widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
+        QCOMPARE(m_window->logic->form().btInvoice.caption, u"&Rechnung erzeugen"_s);
+        QVERIFY(m_window->widget<QCheckBox>(u"cbBeschreibungUpdate"_s)->isVisible());
+        QVERIFY(!m_window->widget<QCheckBox>(u"cbTestrechnung"_s)->isChecked());
     }
 
     void selectGamma() const
     {
-        auto *selector = widget<QComboBox>(u"cbProjekt"_s);
+        auto *selector = m_window->widget<QComboBox>(u"cbProjekt"_s);
         const int gamma = selector->findText(u"Gamma"_s, Qt::MatchEndsWith);
         QVERIFY(gamma >= 0);
         selector->setCurrentIndex(gamma);
         Q_EMIT selector->activated(gamma);
-        QCOMPARE(widget<QLineEdit>(u"edProjektname"_s)->text(), u"Gamma"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edProjektname"_s)->text(), u"Gamma"_s);
     }
 
     // The controls a user reads or works with on `page`, with the selector
@@ -549,7 +507,8 @@ private Q_SLOTS:
     // out, they lie inside their control.
     QList<QWidget *> visibleControls(QWidget *page) const
     {
-        QList<QWidget *> controls = {widget<QWidget>(u"cbProjekt"_s), widget<QLabel>(u"lbProjekt"_s)};
+        QList<QWidget *> controls = {m_window->widget<QWidget>(u"cbProjekt"_s),
+                                     m_window->widget<QLabel>(u"lbProjekt"_s)};
         const QList<QWidget *> candidates = page->findChildren<QWidget *>();
         for (QWidget *candidate : candidates) {
             const bool control = qobject_cast<QLabel *>(candidate) || qobject_cast<QAbstractButton *>(candidate) ||
@@ -567,7 +526,7 @@ private Q_SLOTS:
 
     QRect windowRect(const QWidget *control) const
     {
-        return QRect(control->mapTo(m_view.get(), QPoint(0, 0)), control->size());
+        return QRect(control->mapTo(m_window->view.get(), QPoint(0, 0)), control->size());
     }
 
     void minimumSize_everyTabIsUsable_data()
@@ -585,11 +544,11 @@ private Q_SLOTS:
     {
         QFETCH(int, tab);
         selectGamma();
-        m_view->resize(ui::MainWindowView::minimumClientSize());
+        m_window->view->resize(ui::MainWindowView::minimumClientSize());
         clickTab(tab);
         QApplication::processEvents();
-        QCOMPARE(m_view->size(), ui::MainWindowView::minimumClientSize());
-        QWidget *page = widget<QTabWidget>(u"pcProjekt"_s)->currentWidget();
+        QCOMPARE(m_window->view->size(), ui::MainWindowView::minimumClientSize());
+        QWidget *page = m_window->widget<QTabWidget>(u"pcProjekt"_s)->currentWidget();
         const QRect pageRect = windowRect(page);
 
         const QList<QWidget *> controls = visibleControls(page);
@@ -654,7 +613,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
 
         // half full, so that the percentage stands over the bar and the groove
-        forms::ProjektForm &form = m_logic->form();
+        forms::ProjektForm &form = m_window->logic->form();
         form.activeTab = forms::TabStatus;
         form.BudgetMeter = forms::Meter{};
         form.BudgetMeter.minimum = 1;
@@ -664,8 +623,8 @@ private Q_SLOTS:
         form.BudgetMeter.percentShown = true;
         form.BudgetMeter.colour = colour;
         form.BudgetMeter.visible = true;
-        m_view->render();
-        auto *meter = widget<QWidget>(u"BudgetMeter"_s);
+        m_window->view->render();
+        auto *meter = m_window->widget<QWidget>(u"BudgetMeter"_s);
         QVERIFY(meter->isVisible());
         const QImage image = meter->grab().toImage();
 
@@ -678,7 +637,7 @@ private Q_SLOTS:
             const QColor behind = image.pixelColor(x, 0);
             for (int y = 1; y < image.height(); ++y) {
                 // the columns at the bar's end are left out: they blend
-                const double ratio = contrast(image.pixelColor(x, y), behind);
+                const double ratio = platform::contrastratio(image.pixelColor(x, y), behind);
                 if (x < barEnd - 1)
                     overBar = std::max(overBar, ratio);
                 else if (x > barEnd + 1)
@@ -714,10 +673,10 @@ private Q_SLOTS:
         QApplication::setPalette(appearance->palette);
         // the widgets take the new palette from a posted event
         QCoreApplication::processEvents();
-        m_logic->form().activeTab = forms::TabErfassung;
-        m_view->render();
+        m_window->logic->form().activeTab = forms::TabErfassung;
+        m_window->view->render();
 
-        auto *tabs = widget<QTabWidget>(u"pcProjekt"_s);
+        auto *tabs = m_window->widget<QTabWidget>(u"pcProjekt"_s);
         const QList<QLabel *> labels = tabs->widget(forms::TabErfassung)->findChildren<QLabel *>();
         int checked = 0;
         for (QLabel *label : labels) {
@@ -728,7 +687,7 @@ private Q_SLOTS:
             double best = 1;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x)
-                    best = std::max(best, contrast(image.pixelColor(x, y), ground));
+                    best = std::max(best, platform::contrastratio(image.pixelColor(x, y), ground));
             }
             QVERIFY2(best >= 4.5, qPrintable(label->text() + u": "_s + QString::number(best)));
             ++checked;
@@ -738,31 +697,32 @@ private Q_SLOTS:
 
     void reportTab_buttonsRunTheirHandlers()
     {
-        QVERIFY(QDir(m_dir->path()).mkpath(u"Ausgabe"_s));
-        m_view->findChild<QTabWidget *>()->setCurrentIndex(forms::TabBerichte);
-        QTest::mouseClick(widget<QPushButton>(u"btOpenReportDir"_s), Qt::LeftButton);
-        QCOMPARE(m_platform->openedFiles, QStringList{m_dir->path() + u"/Ausgabe/"_s});
+        QVERIFY(QDir(m_window->dir.path()).mkpath(u"Ausgabe"_s));
+        m_window->view->findChild<QTabWidget *>()->setCurrentIndex(forms::TabBerichte);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btOpenReportDir"_s), Qt::LeftButton);
+        QCOMPARE(m_window->platform.openedFiles, QStringList{m_window->dir.path() + u"/Ausgabe/"_s});
 
         // Alpha has no entries: the invoice ends at its message
-        QTest::mouseClick(widget<QPushButton>(u"btInvoice"_s), Qt::LeftButton);
-        QCOMPARE(m_platform->lastMessage()->text, u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
-        QCOMPARE(m_platform->openedFiles.size(), 1);
+        QTest::mouseClick(m_window->widget<QPushButton>(u"btInvoice"_s), Qt::LeftButton);
+        QCOMPARE(m_window->platform.lastMessage()->text,
+                 u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
+        QCOMPARE(m_window->platform.openedFiles.size(), 1);
 
         // so do the three reports, each through its own handler: the status
         // report and the export warn first that Alpha has no rate
         for (const QString &button : {u"btReport"_s, u"btAuslagen"_s, u"btExcel"_s}) {
-            const qsizetype shown = m_platform->messages.size();
-            QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
-            QVERIFY2(m_platform->messages.size() > shown, qPrintable(button));
-            QCOMPARE(m_platform->lastMessage()->text,
+            const qsizetype shown = m_window->platform.messages.size();
+            QTest::mouseClick(m_window->widget<QPushButton>(button), Qt::LeftButton);
+            QVERIFY2(m_window->platform.messages.size() > shown, qPrintable(button));
+            QCOMPARE(m_window->platform.lastMessage()->text,
                      u"Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."_s);
         }
-        QCOMPARE(m_platform->openedFiles.size(), 1);
+        QCOMPARE(m_window->platform.openedFiles.size(), 1);
     }
 
     void close_writesTheLastMark()
     {
-        QVERIFY(m_view->close());
+        QVERIFY(m_window->view->close());
         QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"last=1"_s));
     }
 };

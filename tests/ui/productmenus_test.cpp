@@ -1,9 +1,5 @@
-#include "mainwindow/tfprojekt.h"
-#include "recordingcanvases.h"
-#include "records/datafolder.h"
-#include "scriptedplatform.h"
 #include "testfiles.h"
-#include "ui/mainwindowview.h"
+#include "windowfixture.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,23 +26,11 @@ class ProductMenusTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    RecordingCanvases m_canvases;
-    std::unique_ptr<mainwindow::tfprojekt> m_logic;
-    std::unique_ptr<ui::MainWindowView> m_view;
-
-    template <typename T> T *widget(const QString &name) const
-    {
-        T *found = m_view->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
+    std::unique_ptr<WindowFixture> m_window;
 
     QMenu *openMenu(const QString &owner, const QString &menu)
     {
-        auto *control = widget<QWidget>(owner);
+        auto *control = m_window->widget<QWidget>(owner);
         Q_EMIT control->customContextMenuRequested(QPoint(10, 10));
         // the newest: a closed menu is deleted later
         const QList<QMenu *> popups = control->findChildren<QMenu *>(menu);
@@ -69,7 +52,7 @@ private:
     void whenEditorShows(const std::function<void(QDialog *)> &action)
     {
         QTimer::singleShot(10, this, [this, action] {
-            auto *dialog = m_view->findChild<QDialog *>(u"TfProdukte"_s);
+            auto *dialog = m_window->view->findChild<QDialog *>(u"TfProdukte"_s);
             if (dialog && dialog->isVisible())
                 action(dialog);
             else
@@ -88,31 +71,17 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        testfiles::writeproject(m_dir->filePath(u"Projekte/Alpha.ini"_s), u"[Projektdaten]\nProjektname=Alpha\n\n"_s);
-        testfiles::writeproject(m_dir->filePath(u"hrconfig.ini"_s),
-                                u"[Kategorien]\nS=Software\n\n[Produkte]\n"
-                                u"Kaffee & Kuchen=\"S\",\"3,50\",\"2\",\"-1\",\"0\",\"Kaffee und Kuchen\"\n"
-                                u"Abo=\"\",\"9,90\",\"1\",\"0\",\"0\",Jahresabo\n\n"_s);
-        m_platform = std::make_unique<ScriptedPlatform>();
-        m_logic = std::make_unique<mainwindow::tfprojekt>(*m_platform, records::DataFolder(m_dir->path()), u"1.0"_s,
-                                                          m_canvases);
-        m_view = std::make_unique<ui::MainWindowView>(*m_logic);
-        m_platform->visible = true;
-        m_view->start();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
-        m_logic->keyErfassungExecute();
-        m_view->render();
+        m_window = std::make_unique<WindowFixture>();
+        m_window->write(u"Projekte/Alpha.ini"_s, u"[Projektdaten]\nProjektname=Alpha\n\n"_s);
+        m_window->write(u"hrconfig.ini"_s, u"[Kategorien]\nS=Software\n\n[Produkte]\n"
+                                           u"Kaffee & Kuchen=\"S\",\"3,50\",\"2\",\"-1\",\"0\",\"Kaffee und Kuchen\"\n"
+                                           u"Abo=\"\",\"9,90\",\"1\",\"0\",\"0\",Jahresabo\n\n"_s);
+        QVERIFY(m_window->open());
+        m_window->logic->keyErfassungExecute();
+        m_window->view->render();
     }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_logic.reset();
-        m_platform.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void productMenu_itemFillsTheRecordingTab()
     {
@@ -123,10 +92,10 @@ private Q_SLOTS:
 
         menu->actions().first()->trigger();
 
-        QCOMPARE(widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Kaffee und Kuchen"_s);
-        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"3,50"_s);
-        QCOMPARE(widget<QLineEdit>(u"edStk"_s)->text(), u"2"_s);
-        QCOMPARE(widget<QComboBox>(u"cbCategory"_s)->currentText(), u"S: Software"_s);
+        QCOMPARE(m_window->widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Kaffee und Kuchen"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edAufwand"_s)->text(), u"3,50"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStk"_s)->text(), u"2"_s);
+        QCOMPARE(m_window->widget<QComboBox>(u"cbCategory"_s)->currentText(), u"S: Software"_s);
     }
 
     void costMenu_itemsReachTheirCalculators()
@@ -136,20 +105,20 @@ private Q_SLOTS:
         QCOMPARE(captions(menu), (QStringList{u"Brutto → &Netto"_s, u"Kosten / &Stück"_s, u"&Kosten x Stück"_s}));
         menu->close();
 
-        m_logic->form().edAufwand.text = u"12,50"_s;
-        m_logic->form().edStk.text = u"3"_s;
-        m_view->render();
+        m_window->logic->form().edAufwand.text = u"12,50"_s;
+        m_window->logic->form().edStk.text = u"3"_s;
+        m_window->view->render();
         openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkGesamtpreis"_s)->trigger();
-        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"37,50"_s);
-        QCOMPARE(widget<QLineEdit>(u"edStk"_s)->text(), u"1"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edAufwand"_s)->text(), u"37,50"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edStk"_s)->text(), u"1"_s);
 
-        m_logic->form().edAufwand.text = u"119,00"_s;
+        m_window->logic->form().edAufwand.text = u"119,00"_s;
         openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkBruttoNetto"_s)->trigger();
-        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"100,00"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edAufwand"_s)->text(), u"100,00"_s);
 
-        m_logic->form().edStk.text = u"4"_s;
+        m_window->logic->form().edStk.text = u"4"_s;
         openMenu(u"edAufwand"_s, u"pmKosten"_s)->findChild<QAction *>(u"pmkStueckpreis"_s)->trigger();
-        QCOMPARE(widget<QLineEdit>(u"edAufwand"_s)->text(), u"25,00"_s);
+        QCOMPARE(m_window->widget<QLineEdit>(u"edAufwand"_s)->text(), u"25,00"_s);
     }
 
     void editor_buttonsReachTheirHandlers_andOkRebuildsTheMenu()
@@ -179,33 +148,33 @@ private Q_SLOTS:
         openMenu(u"mErfassung"_s, u"pmProdukte"_s)->actions().last()->trigger();
 
         QCOMPARE(seen, (QStringList{u"Kaffee & Kuchen"_s, u"Abo"_s, u"Kaffee & Kuchen"_s, u"Abo"_s, QString()}));
-        QCOMPARE(m_logic->form().pmProdukte, (QStringList{u"Abo"_s, u"Tee"_s, u"-"_s, u"Bearbeiten…"_s}));
-        QVERIFY(testfiles::readproject(m_dir->filePath(u"hrconfig.ini"_s))
+        QCOMPARE(m_window->logic->form().pmProdukte, (QStringList{u"Abo"_s, u"Tee"_s, u"-"_s, u"Bearbeiten…"_s}));
+        QVERIFY(testfiles::readproject(m_window->filePath(u"hrconfig.ini"_s))
                     .contains(u"Tee=\"\",\"\",\"1\",\"-1\",\"0\",\r\n"_s.replace(u"\r\n"_s, u"\n"_s)));
     }
 
     void editor_closedByTitleBar_keepsMenuAndFile()
     {
-        const QByteArray before = testfiles::readbytes(m_dir->filePath(u"hrconfig.ini"_s));
+        const QByteArray before = testfiles::readbytes(m_window->filePath(u"hrconfig.ini"_s));
         whenEditorShows([](QDialog *dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton *>(u"btLoeschen"_s), Qt::LeftButton);
             dialog->close();
         });
         openMenu(u"mErfassung"_s, u"pmProdukte"_s)->actions().last()->trigger();
 
-        QCOMPARE(m_logic->form().pmProdukte.size(), 4);
-        QCOMPARE(testfiles::readbytes(m_dir->filePath(u"hrconfig.ini"_s)), before);
+        QCOMPARE(m_window->logic->form().pmProdukte.size(), 4);
+        QCOMPARE(testfiles::readbytes(m_window->filePath(u"hrconfig.ini"_s)), before);
     }
 
     void keys_ctrlASelectsText_enterLeavesCategory()
     {
-        auto *text = widget<QPlainTextEdit>(u"mErfassung"_s);
+        auto *text = m_window->widget<QPlainTextEdit>(u"mErfassung"_s);
         text->setFocus();
         QTest::keyClicks(text, u"eins zwei"_s);
         QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(text->textCursor().selectedText(), u"eins zwei"_s);
 
-        auto *category = widget<QComboBox>(u"cbCategory"_s);
+        auto *category = m_window->widget<QComboBox>(u"cbCategory"_s);
         category->setFocus();
         QVERIFY(category->hasFocus());
         QTest::keyClick(category, Qt::Key_Return);
