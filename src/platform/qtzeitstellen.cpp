@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,6 +84,20 @@ void showbelow(QWidget *popup, const QWidget *anchor)
     }
     popup->move(at);
     popup->show();
+}
+
+// A picked hour or minute in the highlight colours, which every style shows
+// clearly (a checked tool button alone barely differs from the others).
+void setpicked(QToolButton *button, bool picked)
+{
+    const QSignalBlocker block(button);
+    button->setChecked(picked);
+    QPalette colours = button->parentWidget()->palette();
+    if (picked) {
+        colours.setColor(QPalette::Button, colours.color(QPalette::Highlight));
+        colours.setColor(QPalette::ButtonText, colours.color(QPalette::HighlightedText));
+    }
+    button->setPalette(colours);
 }
 
 } // namespace
@@ -186,6 +201,13 @@ void QtZeitstellen::buildCalendarButtons()
     m_calendar->setGridVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_calendar->setFirstDayOfWeek(Qt::Monday);
+    // the calendar's pure red weekend reads poorly on a dark base
+    if (m_calendar->palette().color(QPalette::Base).lightness() < 128) {
+        QTextCharFormat weekend = m_calendar->weekdayTextFormat(Qt::Saturday);
+        weekend.setForeground(QColor(0xff8a80));
+        for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+            m_calendar->setWeekdayTextFormat(day, weekend);
+    }
     m_t1->setCalendarWidget(m_calendar);
     m_calendarPopup = m_calendar->window();
 }
@@ -277,9 +299,14 @@ void QtZeitstellen::render()
         m_t2->setFocus();
     form.focusControl.clear();
     // the part that the keys last changed, or that a click picked, is the
-    // one a typed number replaces
-    m_t1->setSelectedSection(section(form.t1Section));
-    m_t2->setSelectedSection(section(form.t2Section));
+    // one a typed number replaces; it is marked in the editor with the focus
+    for (QDateTimeEdit *editor : {static_cast<QDateTimeEdit *>(m_t1), static_cast<QDateTimeEdit *>(m_t2)}) {
+        const QDateTimeEdit::Section part = section(editor == m_t1 ? form.t1Section : form.t2Section);
+        if (editor->hasFocus())
+            editor->setSelectedSection(part);
+        else
+            editor->setCurrentSection(part);
+    }
 }
 
 void QtZeitstellen::renderDropDowns()
@@ -298,14 +325,10 @@ void QtZeitstellen::renderDropDowns()
     m_t2Afternoon->setText(form.t2Afternoon.caption);
     m_t2Fertig->setText(form.t2Fertig.caption);
     m_t2Pick->setText(form.t2Pick.toString(QStringLiteral("HH:mm:ss")));
-    for (int hour = 0; hour < m_hours.size(); ++hour) {
-        const QSignalBlocker block(m_hours.at(hour));
-        m_hours.at(hour)->setChecked(form.t2Pick.isValid() && form.t2Pick.hour() == hour);
-    }
-    for (int index = 0; index < m_minutes.size(); ++index) {
-        const QSignalBlocker block(m_minutes.at(index));
-        m_minutes.at(index)->setChecked(form.t2Pick.isValid() && form.t2Pick.minute() == index * 5);
-    }
+    for (int hour = 0; hour < m_hours.size(); ++hour)
+        setpicked(m_hours.at(hour), form.t2Pick.isValid() && form.t2Pick.hour() == hour);
+    for (int index = 0; index < m_minutes.size(); ++index)
+        setpicked(m_minutes.at(index), form.t2Pick.isValid() && form.t2Pick.minute() == index * 5);
     if (form.t2DropDownOpen && !m_t2Panel->isVisible()) {
         showbelow(m_t2Panel, m_t2);
         m_t2Fertig->setFocus();

@@ -134,8 +134,8 @@ private Q_SLOTS:
         auto *t1 = view.findChild<QDateEdit *>(u"t1"_s);
         auto *t2 = view.findChild<QTimeEdit *>(u"t2"_s);
 
-        // the date editor's own key opens the calendar
-        QTest::keyClick(t1, Qt::Key_Down, Qt::AltModifier);
+        // the calendar opened by the editor's own arrow
+        QTest::mouseClick(t1, Qt::LeftButton, {}, QPoint(t1->width() - 6, t1->height() / 2));
         QWidget *calendar = t1->calendarWidget();
         QTRY_VERIFY(calendar->isVisible());
         auto *heute = calendar->findChild<QPushButton *>(u"t1Heute"_s);
@@ -152,6 +152,12 @@ private Q_SLOTS:
         QVERIFY(calendar->isVisible());
         QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Right);
         QTest::mouseClick(fertig, Qt::LeftButton);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(t1->text(), u"12.03.2024"_s);
+        // and by the keyboard, closed again by Escape
+        QTest::keyClick(t1, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(calendar->isVisible());
+        QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Escape);
         QTRY_VERIFY(!calendar->isVisible());
         QCOMPARE(t1->text(), u"12.03.2024"_s);
 
