@@ -1,7 +1,9 @@
 #include "tfzeitstellen.h"
 
+#include "editorstep.h"
 #include "records/stamp.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <qnamespace.h>
 
@@ -108,6 +110,105 @@ int TfZeitstellen::generalMouseWheel(int delta) const
     if (m_over == forms::ZeitstellenEditor::None || delta == 0)
         return 0;
     return delta > 0 ? Qt::Key_Up : Qt::Key_Down;
+}
+
+namespace {
+
+// F4 and Alt+Down open an editor's drop-down, as in a combo box.
+bool dropdownkey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_F4 || (key == Qt::Key_Down && modifiers & Qt::AltModifier);
+}
+
+} // namespace
+
+bool TfZeitstellen::t1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (dropdownkey(key, modifiers)) {
+        m_form.t1DropDownOpen = true;
+        return true;
+    }
+    const std::optional<DateStep> step = stepdate(m_form.t1.date, key, modifiers, m_form.t1Minimum, m_form.t1Maximum);
+    if (!step)
+        return false;
+    m_form.t1.date = step->date;
+    m_form.t1Section = step->section;
+    return true;
+}
+
+void TfZeitstellen::t1DropDown(bool open)
+{
+    m_form.t1DropDownOpen = open;
+}
+
+void TfZeitstellen::t1HeuteClick()
+{
+    m_form.t1.date = std::clamp(m_platform.now().date(), m_form.t1Minimum, m_form.t1Maximum);
+}
+
+void TfZeitstellen::t1FertigClick(QDate chosen)
+{
+    if (chosen.isValid())
+        m_form.t1.date = std::clamp(chosen, m_form.t1Minimum, m_form.t1Maximum);
+    m_form.t1DropDownOpen = false;
+    m_form.focusControl = QStringLiteral("t1");
+}
+
+bool TfZeitstellen::t2KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (dropdownkey(key, modifiers)) {
+        t2DropDownClick();
+        return true;
+    }
+    const std::optional<TimeStep> step = steptime(m_form.t2.time, key, modifiers);
+    if (!step)
+        return false;
+    m_form.t2.time = step->time;
+    m_form.t2Section = step->section;
+    return true;
+}
+
+void TfZeitstellen::t2MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        m_form.t2Section = forms::EditorSection::Hour;
+    else if (button == Qt::RightButton)
+        m_form.t2Section = forms::EditorSection::Minute;
+    else
+        return;
+    m_form.focusControl = QStringLiteral("t2");
+}
+
+void TfZeitstellen::t2DropDownClick()
+{
+    m_form.t2Pick = m_form.t2.time.isValid() ? m_form.t2.time : QTime(0, 0);
+    m_form.t2DropDownOpen = true;
+}
+
+void TfZeitstellen::t2HourClick(int hour)
+{
+    if (hour < 0 || hour > 23)
+        return;
+    m_form.t2Pick = QTime(hour, m_form.t2Pick.minute(), m_form.t2Pick.second());
+}
+
+void TfZeitstellen::t2MinuteClick(int minute)
+{
+    if (minute < 0 || minute > 59)
+        return;
+    m_form.t2Pick = QTime(m_form.t2Pick.hour(), minute, 0);
+}
+
+void TfZeitstellen::t2FertigClick()
+{
+    m_form.t2.time = m_form.t2Pick;
+    m_form.t2DropDownOpen = false;
+    m_form.focusControl = QStringLiteral("t2");
+}
+
+void TfZeitstellen::t2DropDownCloseUp()
+{
+    m_form.t2DropDownOpen = false;
 }
 
 } // namespace recording

@@ -4,6 +4,7 @@
 #include "forms/zeitstellenform.h"
 #include "platform/platform.h"
 
+#include <qnamespace.h>
 #include <QString>
 
 namespace recording {
@@ -47,6 +48,36 @@ public:
     // Qt::Key_Down); 0 when no editor is under the mouse. The turn itself is
     // always used up.
     int generalMouseWheel(int delta) const;
+
+    // A key pressed in the date editor: true when it stepped the date (see
+    // `stepdate`) or opened the calendar (F4, Alt+Down), false when the key
+    // is left to the editor.
+    bool t1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The calendar drop-down opening or closing by the editor's own means
+    // (a click on its arrow, a click beside it, Escape).
+    void t1DropDown(bool open);
+    // "Heute" in the calendar: the date editor shows today.
+    void t1HeuteClick();
+    // "Fertig" in the calendar: its date goes into the editor, which closes
+    // the drop-down.
+    void t1FertigClick(QDate chosen);
+
+    // A key pressed in the time editor: true when it stepped the time (see
+    // `steptime`) or opened the drop-down (F4, Alt+Down), false when the key
+    // is left to the editor.
+    bool t2KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A mouse button pressed in the time editor: the left one picks the
+    // hours for typing and the page keys, the right one the minutes.
+    void t2MouseDown(Qt::MouseButton button);
+    // The drop-down of hours and minutes opens with the editor's time.
+    void t2DropDownClick();
+    void t2HourClick(int hour);
+    // A minute of the grid; the seconds become 0.
+    void t2MinuteClick(int minute);
+    // "Fertig": the picked time goes into the editor, the drop-down closes.
+    void t2FertigClick();
+    // The drop-down closed without "Fertig" (Escape, a click beside it).
+    void t2DropDownCloseUp();
 
 private:
     // The answer to a stop before the start; false: stay open.

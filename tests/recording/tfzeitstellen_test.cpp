@@ -147,6 +147,89 @@ private Q_SLOTS:
         QCOMPARE(dialog.lbMouseCurrentlyOver(), ZeitstellenEditor::None);
         QCOMPARE(dialog.generalMouseWheel(-120), 0);
     }
+
+    // The time's drop-down works on a picked time of its own: only "Fertig"
+    // takes it into the editor; closing it otherwise leaves the editor as it
+    // was.
+    void timeDropDown_picksHourAndMinute_fertigTakesThem()
+    {
+        ScriptedPlatform platform;
+        forms::ProjektForm main;
+        TfZeitstellen dialog(main, platform, QStringLiteral("20240311093247"), QStringLiteral("Start"), {});
+        dialog.FormCreate();
+        const forms::ZeitstellenForm &form = dialog.form();
+
+        QVERIFY(dialog.t2KeyDown(Qt::Key_F4, Qt::NoModifier));
+        QVERIFY(form.t2DropDownOpen);
+        QCOMPARE(form.t2Pick, QTime(9, 32, 47));
+        dialog.t2HourClick(14);
+        QCOMPARE(form.t2Pick, QTime(14, 32, 47));
+        dialog.t2MinuteClick(35);
+        QCOMPARE(form.t2Pick, QTime(14, 35, 0));
+        QCOMPARE(form.t2.time, QTime(9, 32, 47));
+
+        dialog.t2FertigClick();
+        QCOMPARE(form.t2.time, QTime(14, 35, 0));
+        QVERIFY(!form.t2DropDownOpen);
+        QCOMPARE(form.focusControl, QStringLiteral("t2"));
+
+        QVERIFY(dialog.t2KeyDown(Qt::Key_Down, Qt::AltModifier));
+        QCOMPARE(form.t2Pick, QTime(14, 35, 0));
+        dialog.t2HourClick(3);
+        dialog.t2DropDownCloseUp();
+        QVERIFY(!form.t2DropDownOpen);
+        QCOMPARE(form.t2.time, QTime(14, 35, 0));
+        dialog.btOKClick();
+        QCOMPARE(dialog.timestamp(), QStringLiteral("20240311143500"));
+    }
+
+    // "Heute" takes the date from the program's clock; "Fertig" takes the
+    // calendar's date and closes it.
+    void calendar_heuteAndFertig()
+    {
+        ScriptedPlatform platform;
+        platform.setNow(QDateTime(QDate(2024, 3, 11), QTime(9, 15)));
+        forms::ProjektForm main;
+        TfZeitstellen dialog(main, platform, QStringLiteral("20231224180000"), QStringLiteral("Start"), {});
+        dialog.FormCreate();
+        const forms::ZeitstellenForm &form = dialog.form();
+        QVERIFY(dialog.t1KeyDown(Qt::Key_F4, Qt::NoModifier));
+        QVERIFY(form.t1DropDownOpen);
+
+        dialog.t1HeuteClick();
+        QCOMPARE(form.t1.date, QDate(2024, 3, 11));
+        QVERIFY(form.t1DropDownOpen);
+
+        dialog.t1FertigClick(QDate(2024, 3, 20));
+        QCOMPARE(form.t1.date, QDate(2024, 3, 20));
+        QVERIFY(!form.t1DropDownOpen);
+        QCOMPARE(form.t2.time, QTime(18, 0));
+    }
+
+    // The part of the time that the keys last changed or a click picked is
+    // the one shown as chosen: left click hours, right click minutes.
+    void timeSections_followClicksAndKeys()
+    {
+        ScriptedPlatform platform;
+        forms::ProjektForm main;
+        TfZeitstellen dialog(main, platform, QStringLiteral("20240311093000"), QStringLiteral("Start"), {});
+        dialog.FormCreate();
+        const forms::ZeitstellenForm &form = dialog.form();
+
+        dialog.t2MouseDown(Qt::LeftButton);
+        QCOMPARE(form.t2Section, forms::EditorSection::Hour);
+        QCOMPARE(form.focusControl, QStringLiteral("t2"));
+        dialog.t2MouseDown(Qt::RightButton);
+        QCOMPARE(form.t2Section, forms::EditorSection::Minute);
+        QVERIFY(dialog.t2KeyDown(Qt::Key_PageUp, Qt::NoModifier));
+        QCOMPARE(form.t2Section, forms::EditorSection::Hour);
+        QCOMPARE(form.t2.time, QTime(10, 30));
+        QVERIFY(!dialog.t2KeyDown(Qt::Key_Tab, Qt::NoModifier));
+
+        QVERIFY(dialog.t1KeyDown(Qt::Key_PageDown, Qt::NoModifier));
+        QCOMPARE(form.t1Section, forms::EditorSection::Month);
+        QCOMPARE(form.t1.date, QDate(2024, 2, 11));
+    }
 };
 
 QTEST_GUILESS_MAIN(TfZeitstellenTest)
