@@ -41,7 +41,18 @@ ProjectReadCache::ProjectReadCache() : m_previous(g_active)
 
 ProjectReadCache::~ProjectReadCache()
 {
-    g_active = m_previous;
+    // usually the newest goes first; one that goes earlier (a window closed
+    // before another) leaves the others linked
+    if (g_active == this) {
+        g_active = m_previous;
+        return;
+    }
+    for (ProjectReadCache *cache = g_active; cache; cache = cache->m_previous) {
+        if (cache->m_previous == this) {
+            cache->m_previous = m_previous;
+            return;
+        }
+    }
 }
 
 ProjectReadCache *ProjectReadCache::active()

@@ -27,7 +27,9 @@ std::optional<FileIdentity> fileidentity(const QString &path);
 // last again instead of reading and parsing it anew, as long as the file on
 // disk is still the same (FileIdentity): a command reads its project file
 // once, however many of the window's steps open it. A write through
-// IniFile::updateFile forgets the file. One at a time; it keeps one file.
+// IniFile::updateFile keeps what it wrote, as long as reading the file gives
+// it again, else forgets the file. The newest alive is used; it keeps one
+// file.
 class ProjectReadCache final
 {
 public:
