@@ -189,11 +189,20 @@ IniFile IniFile::openProject(const QString &path, const FileSteps &steps)
     // the next open read again
     ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
     const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
+    IniFile ini;
     if (identity) {
         if (const IniFile *kept = cache->find(path, *identity))
             return *kept;
+        // the bytes a look at some sections read just before
+        if (const QByteArray *readBefore = cache->findBytes(path, *identity)) {
+            const QByteArray bytes = *readBefore;
+            ini.m_path = path;
+            ini.m_existed = true;
+            ini.parseFile(bytes, TextEncoding::Utf8Bom);
+        }
     }
-    IniFile ini = open(path, TextEncoding::Utf8Bom, steps);
+    if (!ini.m_existed)
+        ini = open(path, TextEncoding::Utf8Bom, steps);
     // whatever form the file had, it is written back as a project file must be
     ini.m_encoding = TextEncoding::Utf8Bom;
     if (identity && ini.existed() && !ini.readFailed())
@@ -233,17 +242,22 @@ IniFile IniFile::open(const QString &path, TextEncoding fallback, const FileStep
         ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
+    ini.parseFile(bytes, fallback);
+    return ini;
+}
+
+void IniFile::parseFile(const QByteArray &bytes, TextEncoding fallback)
+{
     // A project file in UTF-8 (with or without mark) is parsed from its
     // bytes line by line, without first decoding it whole.
     if (fallback == TextEncoding::Utf8Bom && !startsWithUtf16Mark(bytes)) {
-        ini.m_encoding = TextEncoding::Utf8Bom;
-        ini.parseBytes(bytes, bytes.size() - withoutUtf8Mark(bytes).size(), nullptr);
-        return ini;
+        m_encoding = TextEncoding::Utf8Bom;
+        parseBytes(bytes, bytes.size() - withoutUtf8Mark(bytes).size(), nullptr);
+        return;
     }
     const DecodedText decoded = decodetext(bytes, fallback);
-    ini.m_encoding = decoded.encoding;
-    ini.parse(decoded.text);
-    return ini;
+    m_encoding = decoded.encoding;
+    parse(decoded.text);
 }
 
 IniFile IniFile::openProjectSections(const QString &path, const QStringList &sections, const FileSteps &steps)
@@ -253,6 +267,8 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
     ini.m_partial = true;
     if (path.isEmpty())
         return ini;
+    ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
+    const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
     QByteArray bytes;
     const int error = steps.read(path, &bytes);
     if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
@@ -262,6 +278,9 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
         ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
+    // a command that looks at its project's sections reads it whole next
+    if (identity && !cache->find(path, *identity))
+        cache->keepBytes(path, *identity, bytes);
     QStringList wanted;
     for (const QString &section : sections)
         wanted.append(section.toCaseFolded());

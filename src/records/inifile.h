@@ -145,6 +145,8 @@ private:
 
     static IniFile open(const QString &path, TextEncoding fallback, const FileSteps &steps);
     void parse(const QString &text);
+    // The bytes of a file, in `fallback` when they carry no byte-order mark.
+    void parseFile(const QByteArray &bytes, TextEncoding fallback);
     // Parses the bytes of a file in UTF-8 (lines that are no valid UTF-8 in
     // Windows-1252) from `start` on, as decodetext reads them; with `wanted`
     // (folded names) only the lines of those sections, decoded at once.

@@ -72,12 +72,30 @@ void ProjectReadCache::keep(const QString &path, const FileIdentity &identity, c
     m_path = path;
     m_identity = identity;
     m_file = file;
+    m_bytes.reset();
+}
+
+const QByteArray *ProjectReadCache::findBytes(const QString &path, const FileIdentity &identity) const
+{
+    if (!m_bytes || m_path != path || m_identity != identity)
+        return nullptr;
+    return &*m_bytes;
+}
+
+void ProjectReadCache::keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes)
+{
+    m_path = path;
+    m_identity = identity;
+    m_file.reset();
+    m_bytes = bytes;
 }
 
 void ProjectReadCache::forget(const QString &path)
 {
-    if (m_path == path)
+    if (m_path == path) {
         m_file.reset();
+        m_bytes.reset();
+    }
 }
 
 } // namespace records

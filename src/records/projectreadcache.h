@@ -43,6 +43,10 @@ public:
     // The object kept for `path` when it was read from the file `identity`.
     const IniFile *find(const QString &path, const FileIdentity &identity) const;
     void keep(const QString &path, const FileIdentity &identity, const IniFile &file);
+    // The bytes of a file read for a look at some sections, kept for the
+    // whole read that usually follows; they give way to a parsed file.
+    const QByteArray *findBytes(const QString &path, const FileIdentity &identity) const;
+    void keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes);
     void forget(const QString &path);
 
 private:
@@ -50,6 +54,7 @@ private:
     QString m_path;
     FileIdentity m_identity;
     std::optional<IniFile> m_file;
+    std::optional<QByteArray> m_bytes;
 };
 
 } // namespace records
