@@ -9,9 +9,10 @@
 #include "recording/recording.h"
 #include "recording/recordinghost.h"
 #include "recording/resume.h"
-#include "recording/stampfields.h"
 #include "recording/review.h"
+#include "recording/stampfields.h"
 #include "records/datafolder.h"
+#include "records/projectreadcache.h"
 
 #include <memory>
 #include <QString>
@@ -208,6 +209,9 @@ private:
         tfprojekt &m_window;
     };
 
+    // The handlers open the project file anew each; unchanged on disk since
+    // it was read or written here, it is not read and parsed again.
+    records::ProjectReadCache m_readOnce;
     forms::ProjektContext m_ctx;
     QString m_version;
     RecordingCalls m_recordingCalls;

@@ -5,6 +5,8 @@
 #include "projectreadcache.h"
 
 #include <cerrno>
+#include <limits>
+#include <optional>
 
 namespace records {
 
@@ -116,6 +118,60 @@ void appendUtf8(QByteArray &out, QStringView text)
     out += text.toUtf8();
 }
 
+// Appends a decoded part to a reused buffer; ASCII is widened in place.
+void decodeInto(QString &buffer, QByteArrayView part, bool utf8)
+{
+    const qsizetype size = part.size();
+    const char *bytes = part.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            buffer = decodePart(part, utf8);
+            return;
+        }
+    }
+    buffer.resize(size);
+    QChar *target = buffer.data();
+    for (qsizetype i = 0; i < size; ++i)
+        target[i] = QChar(char16_t(bytes[i]));
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char ch : bytes) {
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t lowerAscii(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? char16_t(ch - 'A' + 'a') : char16_t(ch);
+}
+
+// FNV-1a over UTF-16 code units, so an ASCII key hashes alike from its
+// bytes and from its text.
+constexpr quint64 kHashStart = 14695981039346656037ULL;
+constexpr quint64 kHashPrime = 1099511628211ULL;
+
+quint64 hashStep(quint64 hash, char16_t unit)
+{
+    return (hash ^ unit) * kHashPrime;
+}
+
+quint64 hashText(QStringView text)
+{
+    quint64 hash = kHashStart;
+    for (const QChar ch : text)
+        hash = hashStep(hash, ch.unicode());
+    return hash;
+}
+
+// A section looked up more often than this gets its index of keys, when it
+// has more lines than a scan would cost.
+constexpr int kScansBeforeIndex = 4;
+constexpr qsizetype kLinesWithoutIndex = 16;
+
 bool readWholeNumber(const QString &text, int *value)
 {
     bool ok = false;
@@ -133,11 +189,20 @@ IniFile IniFile::openProject(const QString &path, const FileSteps &steps)
     // the next open read again
     ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
     const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
+    IniFile ini;
     if (identity) {
         if (const IniFile *kept = cache->find(path, *identity))
             return *kept;
+        // the bytes a look at some sections read just before
+        if (const QByteArray *readBefore = cache->findBytes(path, *identity)) {
+            const QByteArray bytes = *readBefore;
+            ini.m_path = path;
+            ini.m_existed = true;
+            ini.parseFile(bytes, TextEncoding::Utf8Bom);
+        }
     }
-    IniFile ini = open(path, TextEncoding::Utf8Bom, steps);
+    if (!ini.m_existed)
+        ini = open(path, TextEncoding::Utf8Bom, steps);
     // whatever form the file had, it is written back as a project file must be
     ini.m_encoding = TextEncoding::Utf8Bom;
     if (identity && ini.existed() && !ini.readFailed())
@@ -177,17 +242,22 @@ IniFile IniFile::open(const QString &path, TextEncoding fallback, const FileStep
         ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
+    ini.parseFile(bytes, fallback);
+    return ini;
+}
+
+void IniFile::parseFile(const QByteArray &bytes, TextEncoding fallback)
+{
     // A project file in UTF-8 (with or without mark) is parsed from its
     // bytes line by line, without first decoding it whole.
     if (fallback == TextEncoding::Utf8Bom && !startsWithUtf16Mark(bytes)) {
-        ini.m_encoding = TextEncoding::Utf8Bom;
-        ini.parseBytes(withoutUtf8Mark(bytes), nullptr);
-        return ini;
+        m_encoding = TextEncoding::Utf8Bom;
+        parseBytes(bytes, bytes.size() - withoutUtf8Mark(bytes).size(), nullptr);
+        return;
     }
     const DecodedText decoded = decodetext(bytes, fallback);
-    ini.m_encoding = decoded.encoding;
-    ini.parse(decoded.text);
-    return ini;
+    m_encoding = decoded.encoding;
+    parse(decoded.text);
 }
 
 IniFile IniFile::openProjectSections(const QString &path, const QStringList &sections, const FileSteps &steps)
@@ -197,6 +267,8 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
     ini.m_partial = true;
     if (path.isEmpty())
         return ini;
+    ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
+    const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
     QByteArray bytes;
     const int error = steps.read(path, &bytes);
     if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
@@ -206,6 +278,9 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
         ini.m_readResult = FileResult::failure(FileStep::Read, error);
         return ini;
     }
+    // a command that looks at its project's sections reads it whole next
+    if (identity && !cache->find(path, *identity))
+        cache->keepBytes(path, *identity, bytes);
     QStringList wanted;
     for (const QString &section : sections)
         wanted.append(section.toCaseFolded());
@@ -219,7 +294,7 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
         }
         return ini;
     }
-    ini.parseBytes(withoutUtf8Mark(bytes), &wanted);
+    ini.parseBytes(bytes, bytes.size() - withoutUtf8Mark(bytes).size(), &wanted);
     return ini;
 }
 
@@ -253,18 +328,26 @@ void IniFile::parse(const QString &text)
     }
 }
 
-void IniFile::parseBytes(QByteArrayView bytes, const QStringList *wanted)
+void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QStringList *wanted)
 {
+    // A whole file keeps its bytes and each line only where its key and
+    // value stand; a look at some sections decodes their few lines at once
+    // and lets go of the bytes.
+    const bool keep = !wanted;
+    if (keep)
+        m_bytes = bytes;
+    const char *base = keep ? m_bytes.constData() : bytes.constData();
+    QByteArrayView body(base + start, bytes.size() - start);
     // As decodetext reads them: a file that is valid UTF-8 is decoded whole,
     // which drops a second mark at its start; else each line on its own,
     // which drops one at the start of a valid line.
-    const bool wholeValid = bytes.isValidUtf8();
-    if (wholeValid && bytes.startsWith(kUtf8Mark))
-        bytes = bytes.sliced(3);
+    const bool wholeValid = body.isValidUtf8();
+    if (wholeValid && body.startsWith(kUtf8Mark))
+        body = body.sliced(3);
     Section *current = nullptr;
     bool skipping = false;
-    const char *data = bytes.data();
-    const qsizetype size = bytes.size();
+    const char *data = body.data();
+    const qsizetype size = body.size();
     qsizetype pos = 0;
     while (pos < size) {
         qsizetype end = pos;
@@ -283,7 +366,7 @@ void IniFile::parseBytes(QByteArrayView bytes, const QStringList *wanted)
                 if (skipping || !current)
                     continue;
             } else {
-                const bool utf8 = line.isValidUtf8();
+                const bool utf8 = wholeValid || line.isValidUtf8();
                 const QString name = decodePart(trimBytes(line.sliced(1, line.size() - 2), true, true), utf8);
                 skipping = wanted && !wanted->contains(name.toCaseFolded());
                 current = skipping ? nullptr : &sectionForWrite(name);
@@ -292,13 +375,24 @@ void IniFile::parseBytes(QByteArrayView bytes, const QStringList *wanted)
         }
         if (skipping || !current)
             continue;
-        const bool utf8 = line.isValidUtf8();
+        const bool utf8 = wholeValid || line.isValidUtf8();
         const qsizetype eq = line.indexOf('=');
-        if (eq < 0)
-            appendLine(*current, decodePart(line, utf8), QString());
-        else
-            appendLine(*current, decodePart(trimBytes(line.first(eq), false, true), utf8),
-                       decodePart(trimBytes(line.sliced(eq + 1), true, false), utf8));
+        const QByteArrayView key = eq < 0 ? line : trimBytes(line.first(eq), false, true);
+        const QByteArrayView value = eq < 0 ? line.sliced(line.size()) : trimBytes(line.sliced(eq + 1), true, false);
+        if (!keep || key.size() > std::numeric_limits<qint32>::max() ||
+            value.size() > std::numeric_limits<qint32>::max()) {
+            appendLine(*current, decodePart(key, utf8), decodePart(value, utf8));
+            continue;
+        }
+        Line entry;
+        entry.keyAt = key.data() - base;
+        entry.valueAt = value.data() - base;
+        entry.keyLength = qint32(key.size());
+        entry.valueLength = qint32(value.size());
+        entry.flags = quint8((utf8 ? 0 : Windows1252) | (isAscii(key) ? AsciiKey : 0));
+        current->lines.append(entry);
+        if (current->indexed)
+            indexLine(*current, current->lines.size() - 1);
     }
 }
 
@@ -319,7 +413,9 @@ IniFile::Section &IniFile::sectionForWrite(const QString &name)
     if (Section *section = findSection(name))
         return *section;
     m_sectionIndex.insert(name.toCaseFolded(), m_sections.size());
-    m_sections.append(Section{name, {}, {}, 0});
+    Section section;
+    section.name = name;
+    m_sections.append(section);
     return m_sections.last();
 }
 
@@ -330,46 +426,194 @@ void IniFile::reindexSections()
         m_sectionIndex.insert(m_sections.at(i).name.toCaseFolded(), i);
 }
 
-const IniFile::Line *IniFile::findLine(const Section &section, const QString &key)
+QByteArrayView IniFile::keyBytes(const Line &line) const
 {
-    const auto it = section.index.constFind(fold(key));
-    if (it == section.index.constEnd())
+    return QByteArrayView(m_bytes.constData() + line.keyAt, line.keyLength);
+}
+
+QByteArrayView IniFile::valueBytes(const Line &line) const
+{
+    return QByteArrayView(m_bytes.constData() + line.valueAt, line.valueLength);
+}
+
+QString IniFile::lineKey(const Section &section, const Line &line) const
+{
+    if (line.flags & Owned)
+        return section.owned.at(line.keyAt);
+    return decodePart(keyBytes(line), !(line.flags & Windows1252));
+}
+
+QString IniFile::lineValue(const Section &section, const Line &line) const
+{
+    if (line.flags & Owned)
+        return section.owned.at(line.keyAt + 1);
+    return decodePart(valueBytes(line), !(line.flags & Windows1252));
+}
+
+IniFile::FoldedKey IniFile::foldedKey(const Section &section, const Line &line) const
+{
+    if (!(line.flags & Owned) && (line.flags & AsciiKey))
+        return FoldedKey{keyBytes(line), QString(), true};
+    return FoldedKey{QByteArrayView(), fold(lineKey(section, line)), false};
+}
+
+bool IniFile::matches(const FoldedKey &key, QStringView folded)
+{
+    if (!key.isAscii)
+        return key.text == folded;
+    const qsizetype size = key.ascii.size();
+    if (size != folded.size())
+        return false;
+    const char *bytes = key.ascii.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (lowerAscii(bytes[i]) != folded[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+bool IniFile::sameKey(const FoldedKey &a, const FoldedKey &b)
+{
+    if (!b.isAscii)
+        return matches(a, b.text);
+    if (!a.isAscii)
+        return matches(b, a.text);
+    if (a.ascii.size() != b.ascii.size())
+        return false;
+    for (qsizetype i = 0; i < a.ascii.size(); ++i) {
+        if (lowerAscii(a.ascii[i]) != lowerAscii(b.ascii[i]))
+            return false;
+    }
+    return true;
+}
+
+quint64 IniFile::hashOf(const FoldedKey &key)
+{
+    if (!key.isAscii)
+        return hashText(key.text);
+    quint64 hash = kHashStart;
+    for (const char ch : key.ascii)
+        hash = hashStep(hash, lowerAscii(ch));
+    return hash;
+}
+
+namespace {
+
+QString foldedText(QByteArrayView ascii)
+{
+    QString text(ascii.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < ascii.size(); ++i)
+        text[i] = QChar(lowerAscii(ascii[i]));
+    return text;
+}
+
+} // namespace
+
+// Files are hand-edited, so a key may stand twice: its lines are chained
+// from the first (which is read) to the last (after which a new one goes).
+void IniFile::indexLine(const Section &section, qsizetype at) const
+{
+    const FoldedKey key = foldedKey(section, section.lines.at(at));
+    const auto chain = [&](Slot &slot) {
+        if (slot.first < 0)
+            slot.first = at;
+        else
+            section.lines.at(slot.last).next = qint32(at);
+        slot.last = at;
+    };
+    if (!section.overflow.isEmpty()) {
+        const auto it = section.overflow.find(key.isAscii ? foldedText(key.ascii) : key.text);
+        if (it != section.overflow.end()) {
+            chain(*it);
+            return;
+        }
+    }
+    const quint64 hash = hashOf(key);
+    const auto it = section.index.find(hash);
+    if (it == section.index.end()) {
+        section.index.insert(hash, Slot{at, at});
+        return;
+    }
+    if (sameKey(foldedKey(section, section.lines.at(it->first)), key)) {
+        chain(*it);
+        return;
+    }
+    // another key of the same hash
+    chain(section.overflow[key.isAscii ? foldedText(key.ascii) : key.text]);
+}
+
+void IniFile::buildIndex(const Section &section) const
+{
+    section.index.clear();
+    section.overflow.clear();
+    section.index.reserve(section.lines.size());
+    for (const Line &line : section.lines)
+        line.next = -1;
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        if (!(section.lines.at(i).flags & Removed))
+            indexLine(section, i);
+    }
+    section.indexed = true;
+}
+
+const IniFile::Slot *IniFile::findSlot(const Section &section, const QString &folded) const
+{
+    const auto it = section.index.constFind(hashText(folded));
+    if (it != section.index.constEnd() && matches(foldedKey(section, section.lines.at(it->first)), folded))
+        return &*it;
+    if (section.overflow.isEmpty())
         return nullptr;
-    return &section.lines.at(it->first);
+    const auto other = section.overflow.constFind(folded);
+    return other == section.overflow.constEnd() ? nullptr : &*other;
+}
+
+qsizetype IniFile::findLine(const Section &section, const QString &key) const
+{
+    const QString folded = fold(key);
+    // a few lookups scan the lines; a section looked up often is indexed
+    if (!section.indexed && ++section.lookups > kScansBeforeIndex && section.lines.size() > kLinesWithoutIndex)
+        buildIndex(section);
+    if (section.indexed) {
+        const Slot *slot = findSlot(section, folded);
+        return slot ? slot->first : -1;
+    }
+    bool asciiQuery = true;
+    for (const QChar ch : folded)
+        asciiQuery = asciiQuery && ch.unicode() < 0x80;
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        const Line &line = section.lines.at(i);
+        if (line.flags & Removed)
+            continue;
+        if (!(line.flags & Owned) && (line.flags & AsciiKey)) {
+            if (asciiQuery && line.keyLength == folded.size() &&
+                matches(FoldedKey{keyBytes(line), QString(), true}, folded))
+                return i;
+            continue;
+        }
+        if (fold(lineKey(section, line)) == folded)
+            return i;
+    }
+    return -1;
 }
 
 void IniFile::appendLine(Section &section, const QString &key, const QString &value)
 {
-    const qsizetype at = section.lines.size();
-    section.lines.append(Line{key, value, -1, false});
-    Slot &slot = section.index[fold(key)];
-    if (slot.first < 0)
-        slot.first = at;
-    else
-        section.lines[slot.last].next = at;
-    slot.last = at;
-}
-
-void IniFile::reindex(Section &section)
-{
-    section.index.clear();
-    for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        Line &line = section.lines[i];
-        line.next = -1;
-        Slot &slot = section.index[fold(line.key)];
-        if (slot.first < 0)
-            slot.first = i;
-        else
-            section.lines[slot.last].next = i;
-        slot.last = i;
-    }
+    Line line;
+    line.keyAt = section.owned.size();
+    line.flags = Owned;
+    section.owned.append(key);
+    section.owned.append(value);
+    section.lines.append(line);
+    if (section.indexed)
+        indexLine(section, section.lines.size() - 1);
 }
 
 void IniFile::compact(Section &section)
 {
-    section.lines.removeIf([](const Line &line) { return line.removed; });
+    section.lines.removeIf([](const Line &line) { return line.flags & Removed; });
     section.removedCount = 0;
-    reindex(section);
+    if (section.indexed)
+        buildIndex(section);
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &fallback) const
@@ -377,8 +621,8 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     const Section *s = findSection(section);
     if (!s)
         return fallback;
-    const Line *line = findLine(*s, key);
-    return line ? line->value : fallback;
+    const qsizetype at = findLine(*s, key);
+    return at >= 0 ? lineValue(*s, s->lines.at(at)) : fallback;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int fallback) const
@@ -407,13 +651,22 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // or key would otherwise smuggle extra lines into the file
     Section &s = sectionForWrite(singleLine(section));
     const QString name = singleLine(key);
-    const QString folded = fold(name);
-    const auto it = s.index.constFind(folded);
-    if (it != s.index.constEnd()) {
-        s.lines[it->first].value = singleLine(value);
+    const qsizetype at = findLine(s, name);
+    if (at < 0) {
+        appendLine(s, name, singleLine(value));
         return;
     }
-    appendLine(s, name, singleLine(value));
+    if (s.lines.at(at).flags & Owned) {
+        s.owned[s.lines.at(at).keyAt + 1] = singleLine(value);
+        return;
+    }
+    // the line read keeps its key and place and gets the new value
+    const QString lineName = lineKey(s, s.lines.at(at));
+    Line &line = s.lines[at];
+    line.keyAt = s.owned.size();
+    line.flags = quint8((line.flags & ~(Windows1252 | AsciiKey)) | Owned);
+    s.owned.append(lineName);
+    s.owned.append(singleLine(value));
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -434,7 +687,7 @@ bool IniFile::sectionExists(const QString &section) const
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
-    return s && findLine(*s, key);
+    return s && findLine(*s, key) >= 0;
 }
 
 QStringList IniFile::sections() const
@@ -449,9 +702,10 @@ QStringList IniFile::readSection(const QString &section) const
 {
     QStringList keys;
     if (const Section *s = findSection(section)) {
+        keys.reserve(s->lines.size() - s->removedCount);
         for (const Line &line : s->lines) {
-            if (!line.removed)
-                keys.append(line.key);
+            if (!(line.flags & Removed))
+                keys.append(lineKey(*s, line));
         }
     }
     return keys;
@@ -461,20 +715,51 @@ QStringList IniFile::readSectionValues(const QString &section) const
 {
     QStringList lines;
     if (const Section *s = findSection(section)) {
+        lines.reserve(s->lines.size() - s->removedCount);
         for (const Line &line : s->lines) {
-            if (!line.removed)
-                lines.append(line.key + QLatin1Char('=') + line.value);
+            if (!(line.flags & Removed))
+                lines.append(lineKey(*s, line) + QLatin1Char('=') + lineValue(*s, line));
         }
     }
     return lines;
+}
+
+void IniFile::forEachLine(const QString &section,
+                          const std::function<bool(QStringView key, QStringView value)> &visit) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return;
+    QString key;
+    QString value;
+    for (const Line &line : s->lines) {
+        if (line.flags & Removed)
+            continue;
+        if (line.flags & Owned) {
+            if (!visit(s->owned.at(line.keyAt), s->owned.at(line.keyAt + 1)))
+                return;
+            continue;
+        }
+        const bool utf8 = !(line.flags & Windows1252);
+        decodeInto(key, keyBytes(line), utf8);
+        decodeInto(value, valueBytes(line), utf8);
+        if (!visit(key, value))
+            return;
+    }
 }
 
 void IniFile::writeSectionValues(const QString &section, const QStringList &lines)
 {
     Section &s = sectionForWrite(singleLine(section));
     s.lines.clear();
+    s.owned.clear();
     s.index.clear();
+    s.overflow.clear();
+    s.indexed = false;
+    s.lookups = 0;
     s.removedCount = 0;
+    s.lines.reserve(lines.size());
+    s.owned.reserve(2 * lines.size());
     for (const QString &text : lines) {
         const qsizetype eq = text.indexOf(QLatin1Char('='));
         appendLine(s, singleLine(eq < 0 ? text : text.left(eq)), eq < 0 ? QString() : singleLine(text.mid(eq + 1)));
@@ -486,20 +771,44 @@ void IniFile::deleteKey(const QString &section, const QString &key)
     Section *s = findSection(section);
     if (!s)
         return;
-    // every line of the key goes, each found through the chain of its key,
-    // so that deleting many keys costs no more than the lines deleted
-    const auto it = s->index.constFind(fold(key));
-    if (it == s->index.constEnd())
+    const qsizetype first = findLine(*s, key);
+    if (first < 0)
         return;
-    for (qsizetype at = it->first; at >= 0;) {
+    const auto remove = [s](qsizetype at) {
         Line &line = s->lines[at];
-        line.removed = true;
-        line.key.clear();
-        line.value.clear();
+        line.flags |= Removed;
+        if (line.flags & Owned) {
+            s->owned[line.keyAt] = QString();
+            s->owned[line.keyAt + 1] = QString();
+        }
         ++s->removedCount;
-        at = line.next;
+    };
+    const QString folded = fold(key);
+    if (s->indexed) {
+        // every line of the key goes, each found through the chain of its
+        // key, so that deleting many keys costs no more than the lines deleted
+        const auto walk = [&](const Slot &slot) {
+            for (qsizetype at = slot.first; at >= 0; at = s->lines.at(at).next)
+                remove(at);
+        };
+        const auto it = s->index.find(hashText(folded));
+        if (it != s->index.end() && it->first == first) {
+            walk(*it);
+            s->index.erase(it);
+        } else {
+            const auto other = s->overflow.find(folded);
+            if (other != s->overflow.end()) {
+                walk(*other);
+                s->overflow.erase(other);
+            }
+        }
+    } else {
+        for (qsizetype at = first; at < s->lines.size(); ++at) {
+            const Line &line = s->lines.at(at);
+            if (!(line.flags & Removed) && matches(foldedKey(*s, line), folded))
+                remove(at);
+        }
     }
-    s->index.erase(it);
     // the deleted lines go once they are the larger part
     if (s->removedCount > 64 && s->removedCount * 2 > s->lines.size())
         compact(*s);
@@ -520,38 +829,52 @@ QString IniFile::toText() const
     for (const Section &section : m_sections) {
         text += QLatin1Char('[') + section.name + QLatin1Char(']') + crlf;
         for (const Line &line : section.lines) {
-            if (!line.removed)
-                text += line.key + QLatin1Char('=') + line.value + crlf;
+            if (!(line.flags & Removed))
+                text += lineKey(section, line) + QLatin1Char('=') + lineValue(section, line) + crlf;
         }
         text += crlf;
     }
     return text;
 }
 
-// The bytes of toText() in UTF-8 with byte-order mark, made without the
-// whole text in between.
+// The bytes of toText() in UTF-8 with byte-order mark, made into one buffer
+// of their size at most: a line read as UTF-8 and unchanged is copied from
+// the bytes read, as its key and value are exactly what it decodes to.
 QByteArray IniFile::utf8Bytes() const
 {
-    qsizetype estimate = 3;
+    qsizetype bound = 3;
     for (const Section &section : m_sections) {
-        estimate += section.name.size() + 6;
-        for (const Line &line : section.lines)
-            estimate += line.key.size() + line.value.size() + 3;
+        bound += 3 * section.name.size() + 5;
+        for (const Line &line : section.lines) {
+            if (line.flags & Removed)
+                continue;
+            if (line.flags & Owned)
+                bound += 3 * (section.owned.at(line.keyAt).size() + section.owned.at(line.keyAt + 1).size()) + 3;
+            else if (line.flags & Windows1252)
+                bound += 3 * (qsizetype(line.keyLength) + line.valueLength) + 3;
+            else
+                bound += qsizetype(line.keyLength) + line.valueLength + 3;
+        }
     }
     QByteArray bytes;
-    // a little room for characters beyond ASCII
-    bytes.reserve(estimate + estimate / 8);
+    bytes.reserve(bound);
     bytes.append("\xEF\xBB\xBF");
     for (const Section &section : m_sections) {
         bytes.append('[');
         appendUtf8(bytes, section.name);
         bytes.append("]\r\n");
         for (const Line &line : section.lines) {
-            if (line.removed)
+            if (line.flags & Removed)
                 continue;
-            appendUtf8(bytes, line.key);
-            bytes.append('=');
-            appendUtf8(bytes, line.value);
+            if (line.flags & (Owned | Windows1252)) {
+                appendUtf8(bytes, lineKey(section, line));
+                bytes.append('=');
+                appendUtf8(bytes, lineValue(section, line));
+            } else {
+                bytes.append(keyBytes(line));
+                bytes.append('=');
+                bytes.append(valueBytes(line));
+            }
             bytes.append("\r\n");
         }
         bytes.append("\r\n");
@@ -569,11 +892,46 @@ FileResult IniFile::updateFile(const FileSteps &steps) const
     // holding only some sections, it would drop the others
     if (m_partial)
         return FileResult::failure(FileStep::Check, EPERM);
-    if (ProjectReadCache *cache = ProjectReadCache::active())
+    ProjectReadCache *cache = ProjectReadCache::active();
+    if (cache)
         cache->forget(m_path);
-    if (m_encoding == TextEncoding::Utf8Bom)
-        return writefileatomically(m_path, utf8Bytes(), steps);
-    return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
+    if (m_encoding != TextEncoding::Utf8Bom)
+        return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
+    const FileResult result = writefileatomically(m_path, utf8Bytes(), steps);
+    // The file now holds what this object holds: the next open gives it
+    // without reading, as long as nobody changes the file meanwhile.
+    if (result.ok() && cache && &steps == &FileSteps::system() && readsBackAsItself()) {
+        if (const std::optional<FileIdentity> identity = fileidentity(m_path)) {
+            IniFile written = *this;
+            written.m_existed = true;
+            cache->keep(m_path, *identity, written);
+        }
+    }
+    return result;
+}
+
+// Whether reading the written file gives this object again. Lines read
+// from the file do; a name, key or value set by the program may not, when
+// the reading rules would trim it, take it for a comment or a section, or
+// split it at an "=" of the key.
+bool IniFile::readsBackAsItself() const
+{
+    const auto trimmed = [](const QString &text) { return trimControls(text, true, true) == text; };
+    for (const Section &section : m_sections) {
+        if (!trimmed(section.name) || section.name.startsWith(QChar(0xFEFF)))
+            return false;
+        for (const Line &line : section.lines) {
+            if ((line.flags & (Owned | Removed)) != Owned)
+                continue;
+            const QString &key = section.owned.at(line.keyAt);
+            const QString &value = section.owned.at(line.keyAt + 1);
+            if (!trimmed(key) || !trimmed(value) || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char(';')))
+                return false;
+            if (key.startsWith(QLatin1Char('[')) && value.endsWith(QLatin1Char(']')))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool IniFile::updateFile(QString *reason) const

@@ -4,10 +4,13 @@
 #include "filesteps.h"
 #include "textcodec.h"
 
+#include <functional>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace records {
 
@@ -63,6 +66,10 @@ public:
     QStringList readSection(const QString &section) const;
     // The lines of a section as "key=value", in file order.
     QStringList readSectionValues(const QString &section) const;
+    // Calls visit(key, value) for every line of a section in file order, without building a list; stops early when
+    // visit returns false.
+    void forEachLine(const QString &section,
+                     const std::function<bool(QStringView key, QStringView value)> &visit) const;
 
     // Sets the lines of a section, "key=value" as readSectionValues gives
     // them, keys given twice included; a new section goes to the end.
@@ -81,14 +88,31 @@ public:
     bool updateFile(QString *reason) const;
 
 private:
+    // A line of a section. A line read from a project file's bytes holds
+    // only where its trimmed key and value stand in them; one written by
+    // the program (or read from decoded text) holds its two strings in the
+    // section's `owned` list, the key at `keyAt` and the value after it.
     struct Line final
     {
-        QString key;
-        QString value;
-        // the next line with the same folded key, -1 when none
-        qsizetype next = -1;
+        qsizetype keyAt = 0;
+        qsizetype valueAt = 0;
+        qint32 keyLength = 0;
+        qint32 valueLength = 0;
+        // the next line with the same folded key, -1 when none (only while
+        // the section has its index)
+        mutable qint32 next = -1;
+        quint8 flags = 0;
+    };
+    enum LineFlag : quint8
+    {
         // deleted; dropped when the section is compacted
-        bool removed = false;
+        Removed = 1,
+        // key and value are strings of the section's `owned` list
+        Owned = 2,
+        // the bytes are no valid UTF-8 and read as Windows-1252
+        Windows1252 = 4,
+        // the key's bytes are all ASCII, so they compare folded byte by byte
+        AsciiKey = 8
     };
     // The lines of one folded key: the first, which is read and written,
     // and the last, where the next one is chained.
@@ -101,26 +125,54 @@ private:
     {
         QString name;
         QList<Line> lines;
-        // folded key -> its lines
-        QHash<QString, Slot> index;
+        QList<QString> owned;
         qsizetype removedCount = 0;
+        // Looked up a few times, a section gets an index of its folded keys
+        // by their hash; keys of another key's hash go to `overflow`.
+        mutable int lookups = 0;
+        mutable bool indexed = false;
+        mutable QHash<quint64, Slot> index;
+        mutable QHash<QString, Slot> overflow;
+    };
+    // The folded form of a line's key: the bytes of an ASCII key, else its
+    // decoded and folded text.
+    struct FoldedKey final
+    {
+        QByteArrayView ascii;
+        QString text;
+        bool isAscii = false;
     };
 
     static IniFile open(const QString &path, TextEncoding fallback, const FileSteps &steps);
     void parse(const QString &text);
+    // The bytes of a file, in `fallback` when they carry no byte-order mark.
+    void parseFile(const QByteArray &bytes, TextEncoding fallback);
     // Parses the bytes of a file in UTF-8 (lines that are no valid UTF-8 in
-    // Windows-1252), as decodetext reads them; with `wanted` (folded names)
-    // only the lines of those sections.
-    void parseBytes(QByteArrayView bytes, const QStringList *wanted);
+    // Windows-1252) from `start` on, as decodetext reads them; with `wanted`
+    // (folded names) only the lines of those sections, decoded at once.
+    void parseBytes(const QByteArray &bytes, qsizetype start, const QStringList *wanted);
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     Section &sectionForWrite(const QString &name);
-    static const Line *findLine(const Section &section, const QString &key);
-    static void appendLine(Section &section, const QString &key, const QString &value);
-    static void reindex(Section &section);
-    static void compact(Section &section);
+
+    QByteArrayView keyBytes(const Line &line) const;
+    QByteArrayView valueBytes(const Line &line) const;
+    QString lineKey(const Section &section, const Line &line) const;
+    QString lineValue(const Section &section, const Line &line) const;
+    FoldedKey foldedKey(const Section &section, const Line &line) const;
+    static bool sameKey(const FoldedKey &a, const FoldedKey &b);
+    static bool matches(const FoldedKey &key, QStringView folded);
+    static quint64 hashOf(const FoldedKey &key);
+    // The position of the first line of a key, -1 when none.
+    qsizetype findLine(const Section &section, const QString &key) const;
+    const Slot *findSlot(const Section &section, const QString &folded) const;
+    void indexLine(const Section &section, qsizetype at) const;
+    void buildIndex(const Section &section) const;
+    void appendLine(Section &section, const QString &key, const QString &value);
+    void compact(Section &section);
     void reindexSections();
     QByteArray utf8Bytes() const;
+    bool readsBackAsItself() const;
 
     // folded section name -> position in m_sections
     QHash<QString, qsizetype> m_sectionIndex;
@@ -131,6 +183,8 @@ private:
     TextEncoding m_encoding = TextEncoding::Utf8Bom;
     bool m_existed = false;
     FileResult m_readResult;
+    // the bytes the lines read from a file stand in
+    QByteArray m_bytes;
     QList<Section> m_sections;
 };
 

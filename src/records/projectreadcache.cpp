@@ -41,7 +41,18 @@ ProjectReadCache::ProjectReadCache() : m_previous(g_active)
 
 ProjectReadCache::~ProjectReadCache()
 {
-    g_active = m_previous;
+    // usually the newest goes first; one that goes earlier (a window closed
+    // before another) leaves the others linked
+    if (g_active == this) {
+        g_active = m_previous;
+        return;
+    }
+    for (ProjectReadCache *cache = g_active; cache; cache = cache->m_previous) {
+        if (cache->m_previous == this) {
+            cache->m_previous = m_previous;
+            return;
+        }
+    }
 }
 
 ProjectReadCache *ProjectReadCache::active()
@@ -61,12 +72,30 @@ void ProjectReadCache::keep(const QString &path, const FileIdentity &identity, c
     m_path = path;
     m_identity = identity;
     m_file = file;
+    m_bytes.reset();
+}
+
+const QByteArray *ProjectReadCache::findBytes(const QString &path, const FileIdentity &identity) const
+{
+    if (!m_bytes || m_path != path || m_identity != identity)
+        return nullptr;
+    return &*m_bytes;
+}
+
+void ProjectReadCache::keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes)
+{
+    m_path = path;
+    m_identity = identity;
+    m_file.reset();
+    m_bytes = bytes;
 }
 
 void ProjectReadCache::forget(const QString &path)
 {
-    if (m_path == path)
+    if (m_path == path) {
         m_file.reset();
+        m_bytes.reset();
+    }
 }
 
 } // namespace records

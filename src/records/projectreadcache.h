@@ -27,7 +27,9 @@ std::optional<FileIdentity> fileidentity(const QString &path);
 // last again instead of reading and parsing it anew, as long as the file on
 // disk is still the same (FileIdentity): a command reads its project file
 // once, however many of the window's steps open it. A write through
-// IniFile::updateFile forgets the file. One at a time; it keeps one file.
+// IniFile::updateFile keeps what it wrote, as long as reading the file gives
+// it again, else forgets the file. The newest alive is used; it keeps one
+// file.
 class ProjectReadCache final
 {
 public:
@@ -41,6 +43,10 @@ public:
     // The object kept for `path` when it was read from the file `identity`.
     const IniFile *find(const QString &path, const FileIdentity &identity) const;
     void keep(const QString &path, const FileIdentity &identity, const IniFile &file);
+    // The bytes of a file read for a look at some sections, kept for the
+    // whole read that usually follows; they give way to a parsed file.
+    const QByteArray *findBytes(const QString &path, const FileIdentity &identity) const;
+    void keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes);
     void forget(const QString &path);
 
 private:
@@ -48,6 +54,7 @@ private:
     QString m_path;
     FileIdentity m_identity;
     std::optional<IniFile> m_file;
+    std::optional<QByteArray> m_bytes;
 };
 
 } // namespace records

@@ -3,6 +3,7 @@
 // sections only.
 
 #include "records/inifile.h"
+#include "records/projectreadcache.h"
 #include "records/textcodec.h"
 #include "testfiles.h"
 
@@ -49,6 +50,10 @@ private Q_SLOTS:
             << QByteArray("[Status]\r\naktiv=1\r\n[status]\r\nAktiv=2\r\nletzter=1\r\n[STATUS]\r\n");
         QTest::newRow("controls and no-break spaces") << QByteArray("[S]\r\n\t\x01k\x02 =\xC2\xA0v\xC2\xA0\x1F\r\n");
         QTest::newRow("empty header and bracket lines") << QByteArray("[]\r\n[\r\n]\r\nk=v\r\n[ ]\r\nx=y");
+        QTest::newRow("keys twice, without value, with = in the value")
+            << QByteArray("[S]\r\nk=1\r\nK = 2\r\nnur\r\nu==x=\r\n=leer\r\n[s]\r\nk=3\r\n");
+        QTest::newRow("latin-1 keys beside utf-8 keys")
+            << QByteArray("[S]\r\nK\xF6ln=\x80\r\nK\xC3\x96LN=2\r\nz\xE4hl = \xE4\r\n");
     }
 
     void readsAsTheDecodedText()
@@ -99,6 +104,115 @@ private Q_SLOTS:
         QCOMPARE(file.readString(QStringLiteral("E"), QStringLiteral("k4994"), QString()), QStringLiteral("4994"));
         file.eraseSection(QStringLiteral("e"));
         QVERIFY(!file.sectionExists(QStringLiteral("E")));
+    }
+
+    // A section looked up often gets an index of its keys; every answer must
+    // stay what a scan gives: keys folded across case, non-ASCII and lines
+    // read in Windows-1252, the first of a key standing twice, deletions.
+    void answersAlikeWithAndWithoutIndex()
+    {
+        QByteArray bytes("\xEF\xBB\xBF[S]\r\n");
+        for (int i = 0; i < 40; ++i)
+            bytes += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        bytes += "M\xC3\x9CLLER=utf8\r\nm\xFCller=latin\r\nK\xF6ln=1\r\nK5=twice\r\n\xEF\xBB\xBFmark=m\r\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, bytes);
+        const QStringList keys = {
+            QStringLiteral("k5"),         QStringLiteral("K39"),  QStringLiteral("müller"), QStringLiteral("KÖLN"),
+            QStringLiteral("\uFEFFMARK"), QStringLiteral("mark"), QStringLiteral("k40"),    QStringLiteral("")};
+        const IniFile once = IniFile::openProject(path);
+        IniFile often = IniFile::openProject(path);
+        for (int round = 0; round < 10; ++round)
+            often.valueExists(QStringLiteral("S"), QStringLiteral("none"));
+        for (const QString &key : keys) {
+            const IniFile scanned = IniFile::openProject(path);
+            QCOMPARE(often.readString(QStringLiteral("s"), key, QStringLiteral("-")),
+                     scanned.readString(QStringLiteral("s"), key, QStringLiteral("-")));
+        }
+        QCOMPARE(once.readString(QStringLiteral("S"), QStringLiteral("MÜLLER"), QString()), QStringLiteral("utf8"));
+        QCOMPARE(once.readString(QStringLiteral("S"), QStringLiteral("k5"), QString()), QStringLiteral("5"));
+        QCOMPARE(once.readString(QStringLiteral("S"), QStringLiteral("köln"), QString()), QStringLiteral("1"));
+
+        // changes after the index is built: a key deleted, one written, one added
+        IniFile scanned = IniFile::openProject(path);
+        for (IniFile *file : {&often, &scanned}) {
+            file->deleteKey(QStringLiteral("S"), QStringLiteral("müller"));
+            file->writeString(QStringLiteral("S"), QStringLiteral("K5"), QStringLiteral("neu"));
+            file->writeString(QStringLiteral("S"), QStringLiteral("köln"), QStringLiteral("2"));
+            file->writeString(QStringLiteral("S"), QStringLiteral("Neu"), QStringLiteral("3"));
+            file->writeString(QStringLiteral("S"), QStringLiteral("NEU"), QStringLiteral("4"));
+        }
+        QCOMPARE(often.toText(), scanned.toText());
+        QVERIFY(!often.valueExists(QStringLiteral("S"), QStringLiteral("MüLLER")));
+        QCOMPARE(often.readString(QStringLiteral("S"), QStringLiteral("neu"), QString()), QStringLiteral("4"));
+        QVERIFY(often.toText().contains(QStringLiteral("\r\nk5=neu\r\nk6=6\r\n")));
+        QVERIFY(often.toText().contains(QStringLiteral("\r\nKöln=2\r\nK5=twice\r\n")));
+    }
+
+    // The lines of a section one by one, as read, changed and deleted, with
+    // an early stop.
+    void visitsTheLinesInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, "[E]\r\na = 1\r\nb=K\xF6ln\r\nc\r\nd=\xC3\xA4\r\ne=5\r\n[F]\r\nf=6\r\n");
+        IniFile file = IniFile::openProject(path);
+        file.writeString(QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("neu"));
+        file.deleteKey(QStringLiteral("E"), QStringLiteral("e"));
+        file.writeString(QStringLiteral("E"), QStringLiteral("g"), QStringLiteral("7"));
+        QStringList seen;
+        const auto collect = [&seen](QStringView key, QStringView value) {
+            seen.append(key.toString() + QLatin1Char('=') + value.toString());
+            return true;
+        };
+        file.forEachLine(QStringLiteral("e"), collect);
+        QCOMPARE(seen, file.readSectionValues(QStringLiteral("E")));
+        QCOMPARE(seen, QStringList({QStringLiteral("a=1"), QStringLiteral("b=Köln"), QStringLiteral("c=neu"),
+                                    QStringLiteral("d=ä"), QStringLiteral("g=7")}));
+        int visited = 0;
+        file.forEachLine(QStringLiteral("E"), [&visited](QStringView, QStringView) { return ++visited < 2; });
+        QCOMPARE(visited, 2);
+        seen.clear();
+        file.forEachLine(QStringLiteral("nicht da"), collect);
+        QVERIFY(seen.isEmpty());
+    }
+
+    // After its own write a command opens the file without reading it; what
+    // it gets must be what reading the file gives, also where the written
+    // key or value reads back otherwise.
+    void opensWhatItWroteAsTheFileReads_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QStringLiteral("k") << QStringLiteral("v");
+        QTest::newRow("blank after the value") << QStringLiteral("k") << QStringLiteral("v ");
+        QTest::newRow("blank before the value") << QStringLiteral("k") << QStringLiteral(" v");
+        QTest::newRow("blank around the key") << QStringLiteral(" k ") << QStringLiteral("v");
+        QTest::newRow("= in the key") << QStringLiteral("a=b") << QStringLiteral("v");
+        QTest::newRow("comment key") << QStringLiteral(";k") << QStringLiteral("v");
+        QTest::newRow("section-like line") << QStringLiteral("[k") << QStringLiteral("v]");
+        QTest::newRow("bracket key") << QStringLiteral("[k") << QStringLiteral("v");
+    }
+
+    void opensWhatItWroteAsTheFileReads()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, "[S]\r\nalt=1\r\n");
+        const ProjectReadCache cache;
+        IniFile file = IniFile::openProject(path);
+        file.writeString(QStringLiteral("S"), key, value);
+        file.writeString(QStringLiteral("S"), QStringLiteral("alt"), QStringLiteral("2"));
+        QVERIFY(file.updateFile());
+        const IniFile reread = IniFile::fromText(decodetext(testfiles::readbytes(path), TextEncoding::Utf8Bom).text,
+                                                 TextEncoding::Utf8Bom);
+        const IniFile opened = IniFile::openProject(path);
+        QVERIFY(opened.existed());
+        QCOMPARE(contents(opened), contents(reread));
+        QCOMPARE(opened.readString(QStringLiteral("S"), QStringLiteral("alt"), QString()), QStringLiteral("2"));
     }
 
     void readsOnlyTheNamedSections()

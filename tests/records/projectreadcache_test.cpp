@@ -45,6 +45,30 @@ private Q_SLOTS:
                  QStringLiteral("3"));
     }
 
+    // The bytes a look at some sections read serve the whole read after it,
+    // unless the file changed in between.
+    void readsWholeWhatALookAtSectionsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, "[Status]\r\naktiv=1\r\n[Erfasst]\r\nk=1\r\n");
+        const ProjectReadCache cache;
+        const IniFile look = IniFile::openProjectSections(path, {QStringLiteral("status")});
+        QCOMPARE(look.sections(), QStringList({QStringLiteral("Status")}));
+        QVERIFY(!look.updateFile());
+        IniFile whole = IniFile::openProject(path);
+        QCOMPARE(whole.sections(), QStringList({QStringLiteral("Status"), QStringLiteral("Erfasst")}));
+        QVERIFY(whole.updateFile());
+
+        IniFile::openProjectSections(path, {QStringLiteral("status")});
+        testfiles::writebytes(path + QStringLiteral(".new"), "[Status]\r\naktiv=2\r\n");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
+        whole = IniFile::openProject(path);
+        QCOMPARE(whole.sections(), QStringList({QStringLiteral("Status")}));
+        QCOMPARE(whole.readString(QStringLiteral("Status"), QStringLiteral("aktiv"), QString()), QStringLiteral("2"));
+    }
+
     // a file that is not there is no file to keep: once written it is read
     void keepsNoMissingFile()
     {
