@@ -584,4 +584,16 @@ bool IniFile::updateFile(QString *reason) const
     return result.ok();
 }
 
+void IniFile::forEachLine(const QString &section,
+                          const std::function<bool(QStringView key, QStringView value)> &visit) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return;
+    for (const Line &line : s->lines) {
+        if (!line.removed && !visit(line.key, line.value))
+            return;
+    }
+}
+
 } // namespace records

@@ -4,6 +4,7 @@
 #include "filesteps.h"
 #include "textcodec.h"
 
+#include <functional>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -63,6 +64,10 @@ public:
     QStringList readSection(const QString &section) const;
     // The lines of a section as "key=value", in file order.
     QStringList readSectionValues(const QString &section) const;
+    // Calls visit(key, value) for every line of a section in file order, without building a list; stops early when
+    // visit returns false.
+    void forEachLine(const QString &section,
+                     const std::function<bool(QStringView key, QStringView value)> &visit) const;
 
     // Sets the lines of a section, "key=value" as readSectionValues gives
     // them, keys given twice included; a new section goes to the end.
