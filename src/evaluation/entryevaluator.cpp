@@ -108,7 +108,8 @@ void EntryEvaluator::read(QString &line)
 
 double amountnumber(double product)
 {
-    if (!std::isfinite(product))
+    // the text of a zero has no sign
+    if (!std::isfinite(product) || product == 0)
         return 0;
     // the shortest text of 15 significant digits and back, on the stack
     char text[32];
