@@ -168,12 +168,11 @@ const StatusData &statusdata()
     return data;
 }
 
-// The status as the tab computes it on showing: both files read, the
-// project data tab's values taken from the stored master data.
-evaluation::ProjectStatus computestatus(const StatusData &data, platform::Platform &platform)
+// The status of files already read, the project data tab's values taken
+// from the stored master data.
+evaluation::ProjectStatus statusofread(const records::IniFile &project, const records::IniFile &config,
+                                       platform::Platform &platform)
 {
-    const records::IniFile project = records::IniFile::openProject(data.path);
-    const records::IniFile config = records::IniFile::openConfig(data.configPath);
     const QString projektdaten = QStringLiteral("Projektdaten");
     evaluation::StatusValues values;
     values.rate = project.readString(projektdaten, QStringLiteral("Satz"), QString());
@@ -184,6 +183,14 @@ evaluation::ProjectStatus computestatus(const StatusData &data, platform::Platfo
     values.recordedOnly = project.readBool(projektdaten, QStringLiteral("Budgetkontrolle"), false);
     values.documentItems = evaluation::storeddocumentitems(project);
     return evaluation::projectstatus(values, project, config, kCategoryItems, platform);
+}
+
+// The status as the tab computes it on showing: both files read.
+evaluation::ProjectStatus computestatus(const StatusData &data, platform::Platform &platform)
+{
+    const records::IniFile project = records::IniFile::openProject(data.path);
+    const records::IniFile config = records::IniFile::openConfig(data.configPath);
+    return statusofread(project, config, platform);
 }
 
 void BM_ProjectStatus(benchmark::State &state)
@@ -213,6 +220,38 @@ void BM_ProjectStatus(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kOpenEntries);
 }
 BENCHMARK(BM_ProjectStatus)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same status of files read once before: the evaluation and the sums of
+// the 100 000 open and 2 000 invoiced entries alone, without the reading.
+void BM_ProjectStatusEvaluation(benchmark::State &state)
+{
+    const StatusData &data = statusdata();
+    if (!data.ok) {
+        state.SkipWithError("cannot write the project file");
+        return;
+    }
+    QString messages;
+    QTextStream stream(&messages);
+    platform::ConsolePlatform platform(stream);
+    const records::IniFile project = records::IniFile::openProject(data.path);
+    const records::IniFile config = records::IniFile::openConfig(data.configPath);
+    {
+        const evaluation::ProjectStatus status = statusofread(project, config, platform);
+        if (status.openCount != kOpenEntries || !status.hasInvoices ||
+            status.gesamtdauer != records::durationtext(double(data.totalMinutes)) ||
+            status.invoicedBillableMinutes + status.invoicedUnbilledMinutes != double(data.invoicedMinutes) ||
+            !platform.shown().isEmpty() || platform.beeps() != 0) {
+            state.SkipWithError("the status does not count every open entry and invoice");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const evaluation::ProjectStatus status = statusofread(project, config, platform);
+        benchmark::DoNotOptimize(status.openCount);
+    }
+    state.SetItemsProcessed(state.iterations() * (kOpenEntries + kFirstOpen));
+}
+BENCHMARK(BM_ProjectStatusEvaluation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs `timew summary :all` on the database at root with its output going
 // to outputPath; the exit status, or -1 when it could not be started.

@@ -4,12 +4,10 @@
 
 namespace evaluation {
 
-namespace {
-
 // The lines share long prefixes (a start stamp differs from the next one
 // only in its last digits), so the equal run is skipped with a plain
 // comparison and only the rest is compared without regard to case.
-bool entrylineless(const QString &a, const QString &b)
+bool entrylineless(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     qsizetype i = 0;
@@ -18,20 +16,19 @@ bool entrylineless(const QString &a, const QString &b)
     // never start between the halves of a surrogate pair
     if (i > 0 && a.at(i - 1).isHighSurrogate())
         --i;
-    const int order = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
+    const int order = a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
     if (order != 0)
         return order < 0;
     return a < b;
 }
 
-} // namespace
-
 void sortentrylines(QStringList &lines)
 {
     // files are normally written in start order: nothing to do then
-    if (std::is_sorted(lines.cbegin(), lines.cend(), entrylineless))
+    const auto less = [](const QString &a, const QString &b) { return entrylineless(a, b); };
+    if (std::is_sorted(lines.cbegin(), lines.cend(), less))
         return;
-    std::sort(lines.begin(), lines.end(), entrylineless);
+    std::sort(lines.begin(), lines.end(), less);
 }
 
 } // namespace evaluation

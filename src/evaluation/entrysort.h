@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
 
 namespace evaluation {
 
@@ -8,5 +9,7 @@ namespace evaluation {
 // regard to case, which puts them in the order of their start stamps
 // whatever their order in the file; ties fall back to the exact text.
 void sortentrylines(QStringList &lines);
+// The order of that sort: true when line a comes before line b.
+bool entrylineless(QStringView a, QStringView b);
 
 } // namespace evaluation

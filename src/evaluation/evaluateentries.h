@@ -9,7 +9,8 @@ class Platform;
 namespace evaluation {
 
 // The fields of an evaluated entry, in the order of its list text.
-enum EvaluatedField : int {
+enum EvaluatedField : int
+{
     CategoryName = 0,
     Start,
     Stop,

@@ -1,5 +1,7 @@
 #include "projectstatus.h"
 
+#include "entryevaluator.h"
+#include "entrysort.h"
 #include "evaluateentries.h"
 #include "platform/platform.h"
 #include "records/configdefaults.h"
@@ -9,10 +11,13 @@
 #include "records/listtext.h"
 #include "records/moneytext.h"
 #include "records/projectfile.h"
+#include "records/projectkeys.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace evaluation {
 
@@ -77,6 +82,79 @@ EntrySums sumentries(const QStringList &evaluated)
         sums.costs += fieldnumber(fields, Amount);
         ++sums.count;
     }
+    return sums;
+}
+
+// An invoice reduced to what the status takes from it.
+struct InvoiceSums final
+{
+    QString rate;
+    bool hasSumme = false;
+    QString summe;
+    bool nurZeit = false;
+    EntrySums sums;
+};
+
+// Sums an entry section while evaluating its lines one by one, as
+// evaluateentries followed by sumentries would, without keeping the lines:
+// counts and minutes do not depend on the order; the costs are added in the
+// order of the sorted lines, so a section out of order (a hand-edited file)
+// has them added again in that order, every double as before.
+EntrySums sumsection(const records::IniFile &project, const QString &section, int unit,
+                     const QStringList &categoryItems, platform::Platform &platform)
+{
+    EntrySums sums;
+    std::optional<EntryEvaluator> evaluator;
+    QString line;
+    QString previous;
+    bool sorted = true;
+    project.forEachLine(section, [&](QStringView key, QStringView value) {
+        if (!evaluator)
+            evaluator.emplace(unit, categoryItems, platform.now());
+        line.resize(0);
+        line.append(key).append(u'=').append(value);
+        sorted = sorted && !entrylineless(line, previous);
+        const qsizetype equals = line.indexOf(u'=');
+        evaluator->read(line);
+        const double minutes = double(evaluator->minutes());
+        if (evaluator->billable()) {
+            sums.billableMinutes += minutes;
+            ++sums.billableCount;
+        } else {
+            sums.unbilledMinutes += minutes;
+        }
+        if (evaluator->hasCost())
+            sums.costs += amountnumber(evaluator->product());
+        ++sums.count;
+        line[equals] = u'=';
+        std::swap(line, previous);
+        return true;
+    });
+    if (!evaluator)
+        return sums;
+
+    if (!sorted) {
+        // only the entries with a cost add to the costs; their order among
+        // themselves is their order in the sorted list
+        QList<std::pair<QString, double>> costs;
+        EntryEvaluator again(unit, categoryItems, QDateTime());
+        project.forEachLine(section, [&](QStringView key, QStringView value) {
+            line.resize(0);
+            line.append(key).append(u'=').append(value);
+            QString whole = line;
+            again.read(line);
+            if (again.hasCost())
+                costs.append({whole, amountnumber(again.product())});
+            return true;
+        });
+        std::sort(costs.begin(), costs.end(),
+                  [](const auto &a, const auto &b) { return entrylineless(a.first, b.first); });
+        sums.costs = 0;
+        for (const auto &cost : costs)
+            sums.costs += cost.second;
+    }
+
+    warnevaluation(platform, evaluator->categoryMissing(), evaluator->numberUnreadable());
     return sums;
 }
 
@@ -178,8 +256,10 @@ bool ratecheck(StatusValues &values, const records::IniFile &config)
     return true;
 }
 
-ProjectStatus billingstatus(const StatusValues &values, const QStringList &openEntries,
-                            const QList<InvoiceRecord> &invoices, platform::Platform &platform)
+namespace {
+
+ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, const QList<InvoiceSums> &invoices,
+                             platform::Platform &platform)
 {
     ProjectStatus status;
     status.rate = values.rate;
@@ -201,7 +281,6 @@ ProjectStatus billingstatus(const StatusValues &values, const QStringList &openE
     status.budgetAmount = readamount(values.fixedPrice ? values.rate : values.budget, platform);
 
     // open entries
-    const EntrySums open = sumentries(openEntries);
     status.openCount = open.count;
     status.billableCount = open.billableCount;
     status.openBillableMinutes = open.billableMinutes;
@@ -219,9 +298,9 @@ ProjectStatus billingstatus(const StatusValues &values, const QStringList &openE
 
     // stored invoices, each with the rate and unit it was made with
     status.hasInvoices = !invoices.isEmpty();
-    for (const InvoiceRecord &invoice : invoices) {
+    for (const InvoiceSums &invoice : invoices) {
         status.minuteRate = readamount(invoice.rate, platform) / 60;
-        const EntrySums sums = sumentries(invoice.entries);
+        const EntrySums &sums = invoice.sums;
         status.invoicedBillableMinutes += sums.billableMinutes;
         status.invoicedUnbilledMinutes += sums.unbilledMinutes;
         const double timeValue = sums.billableMinutes * status.minuteRate;
@@ -290,6 +369,18 @@ ProjectStatus billingstatus(const StatusValues &values, const QStringList &openE
     return status;
 }
 
+} // namespace
+
+ProjectStatus billingstatus(const StatusValues &values, const QStringList &openEntries,
+                            const QList<InvoiceRecord> &invoices, platform::Platform &platform)
+{
+    QList<InvoiceSums> sums;
+    sums.reserve(invoices.size());
+    for (const InvoiceRecord &invoice : invoices)
+        sums.append({invoice.rate, invoice.hasSumme, invoice.summe, invoice.nurZeit, sumentries(invoice.entries)});
+    return statusfromsums(values, sumentries(openEntries), sums, platform);
+}
+
 ProjectStatus projectstatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
                             const QStringList &categoryItems, platform::Platform &platform)
 {
@@ -298,11 +389,12 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         platform.mymessagedlg(minimumratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
                               {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
 
+    // each section summed as it is evaluated: no list of its lines, none of
+    // its evaluated entries
     const records::ProjectFile file(project);
-    QStringList open = file.openEntryLines();
-    evaluateentries(open, values.unit, false, categoryItems, platform);
+    const EntrySums open = sumsection(project, records::keys::erfasst, values.unit, categoryItems, platform);
 
-    QList<InvoiceRecord> invoices;
+    QList<InvoiceSums> invoices;
     const QString vom = QStringLiteral(" vom ");
     for (qsizetype i = 1; i < values.documentItems.size(); ++i) {
         const QString &item = values.documentItems.at(i);
@@ -310,19 +402,17 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         // " vom " names the section without a name
         const qsizetype cut = item.indexOf(vom);
         const QString data = cut < 0 ? QString() : item.left(cut);
-        InvoiceRecord invoice;
+        InvoiceSums invoice;
         const records::StoredInvoiceData stored = file.invoiceData(data);
         invoice.rate = stored.rate.value_or(QStringLiteral("1,00"));
-        const int unit = stored.unitMinutes;
         invoice.hasSumme = stored.sum.has_value();
         invoice.summe = stored.sum.value_or(QString());
         invoice.nurZeit = stored.timeOnly;
-        invoice.entries = file.archiveLines(item);
-        evaluateentries(invoice.entries, unit, false, categoryItems, platform);
+        invoice.sums = sumsection(project, item, stored.unitMinutes, categoryItems, platform);
         invoices.append(invoice);
     }
 
-    ProjectStatus status = billingstatus(values, open, invoices, platform);
+    ProjectStatus status = statusfromsums(values, open, invoices, platform);
     status.rateFilled = filled;
     return status;
 }

@@ -1,41 +1,46 @@
 #include "decimal.h"
 
 #include <cmath>
+#include <QByteArrayView>
+#include <QVarLengthArray>
 
 namespace records {
 
-double readdecimal(const QString &text, bool *ok)
+double readdecimal(QStringView text, bool *ok)
 {
     *ok = false;
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();
-    QString normal;
-    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-        normal += t.at(i++);
+    // the number in the C form ("." and "e"), built on the stack: no
+    // allocation for the amounts of long entry lists
+    QVarLengthArray<char, 64> normal;
+    const auto isAsciiDigit = [&t](qsizetype at) { return t.at(at) >= u'0' && t.at(at) <= u'9'; };
+    if (i < n && (t.at(i) == u'+' || t.at(i) == u'-'))
+        normal.append(char(t.at(i++).unicode()));
     qsizetype digits = 0;
-    while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 0x80) {
-        normal += t.at(i++);
+    while (i < n && isAsciiDigit(i)) {
+        normal.append(char(t.at(i++).unicode()));
         ++digits;
     }
-    if (i < n && t.at(i) == QLatin1Char(',')) {
-        normal += QLatin1Char('.');
+    if (i < n && t.at(i) == u',') {
+        normal.append('.');
         ++i;
-        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 0x80) {
-            normal += t.at(i++);
+        while (i < n && isAsciiDigit(i)) {
+            normal.append(char(t.at(i++).unicode()));
             ++digits;
         }
     }
     if (digits == 0)
         return 0;
-    if (i < n && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
-        normal += QLatin1Char('e');
+    if (i < n && (t.at(i) == u'e' || t.at(i) == u'E')) {
+        normal.append('e');
         ++i;
-        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
-            normal += t.at(i++);
+        if (i < n && (t.at(i) == u'+' || t.at(i) == u'-'))
+            normal.append(char(t.at(i++).unicode()));
         qsizetype expDigits = 0;
-        while (i < n && t.at(i).isDigit() && t.at(i).unicode() < 0x80) {
-            normal += t.at(i++);
+        while (i < n && isAsciiDigit(i)) {
+            normal.append(char(t.at(i++).unicode()));
             ++expDigits;
         }
         if (expDigits == 0)
@@ -44,7 +49,7 @@ double readdecimal(const QString &text, bool *ok)
     if (i != n)
         return 0;
     bool converted = false;
-    const double value = normal.toDouble(&converted);
+    const double value = QByteArrayView(normal.constData(), normal.size()).toDouble(&converted);
     if (!converted || !std::isfinite(value))
         return 0;
     *ok = true;

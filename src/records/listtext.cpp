@@ -4,7 +4,7 @@ namespace records {
 
 namespace {
 
-bool needsQuotes(const QString &item)
+bool needsQuotes(QStringView item)
 {
     for (QChar ch : item) {
         const char16_t u = ch.unicode();
@@ -26,19 +26,31 @@ QString encodelisttext(const QStringList &items)
     if (items.size() == 1 && items.first().isEmpty())
         return QStringLiteral("\"\"");
     QString text;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += QLatin1Char(',');
-        const QString &item = items.at(i);
-        if (needsQuotes(item)) {
-            QString quoted = item;
-            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            text += QLatin1Char('"') + quoted + QLatin1Char('"');
-        } else {
-            text += item;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        appendlistitem(text, items.at(i), i == 0);
+    return text;
+}
+
+void appendlistitem(QString &text, QStringView item, bool first)
+{
+    if (!first)
+        text += u',';
+    if (!needsQuotes(item)) {
+        text += item;
+        return;
+    }
+    text += u'"';
+    // inner quotes doubled: each run up to and with a quote, then one more
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        if (item.at(i) == u'"') {
+            text += item.sliced(from, i + 1 - from);
+            text += u'"';
+            from = i + 1;
         }
     }
-    return text;
+    text += item.sliced(from);
+    text += u'"';
 }
 
 QStringList decodelisttext(const QString &text)

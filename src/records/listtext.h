@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace records {
 
@@ -14,6 +15,10 @@ namespace records {
 // an item, runs an unterminated quote to the end and adds a final empty item
 // for a "," that ends the text.
 QString encodelisttext(const QStringList &items);
+// Appends one item to a list text as encodelisttext writes it, the "," before
+// it included unless it is the first; for a list of several items built
+// without a list in between.
+void appendlistitem(QString &text, QStringView item, bool first);
 QStringList decodelisttext(const QString &text);
 
 } // namespace records

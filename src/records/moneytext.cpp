@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QVarLengthArray>
 
 namespace records {
 
@@ -69,11 +70,14 @@ QString formatmoney(double number, int digits)
     return text;
 }
 
-double readmoney(const QString &text, bool *ok)
+double readmoney(QStringView text, bool *ok)
 {
-    QString plain = text;
-    plain.remove(QLatin1Char('.'));
-    return readdecimal(plain, ok);
+    QVarLengthArray<char16_t, 64> plain;
+    for (const QChar ch : text) {
+        if (ch != u'.')
+            plain.append(ch.unicode());
+    }
+    return readdecimal(QStringView(plain.constData(), plain.size()), ok);
 }
 
 Money moneytext(const QString &text, double number)

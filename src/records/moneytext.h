@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace records {
 
@@ -26,6 +27,6 @@ Money moneytext(const QString &text, double number = 0);
 QString formatmoney(double number, int digits = 10);
 
 // The number of a stored amount: dots dropped, read in the German form.
-double readmoney(const QString &text, bool *ok);
+double readmoney(QStringView text, bool *ok);
 
 } // namespace records

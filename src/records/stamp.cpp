@@ -13,7 +13,7 @@ struct StampFields final
     QTime time;
 };
 
-std::optional<StampFields> cutStamp(const QString &text)
+std::optional<StampFields> cutStamp(QStringView text)
 {
     if (text.size() != 14)
         return std::nullopt;
@@ -55,7 +55,7 @@ qint64 wallclock(QDate date, QTime time)
 // The wall-clock milliseconds a stamp names, or those of `now` when it names
 // none. Taken from the stamp's own fields, because a local QDateTime cannot
 // hold a time that a daylight-saving change skips.
-qint64 stampclock(const QString &text, const QDateTime &now)
+qint64 stampclock(QStringView text, const QDateTime &now)
 {
     if (const auto fields = cutStamp(text))
         return wallclock(fields->date, fields->time);
@@ -96,19 +96,19 @@ QDateTime stamptodate(const QString &text, const QDateTime &now)
 
 QString stamptext(const QString &stamp)
 {
-    return cut(stamp, 6, 2) + QLatin1Char('.') + cut(stamp, 4, 2) + QLatin1Char('.') + cut(stamp, 0, 4)
-        + QLatin1String(", ") + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':')
-        + cut(stamp, 12, 2);
+    return cut(stamp, 6, 2) + QLatin1Char('.') + cut(stamp, 4, 2) + QLatin1Char('.') + cut(stamp, 0, 4) +
+           QLatin1String(", ") + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':') +
+           cut(stamp, 12, 2);
 }
 
 QString stampiso(const QString &stamp)
 {
-    return cut(stamp, 0, 4) + QLatin1Char('-') + cut(stamp, 4, 2) + QLatin1Char('-') + cut(stamp, 6, 2)
-        + QLatin1Char('T') + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':')
-        + cut(stamp, 12, 2);
+    return cut(stamp, 0, 4) + QLatin1Char('-') + cut(stamp, 4, 2) + QLatin1Char('-') + cut(stamp, 6, 2) +
+           QLatin1Char('T') + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':') +
+           cut(stamp, 12, 2);
 }
 
-qint64 stampminutes(const QString &start, const QString &stop, const QDateTime &now)
+qint64 stampminutes(QStringView start, QStringView stop, const QDateTime &now)
 {
     const qint64 diff = std::llabs(stampclock(start, now) - stampclock(stop, now));
     qint64 minutes = diff / 60'000;

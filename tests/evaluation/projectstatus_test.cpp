@@ -557,6 +557,76 @@ private Q_SLOTS:
         QVERIFY(m.type == platform::MsgType::Warning);
     }
 
+    // The status sums each section while it evaluates the lines; it must give
+    // the same doubles and warnings as evaluating the whole list first.
+    void projectstatus_sameAsEvaluatedList_data()
+    {
+        QTest::addColumn<QString>("section");
+        // 1 + 1e16 - 1e16 is 0 in start order, 1 in file order
+        QTest::newRow("out of start order, costs that depend on the order")
+            << QStringLiteral("20240311100000=20240311101000,,0,1e16,1,b\n"
+                              "20240311110000=20240311111000,,0,-1e16,1,c\n"
+                              "20240311090000=20240311091000,,-1,1,1,a\n"
+                              "20240311120000=20240311121000,,0,\"0,1\",3,d\n");
+        QTest::newRow("hand-edited lines")
+            << QStringLiteral("20240311090000=20240311091000\n"                                  // stop only
+                              "20240311100000 = 20240311101700 , a , 0 , \"1.234,5\" , \n"       // blanks, lower case
+                              "20240311110000=\"2024031111\"\"3000\",Z,0,\"1,5\",x,\"a\"\"b\"\n" // quotes, unknown
+                              "20240311120000=,,0,,,\n"                                          // running: up to now
+                              "20240311130000=kaputt,,5,abc,2\n"                                 // broken stamp, cost
+                              "=20240311140000,B,0,\"7,25\",\"2,5\"\n");                         // no start
+        QTest::newRow("keys twice, case and order mixed")
+            << QStringLiteral("20240311100000=20240311100700,A,0,\"0,7\",3,x\n"
+                              "20240311100000=20240311100900,A,-1,\"0,1\",3,y\n"
+                              "2024031109000a=20240311093000,B,0,\"0,2\",1,z\n"
+                              "2024031109000A=20240311093000,b,0,\"0,3\",1,z\n");
+    }
+
+    void projectstatus_sameAsEvaluatedList()
+    {
+        QFETCH(QString, section);
+        const QStringList items{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Besprechung")};
+        evaluation::StatusValues values = normal(QStringLiteral("61,00"), QStringLiteral("100,00"));
+        values.unit = 5;
+        values.documentItems = {QStringLiteral("Neue"), QStringLiteral("R1 vom 01.03.2024")};
+        const QString file = QStringLiteral("[Erfasst]\n") + section +
+                             QStringLiteral("\n[R1]\nSatz=90,00\nTeiler=15\n\n") +
+                             QStringLiteral("[R1 vom 01.03.2024]\n") + section;
+        const records::IniFile project = ini(file);
+
+        ScriptedPlatform streamed;
+        const evaluation::ProjectStatus s = evaluation::projectstatus(values, project, ini({}), items, streamed);
+
+        ScriptedPlatform listed;
+        QStringList open = project.readSectionValues(QStringLiteral("Erfasst"));
+        evaluation::evaluateentries(open, values.unit, false, items, listed);
+        evaluation::InvoiceRecord record = invoice(QStringLiteral("90,00"), {});
+        record.entries = project.readSectionValues(values.documentItems.at(1));
+        evaluation::evaluateentries(record.entries, 15, false, items, listed);
+        const evaluation::ProjectStatus expected = evaluation::billingstatus(values, open, {record}, listed);
+
+        QCOMPARE(s.openCount, expected.openCount);
+        QCOMPARE(s.billableCount, expected.billableCount);
+        QCOMPARE(s.openBillableMinutes, expected.openBillableMinutes);
+        QCOMPARE(s.openUnbilledMinutes, expected.openUnbilledMinutes);
+        // exact doubles, not fuzzy comparisons
+        QVERIFY(s.openCosts == expected.openCosts);
+        QVERIFY(s.invoicedCosts == expected.invoicedCosts);
+        QVERIFY(s.invoicedTimeValue == expected.invoicedTimeValue);
+        QCOMPARE(s.invoicedBillableMinutes, expected.invoicedBillableMinutes);
+        QCOMPARE(s.invoicedUnbilledMinutes, expected.invoicedUnbilledMinutes);
+        QCOMPARE(s.summeAufwand, expected.summeAufwand);
+        QCOMPARE(s.verbleibendesBudget, expected.verbleibendesBudget);
+        QCOMPARE(streamed.beeps, listed.beeps);
+        QStringList streamedTexts;
+        for (const ScriptedPlatform::Message &m : streamed.messages)
+            streamedTexts << m.text;
+        QStringList listedTexts;
+        for (const ScriptedPlatform::Message &m : listed.messages)
+            listedTexts << m.text;
+        QCOMPARE(streamedTexts, listedTexts);
+    }
+
     void projectstatus_emptyFile_showsZeros()
     {
         ScriptedPlatform platform;
