@@ -15,46 +15,24 @@
 # Environment: BENCH_ROUNDS (default 9).
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build/bench"
+# shellcheck source-path=SCRIPTDIR source=bench-common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/bench-common.sh"
 rounds="${BENCH_ROUNDS:-9}"
 
 # the build's packages, then Timewarrior and GNU time, which only this
 # script runs
-bash "$root/scripts/install-deps.sh"
-missing=()
-for package in timewarrior time; do
-    if [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" != "install ok installed" ]]; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    sudo_cmd=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo_cmd=(sudo)
-    fi
-    echo "bench-cli: installing ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHORALIS_TESTS=OFF -DHORALIS_BENCH=ON >/dev/null
-cmake --build "$build" --target horalis horalis_benchfiles -j "$(nproc)"
+bench_install bench-cli timewarrior time
+bench_build horalis horalis_benchfiles
 horalis="$build/src/app/horalis"
 benchfiles="$build/bench/horalis_benchfiles"
 timew=$(command -v timew)
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+bench_scratch
 data="$scratch/data"
 results="$scratch/results.txt"
 : >"$results"
 
-echo "== machine"
-cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
-memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
-system=$(. /etc/os-release && echo "$PRETTY_NAME")
-echo "CPU: $cpu, $(nproc) cores; RAM: $memory; OS: $system"
+bench_machine
 
 # three projects and three databases of the same intervals
 declare -A sizes=([Neu]=0 [Zehntausend]=10000 [Hunderttausend]=100000)
@@ -62,7 +40,7 @@ for name in Neu Zehntausend Hunderttausend; do
     "$benchfiles" "$data" "$name" "${sizes[$name]}" "$scratch/timew-$name"
 done
 echo "project files: $(du -h "$data/Projekte/Hunderttausend.ini" | cut -f 1) for 100 000 entries"
-echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+bench_load before
 
 # Milliseconds since an arbitrary start, from bash's own clock.
 now_ms() {
@@ -132,24 +110,10 @@ for ((round = 1; round <= rounds; ++round)); do
     /usr/bin/time -f "memory-status %M" -a -o "$results" "$horalis" --data "$data/" status Hunderttausend \
         >/dev/null 2>&1
 done
-echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+bench_load after
 
-awk '
+awk "$bench_awk_median"'
     { runs[$1, ++count[$1]] = $2 }
-    function median(name,    n, i, j, v, sorted) {
-        n = count[name]
-        for (i = 1; i <= n; ++i) {
-            v = runs[name, i]
-            for (j = i - 1; j >= 1 && sorted[j] > v; --j)
-                sorted[j + 1] = sorted[j]
-            sorted[j + 1] = v
-        }
-        low[name] = sorted[1]
-        high[name] = sorted[n]
-        if (n % 2)
-            return sorted[(n + 1) / 2]
-        return (sorted[n / 2] + sorted[n / 2 + 1]) / 2
-    }
     function row(label, ours, theirs, target,    a, b, ratio) {
         a = median(ours)
         b = median(theirs)

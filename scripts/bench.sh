@@ -25,37 +25,21 @@
 # rounds), BENCH_MIN_TIME in seconds per run (default 0.5).
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build/bench"
+# shellcheck source-path=SCRIPTDIR source=bench-common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/bench-common.sh"
 rounds="${BENCH_ROUNDS:-5}"
 min_time="${BENCH_MIN_TIME:-0.5}"
 
 # the build's packages, then Timewarrior, which only this script runs
-bash "$root/scripts/install-deps.sh"
-if [[ "$(dpkg-query -W -f='${Status}' timewarrior 2>/dev/null || true)" != "install ok installed" ]]; then
-    sudo_cmd=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo_cmd=(sudo)
-    fi
-    echo "bench: installing timewarrior"
-    "${sudo_cmd[@]}" apt-get update
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y timewarrior
-fi
+bench_install bench timewarrior
+bench_build horalis_bench
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHORALIS_TESTS=OFF -DHORALIS_BENCH=ON >/dev/null
-cmake --build "$build" --target horalis_bench -j "$(nproc)"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+bench_scratch
 results="$scratch/results.csv"
 : >"$results"
 
-echo "== machine"
-cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
-memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
-system=$(. /etc/os-release && echo "$PRETTY_NAME")
-echo "CPU: $cpu, $(nproc) cores; RAM: $memory; OS: $system"
-echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+bench_machine
+bench_load before
 
 # Each benchmark runs in a process of its own, so that none inherits the
 # heap another one left behind, and ours and the reference alternate round
@@ -86,32 +70,16 @@ for ((round = 1; round <= rounds; ++round)); do
         grep '^"BM_' "$scratch/run.csv" >>"$results" || true
     done
 done
-echo "load after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+bench_load after
 
 # One CSV row per run: name,iterations,real_time,cpu_time,time_unit,
 # bytes_per_second,items_per_second,label,error_occurred,error_message.
-# Plain POSIX awk: Debian's default awk is mawk.
-awk -F, '
+awk -F, "$bench_awk_median"'
     function ms(value, unit) {
         if (unit == "ns") return value / 1e6
         if (unit == "us") return value / 1e3
         if (unit == "s") return value * 1e3
         return value
-    }
-    # the median of the runs of name (sorted in place, few values)
-    function median(name,    n, i, j, v, sorted) {
-        n = count[name]
-        for (i = 1; i <= n; ++i) {
-            v = runs[name, i]
-            for (j = i - 1; j >= 1 && sorted[j] > v; --j)
-                sorted[j + 1] = sorted[j]
-            sorted[j + 1] = v
-        }
-        low[name] = sorted[1]
-        high[name] = sorted[n]
-        if (n % 2)
-            return sorted[(n + 1) / 2]
-        return (sorted[n / 2] + sorted[n / 2 + 1]) / 2
     }
     {
         name = $1

@@ -2,7 +2,7 @@
 # Builds the Debian package of Horalis and checks it: the package's fields
 # and files, lintian without errors, the desktop entry and the AppStream
 # metadata, and the packaged program, unpacked into a scratch root, answers
-# "horalis --help".
+# "horalis --help" and finds its window module for a document.
 #
 #   bash scripts/package.sh [BUILD_DIR]
 #
@@ -47,6 +47,11 @@ for file in ./usr/bin/horalis ./usr/share/applications/org.horalis.Horalis.deskt
         exit 1
     fi
 done
+# the window module, in the library folder the program looks in
+if ! grep -Eq " \./usr/lib/([^/]+/)?horalis/horalis-window\.so\$" <<<"$contents"; then
+    echo "package: the window module horalis-window.so is missing" >&2
+    exit 1
+fi
 
 echo "== lintian"
 # errors fail the check; warnings are shown
@@ -59,4 +64,10 @@ appstreamcli validate --no-net --explain "$scratch/root/usr/share/metainfo/org.h
 
 echo "== the packaged program"
 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" "$scratch/root/usr/bin/horalis" --help | head -n 3
+# a document is drawn in the window module: the program must find it
+data="$scratch/data"
+mkdir -p "$data/Projekte" "$data/Ausgabe"
+printf '[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n[Erfasst]\n20240305100000=20240305110000,,0,"12,50",1,Entwurf\n' \
+    >"$data/Projekte/Demo.ini"
+QT_QPA_PLATFORM=offscreen HOME="$scratch/home" "$scratch/root/usr/bin/horalis" --data "$data" expenses Demo
 echo "== package checked"

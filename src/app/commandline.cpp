@@ -12,8 +12,8 @@
 #include "projectcommand.h"
 #include "recordingcommands.h"
 #include "reportcommand.h"
-#include "statuscommand.h"
 #include "resumecommand.h"
+#include "statuscommand.h"
 // the product catalogue
 #include "productscommand.h"
 #include "records/projectreadcache.h"
@@ -61,14 +61,15 @@ bool needsguiapplication(const QString &command)
     return drawing.contains(command);
 }
 
-int runcommandline(const records::DataFolder &folder, const QStringList &args)
+int runcommandline(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runcommandline(folder, args, Console{out, err, QDateTime()});
+    return runcommandline(folder, args, Console{out, err, QDateTime()}, canvases);
 }
 
-int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console)
+int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console,
+                   documents::CanvasMaker &canvases)
 {
     const ParsedArguments parsed = parsearguments(args);
     if (!parsed.arguments) {
@@ -85,7 +86,7 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
 
     // the command's steps read its project file once
     const records::ProjectReadCache readOnce;
-    CommandSession session(folder, console, arguments);
+    CommandSession session(folder, console, arguments, canvases);
     switch (arguments.command) {
     case CommandArguments::Command::Projects:
         return runprojects(session);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/twopasses.h"
 #include "records/datafolder.h"
 
 #include <QDateTime>
@@ -21,13 +22,16 @@ struct Console final
 // Runs one action of the command line headless through the window's
 // handlers: `args` is what follows the optional "--data DIR" (command first).
 // Messages the window would show go to stderr; returns the exit status
-// (0 done, 1 the action ended at a message, 2 wrong usage).
-int runcommandline(const records::DataFolder &folder, const QStringList &args);
-int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console);
+// (0 done, 1 the action ended at a message, 2 wrong usage). The documents
+// of invoice, report and expenses are drawn on the canvases of `canvases`.
+int runcommandline(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases);
+int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console,
+                   documents::CanvasMaker &canvases);
 
 // True for the commands that draw a PDF: they need the fonts of a GUI
-// application (without a window). Every other command runs on a plain core
-// application, which starts without fonts, styles or a platform plugin.
+// application (without a window) and run in the window module with the PDF
+// canvas. Every other command runs on a plain core application, which starts
+// without fonts, styles, a platform plugin or the window's libraries.
 bool needsguiapplication(const QString &command);
 
 } // namespace app

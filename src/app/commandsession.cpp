@@ -29,11 +29,11 @@ QString expectedinput(CommandSession::Input input)
 } // namespace
 
 CommandSession::CommandSession(const records::DataFolder &folder, const Console &console,
-                               const CommandArguments &arguments)
+                               const CommandArguments &arguments, documents::CanvasMaker &canvases)
     : m_arguments(arguments), m_folder(folder), m_console(console), m_platform(console.err),
       m_started(console.now.isValid() ? console.now : m_platform.now()),
       m_now(arguments.at ? records::stamptodate(*arguments.at, m_started) : m_started),
-      m_window(m_platform, m_folder, QCoreApplication::applicationVersion(), m_canvases)
+      m_window(m_platform, m_folder, QCoreApplication::applicationVersion(), canvases)
 {
     // One command is one moment: every stamp it makes is the same, and the
     // checks made before a handler runs see the time the handler will use.

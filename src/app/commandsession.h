@@ -2,9 +2,9 @@
 
 #include "commandarguments.h"
 #include "commandline.h"
+#include "documents/twopasses.h"
 #include "mainwindow/tfprojekt.h"
 #include "platform/consoleplatform.h"
-#include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
 #include <optional>
@@ -22,11 +22,13 @@ enum ExitStatus : int
 };
 
 // What one command works with: the window's logic on the console platform,
-// pinned to the command's moment, and the terminal's streams.
+// pinned to the command's moment, the terminal's streams, and the canvases
+// its documents are drawn on.
 class CommandSession final
 {
 public:
-    CommandSession(const records::DataFolder &folder, const Console &console, const CommandArguments &arguments);
+    CommandSession(const records::DataFolder &folder, const Console &console, const CommandArguments &arguments,
+                   documents::CanvasMaker &canvases);
     Q_DISABLE_COPY_MOVE(CommandSession)
 
     const CommandArguments &arguments() const { return m_arguments; }
@@ -84,7 +86,6 @@ private:
     // the platform's clock when the command started
     QDateTime m_started;
     QDateTime m_now;
-    platform::PdfCanvasMaker m_canvases;
     mainwindow::tfprojekt m_window;
 };
 

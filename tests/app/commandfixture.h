@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "platform/pdfcanvas.h"
 #include "records/datafolder.h"
 
 #include <memory>
@@ -44,7 +45,8 @@ protected:
         Result result;
         QTextStream out(&result.out);
         QTextStream err(&result.err);
-        result.status = app::runcommandline(folder(), args, app::Console{out, err, now});
+        platform::PdfCanvasMaker canvases;
+        result.status = app::runcommandline(folder(), args, app::Console{out, err, now}, canvases);
         out.flush();
         err.flush();
         return result;

@@ -5,6 +5,8 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -23,13 +25,14 @@ private:
     };
 
     static Result run(const QStringList &args,
-                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                      const QString &program = QString())
     {
         Result result;
 #ifdef HORALIS_BINARY
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(HORALIS_BINARY), args);
+        process.start(program.isEmpty() ? QStringLiteral(HORALIS_BINARY) : program, args);
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return result;
         result.status = process.exitCode();
@@ -38,8 +41,26 @@ private:
 #else
         Q_UNUSED(args)
         Q_UNUSED(environment)
+        Q_UNUSED(program)
 #endif
         return result;
+    }
+
+    // A data folder with an output folder and the project "Demo" of one entry.
+    static void writedemo(const QString &path)
+    {
+        const records::DataFolder folder(path);
+        QVERIFY(QDir(path).mkpath(QStringLiteral("Ausgabe")));
+        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
+                                QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n"
+                                               "[Erfasst]\n20240305100000=20240305110000,,0,\"12,50\",1,Entwurf\n"));
+    }
+
+    // Copies `from` to `to`, making its folder, executable as the original.
+    static bool copyfile(const QString &from, const QString &to)
+    {
+        return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to) &&
+               QFile::setPermissions(to, QFile::permissions(from));
     }
 
 private Q_SLOTS:
@@ -137,11 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const records::DataFolder folder(dir.path());
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Ausgabe")));
-        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
-                                QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n"
-                                               "[Erfasst]\n20240305100000=20240305110000,,0,\"12,50\",1,Entwurf\n"));
+        writedemo(dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
@@ -152,6 +169,89 @@ private Q_SLOTS:
         QCOMPARE(result.status, 0);
         QVERIFY(result.out.endsWith(QByteArray(file.toUtf8() + '\n')));
     }
+
+#if defined(HORALIS_BINARY) && defined(HORALIS_WINDOW_MODULE)
+    // The program's own libraries: Qt Core, none of the window's. The
+    // dynamic loader lists what it would load and runs nothing (glibc).
+    void program_linksNoWindowLibraries()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the loader's listing is glibc's");
+#endif
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+        const Result result = run({}, environment);
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.contains("libQt6Core"), result.out.constData());
+        for (const char *library : {"libQt6Gui", "libQt6Widgets", "libqpdf"})
+            QVERIFY2(!result.out.contains(library), library);
+    }
+
+    // A program without its window module: the small commands work, the
+    // window and the documents say in German which file is missing.
+    void programWithoutModule_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the window") << QStringList() << 1;
+        QTest::newRow("a document") << QStringList{QStringLiteral("invoice"), QStringLiteral("Demo")} << 1;
+        QTest::newRow("a small command") << QStringList{QStringLiteral("projects")} << 0;
+    }
+    void programWithoutModule()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writedemo(dir.path());
+        const QString program = dir.filePath(QStringLiteral("bin/horalis"));
+        QVERIFY(copyfile(QStringLiteral(HORALIS_BINARY), program));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        const Result result = run(QStringList{QStringLiteral("--data"), dir.path()} + command, environment, program);
+
+        QCOMPARE(result.status, status);
+        if (status == 0) {
+            QCOMPARE(result.out, QByteArray("Demo\n"));
+            QVERIFY2(result.err.isEmpty(), result.err.constData());
+            return;
+        }
+        const QString expectedPath =
+            QDir::cleanPath(dir.filePath(QStringLiteral("bin/") + QStringLiteral(HORALIS_WINDOW_MODULE_DIR)) +
+                            QLatin1Char('/') + QFileInfo(QStringLiteral(HORALIS_WINDOW_MODULE)).fileName());
+        const QString err = QString::fromUtf8(result.err);
+        QVERIFY2(err.startsWith(QStringLiteral("Horalis ist unvollständig installiert: Das Fenstermodul\n") +
+                                QDir::toNativeSeparators(expectedPath) + QLatin1Char('\n')),
+                 result.err.constData());
+        QVERIFY(result.out.isEmpty());
+    }
+
+    // Installed, the program finds its module in the library folder beside
+    // its "bin" folder, wherever the installation lies.
+    void installedProgram_findsModule()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writedemo(dir.path());
+        const QString program = dir.filePath(QStringLiteral("bin/horalis"));
+        QVERIFY(copyfile(QStringLiteral(HORALIS_BINARY), program));
+        QVERIFY(
+            copyfile(QStringLiteral(HORALIS_WINDOW_MODULE),
+                     QDir::cleanPath(dir.filePath(QStringLiteral("bin/") + QStringLiteral(HORALIS_WINDOW_MODULE_DIR))) +
+                         QLatin1Char('/') + QFileInfo(QStringLiteral(HORALIS_WINDOW_MODULE)).fileName()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        const Result result =
+            run({QStringLiteral("--data"), dir.path(), QStringLiteral("invoice"), QStringLiteral("Demo")}, environment,
+                program);
+
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.endsWith("Rechnung TESTDRUCK-Demo.pdf\n"));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(HoralisBinaryTest)
