@@ -137,7 +137,7 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         // only the entries with a cost add to the costs; their order among
         // themselves is their order in the sorted list
         QList<std::pair<QString, double>> costs;
-        EntryEvaluator again(unit, categoryItems, QDateTime());
+        EntryEvaluator again(unit, categoryItems, platform.now());
         project.forEachLine(section, [&](QStringView key, QStringView value) {
             line.resize(0);
             line.append(key).append(u'=').append(value);
