@@ -2,6 +2,7 @@
 #ifndef _WIN32
 
 #include "filesteps.h"
+#include "hugepages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,12 +51,17 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
     // meanwhile gets more room as it comes
     QByteArray content;
     qsizetype filled = 0;
-    if (error == 0 && info.st_size > 0)
+    if (error == 0 && info.st_size > 0) {
         content.resize(qsizetype(info.st_size));
+        adviseHugePages(content.constData(), content.size());
+    }
+    // a full buffer is checked for more with a small read first, so that
+    // the usual end of the file does not move the whole buffer
+    char probe[4096];
     while (error == 0) {
-        if (filled == content.size())
-            content.resize(filled + std::max<qsizetype>(65536, filled / 2));
-        const ssize_t got = ::read(fd, content.data() + filled, size_t(content.size() - filled));
+        const bool full = filled == content.size();
+        const ssize_t got = full ? ::read(fd, probe, sizeof probe)
+                                 : ::read(fd, content.data() + filled, size_t(content.size() - filled));
         if (got < 0) {
             if (errno != EINTR)
                 error = errno;
@@ -63,6 +69,10 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
         }
         if (got == 0)
             break;
+        if (full) {
+            content.resize(filled + std::max<qsizetype>(65536, filled / 2));
+            std::copy_n(probe, got, content.data() + filled);
+        }
         filled += qsizetype(got);
     }
     ::close(fd);

@@ -2,9 +2,11 @@
 
 #include "atomicwrite.h"
 #include "decimal.h"
+#include "hugepages.h"
 #include "projectreadcache.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -84,6 +86,15 @@ QByteArrayView trimBytes(QByteArrayView bytes, bool left, bool right)
 }
 
 const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// Where the line from `pos` on ends: at its CR or LF, else at `size`.
+qsizetype lineEnd(const char *data, qsizetype pos, qsizetype size)
+{
+    const auto *feed = static_cast<const char *>(std::memchr(data + pos, '\n', size_t(size - pos)));
+    const qsizetype limit = feed ? feed - data : size;
+    const auto *ret = static_cast<const char *>(std::memchr(data + pos, '\r', size_t(limit - pos)));
+    return ret ? ret - data : limit;
+}
 
 // A part of a line; a byte-order mark in it is a character (fromUtf8 alone
 // would drop one at its start).
@@ -171,6 +182,9 @@ quint64 hashText(QStringView text)
 // has more lines than a scan would cost.
 constexpr int kScansBeforeIndex = 4;
 constexpr qsizetype kLinesWithoutIndex = 16;
+// From this many lines (a megabyte of line table) a section's table is
+// large enough for huge pages.
+constexpr qsizetype kLinesOnHugePages = 32768;
 
 bool readWholeNumber(const QString &text, int *value)
 {
@@ -337,25 +351,42 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
     if (keep)
         m_bytes = bytes;
     const char *base = keep ? m_bytes.constData() : bytes.constData();
-    QByteArrayView body(base + start, bytes.size() - start);
+    const QByteArrayView body(base + start, bytes.size() - start);
     // As decodetext reads them: a file that is valid UTF-8 is decoded whole,
     // which drops a second mark at its start; else each line on its own,
-    // which drops one at the start of a valid line.
-    const bool wholeValid = body.isValidUtf8();
-    if (wholeValid && body.startsWith(kUtf8Mark))
-        body = body.sliced(3);
+    // which drops one at the start of a valid line. A line is valid when
+    // the whole is, so a look at some sections checks the whole only for a
+    // later line that starts with a mark.
+    std::optional<bool> wholeValid;
+    if (keep)
+        wholeValid = body.isValidUtf8();
+    const auto isWholeValid = [&wholeValid, body] {
+        if (!wholeValid)
+            wholeValid = body.isValidUtf8();
+        return *wholeValid;
+    };
     Section *current = nullptr;
     bool skipping = false;
     const char *data = body.data();
     const qsizetype size = body.size();
     qsizetype pos = 0;
     while (pos < size) {
-        qsizetype end = pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        // Outside the sections wanted only a section's line counts, and that
+        // has a "[": the lines up to the one with the next are passed over.
+        if (skipping || !current) {
+            const auto *bracket = static_cast<const char *>(std::memchr(data + pos, '[', size_t(size - pos)));
+            if (!bracket)
+                break;
+            qsizetype lineStart = bracket - data;
+            while (lineStart > pos && data[lineStart - 1] != '\r' && data[lineStart - 1] != '\n')
+                --lineStart;
+            pos = lineStart;
+        }
+        const qsizetype end = lineEnd(data, pos, size);
         QByteArrayView raw(data + pos, end - pos);
+        const bool first = pos == 0;
         pos = end + 1;
-        if (!wholeValid && raw.startsWith(kUtf8Mark) && raw.isValidUtf8())
+        if (raw.startsWith(kUtf8Mark) && raw.isValidUtf8() && (first || !isWholeValid()))
             raw = raw.sliced(3);
         // CR LF is a line end and an empty line, which is skipped alike
         const QByteArrayView line = trimBytes(raw, true, true);
@@ -366,7 +397,7 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
                 if (skipping || !current)
                     continue;
             } else {
-                const bool utf8 = wholeValid || line.isValidUtf8();
+                const bool utf8 = wholeValid.value_or(false) || line.isValidUtf8();
                 const QString name = decodePart(trimBytes(line.sliced(1, line.size() - 2), true, true), utf8);
                 skipping = wanted && !wanted->contains(name.toCaseFolded());
                 current = skipping ? nullptr : &sectionForWrite(name);
@@ -375,7 +406,7 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
         }
         if (skipping || !current)
             continue;
-        const bool utf8 = wholeValid || line.isValidUtf8();
+        const bool utf8 = wholeValid.value_or(false) || line.isValidUtf8();
         const qsizetype eq = line.indexOf('=');
         const QByteArrayView key = eq < 0 ? line : trimBytes(line.first(eq), false, true);
         const QByteArrayView value = eq < 0 ? line.sliced(line.size()) : trimBytes(line.sliced(eq + 1), true, false);
@@ -390,7 +421,11 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
         entry.keyLength = qint32(key.size());
         entry.valueLength = qint32(value.size());
         entry.flags = quint8((utf8 ? 0 : Windows1252) | (isAscii(key) ? AsciiKey : 0));
+        const qsizetype room = current->lines.capacity();
         current->lines.append(entry);
+        // the room a long section's table grew by comes on huge pages
+        if (current->lines.capacity() != room && room >= kLinesOnHugePages)
+            adviseHugePages(current->lines.constData(), current->lines.capacity() * qsizetype(sizeof(Line)));
         if (current->indexed)
             indexLine(*current, current->lines.size() - 1);
     }
@@ -858,6 +893,7 @@ QByteArray IniFile::utf8Bytes() const
     }
     QByteArray bytes;
     bytes.reserve(bound);
+    adviseHugePages(bytes.constData(), bytes.capacity());
     bytes.append("\xEF\xBB\xBF");
     for (const Section &section : m_sections) {
         bytes.append('[');

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,6 +396,21 @@ private Q_SLOTS:
     // only the keys set since: neither when a save could not replace it
     // anyway (a folder) nor when it could (a pipe, a file the disk fails to
     // read, one without read permission).
+    // A file whose size the system does not know beforehand (Linux's /proc
+    // says 0) is read to its end all the same.
+    void read_fileOfUnknownSize_readToItsEnd()
+    {
+        const QString path = QStringLiteral("/proc/self/mountinfo");
+        QFile reference(path);
+        if (!reference.open(QIODevice::ReadOnly) || QFileInfo(path).size() != 0)
+            QSKIP("needs a file of unknown size");
+        const QByteArray expected = reference.readAll();
+        QVERIFY(!expected.isEmpty());
+        QByteArray bytes;
+        QCOMPARE(FileSteps::system().read(path, &bytes), 0);
+        QCOMPARE(bytes, expected);
+    }
+
     void unreadableFile_refusesToWrite_data()
     {
         QTest::addColumn<QString>("kind");

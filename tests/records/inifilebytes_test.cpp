@@ -215,6 +215,40 @@ private Q_SLOTS:
         QCOMPARE(opened.readString(QStringLiteral("S"), QStringLiteral("alt"), QString()), QStringLiteral("2"));
     }
 
+    // A look at some sections passes over the others quickly; it must find
+    // the same lines as reading the whole file does.
+    void aLookAtSomeSectionsReadsThemAsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("brackets in other sections' lines")
+            << QByteArray("vor=[Status]\r\n[Erfasst]\r\na=[x]\r\nb=Text [Status]\r\n  [ Status ]  \r\nc=1\r\n");
+        QTest::newRow("CR alone ends a line") << QByteArray("[Erfasst]\ra=[\r[Status]\rc=2\r[x]\rd=3");
+        QTest::newRow("mark before a later line, valid file")
+            << QByteArray("\xEF\xBB\xBF[Erfasst]\r\nk=\xC3\xA4\r\n\xEF\xBB\xBF[Status]\r\nc=3\r\n[Status]\r\nd=4\r\n");
+        QTest::newRow("mark before a later line, Windows-1252 elsewhere")
+            << QByteArray("[Erfasst]\r\nk=K\xF6ln\r\n\xEF\xBB\xBF[Status]\r\nc=\xC3\xA4\r\n");
+        QTest::newRow("second mark at the start")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[Status]\r\nc=5\r\n[Erfasst]\r\n[status]\r\nd=6");
+    }
+
+    void aLookAtSomeSectionsReadsThemAsTheWholeFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, bytes);
+        const IniFile whole = IniFile::openProject(path);
+        const IniFile look = IniFile::openProjectSections(path, {QStringLiteral("status")});
+        QString expected;
+        for (const QString &section : whole.sections()) {
+            if (section.compare(QStringLiteral("status"), Qt::CaseInsensitive) == 0)
+                expected += QLatin1Char('[') + section + QStringLiteral("]\n") +
+                            whole.readSectionValues(section).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(contents(look), expected);
+    }
+
     void readsOnlyTheNamedSections()
     {
         QTemporaryDir dir;
