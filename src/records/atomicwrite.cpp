@@ -23,18 +23,41 @@ QString temporaryname(const QString &fileName)
 
 // Writes all of `bytes`; a write that makes no progress without an error
 // (the disk is full) counts as failed with error 0.
-int writeall(const FileSteps &steps, int handle, const QByteArray &bytes)
+int writeall(const FileSteps &steps, int handle, QByteArrayView bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
         qint64 written = 0;
-        if (const int error = steps.write(handle, bytes.constData() + done, bytes.size() - done, &written))
+        if (const int error = steps.write(handle, bytes.data() + done, bytes.size() - done, &written))
             return error;
         if (written <= 0)
             return -1;
         done += written;
     }
     return 0;
+}
+
+// Writes the pieces in order: small ones gathered into one buffer, so that
+// many short pieces make few writes, large ones straight from where they
+// stand.
+int writepieces(const FileSteps &steps, int handle, const QList<QByteArrayView> &pieces)
+{
+    constexpr qsizetype kGathered = 65536;
+    QByteArray gathered;
+    for (const QByteArrayView piece : pieces) {
+        if (gathered.size() + piece.size() > kGathered && !gathered.isEmpty()) {
+            if (const int error = writeall(steps, handle, gathered))
+                return error;
+            gathered.clear();
+        }
+        if (piece.size() >= kGathered) {
+            if (const int error = writeall(steps, handle, piece))
+                return error;
+            continue;
+        }
+        gathered.append(piece);
+    }
+    return writeall(steps, handle, gathered);
 }
 
 } // namespace
@@ -72,6 +95,11 @@ void removestaletemporaryfiles(const QString &folder, const QDateTime &before, c
 
 FileResult writefileatomically(const QString &path, const QByteArray &bytes, const FileSteps &steps)
 {
+    return writefileatomically(path, QList<QByteArrayView>{QByteArrayView(bytes)}, steps);
+}
+
+FileResult writefileatomically(const QString &path, const QList<QByteArrayView> &pieces, const FileSteps &steps)
+{
     if (path.isEmpty())
         return FileResult::failure(FileStep::Name, 0);
     QString target = path;
@@ -106,7 +134,7 @@ FileResult writefileatomically(const QString &path, const QByteArray &bytes, con
         steps.remove(temporary);
         return FileResult::failure(step, stepError < 0 ? 0 : stepError);
     };
-    if (const int writeError = writeall(steps, handle, bytes)) {
+    if (const int writeError = writepieces(steps, handle, pieces)) {
         steps.close(handle);
         return fail(FileStep::Write, writeError);
     }

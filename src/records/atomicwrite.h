@@ -4,6 +4,8 @@
 #include "filesteps.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QDateTime>
 #include <QString>
 
@@ -21,6 +23,10 @@ namespace records {
 // once they are older than a minute, so that a write in progress elsewhere
 // keeps its own.
 FileResult writefileatomically(const QString &path, const QByteArray &bytes,
+                               const FileSteps &steps = FileSteps::system());
+// The same for bytes given in pieces, written one after the other: a large
+// file is written from where its parts stand, without joining them first.
+FileResult writefileatomically(const QString &path, const QList<QByteArrayView> &pieces,
                                const FileSteps &steps = FileSteps::system());
 
 // True for the name of a temporary file of writefileatomically: a dot, the

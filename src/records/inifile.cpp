@@ -434,7 +434,25 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
 IniFile::Section *IniFile::findSection(const QString &name)
 {
     const auto it = m_sectionIndex.constFind(name.toCaseFolded());
-    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+    if (it == m_sectionIndex.constEnd())
+        return nullptr;
+    Section *section = &m_sections[*it];
+    ownLines(*section);
+    return section;
+}
+
+void IniFile::ownLines(Section &section)
+{
+    // A table shared with a copy (the one a read cache keeps) is copied
+    // before its first change; a large one onto huge pages in one go, with
+    // room for what is added, rather than page by page as the list would.
+    if (section.lines.isDetached() || section.lines.size() < kLinesOnHugePages)
+        return;
+    QList<Line> own;
+    own.reserve(section.lines.size() + section.lines.size() / 8);
+    adviseHugePages(own.constData(), own.capacity() * qsizetype(sizeof(Line)));
+    own.append(section.lines);
+    section.lines = std::move(own);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
@@ -875,47 +893,73 @@ QString IniFile::toText() const
 // The bytes of toText() in UTF-8 with byte-order mark, made into one buffer
 // of their size at most: a line read as UTF-8 and unchanged is copied from
 // the bytes read, as its key and value are exactly what it decodes to.
-QByteArray IniFile::utf8Bytes() const
+QList<QByteArrayView> IniFile::utf8Pieces(QByteArray *encoded) const
 {
-    qsizetype bound = 3;
+    // Lines read from the file go out as the bytes they were read from; a
+    // run of them that stood in the file just as they are written (key, "=",
+    // value, CR LF) stays one piece. Everything else is encoded anew into
+    // `encoded`, which may grow meanwhile: its pieces are kept as offsets.
+    struct Piece final
+    {
+        bool read = false;
+        qsizetype at = 0;
+        qsizetype size = 0;
+    };
+    QList<Piece> pieces;
+    const auto add = [&pieces](bool read, qsizetype at, qsizetype size) {
+        if (size == 0)
+            return;
+        if (!pieces.isEmpty() && pieces.last().read == read && pieces.last().at + pieces.last().size == at)
+            pieces.last().size += size;
+        else
+            pieces.append({read, at, size});
+    };
+    const auto addEncoded = [&](auto &&write) {
+        const qsizetype at = encoded->size();
+        write();
+        add(false, at, encoded->size() - at);
+    };
+    const char *base = m_bytes.constData();
+    const qsizetype readSize = m_bytes.size();
+    addEncoded([&] { encoded->append("\xEF\xBB\xBF"); });
     for (const Section &section : m_sections) {
-        bound += 3 * section.name.size() + 5;
-        for (const Line &line : section.lines) {
-            if (line.flags & Removed)
-                continue;
-            if (line.flags & Owned)
-                bound += 3 * (section.owned.at(line.keyAt).size() + section.owned.at(line.keyAt + 1).size()) + 3;
-            else if (line.flags & Windows1252)
-                bound += 3 * (qsizetype(line.keyLength) + line.valueLength) + 3;
-            else
-                bound += qsizetype(line.keyLength) + line.valueLength + 3;
-        }
-    }
-    QByteArray bytes;
-    bytes.reserve(bound);
-    adviseHugePages(bytes.constData(), bytes.capacity());
-    bytes.append("\xEF\xBB\xBF");
-    for (const Section &section : m_sections) {
-        bytes.append('[');
-        appendUtf8(bytes, section.name);
-        bytes.append("]\r\n");
+        addEncoded([&] {
+            encoded->append('[');
+            appendUtf8(*encoded, section.name);
+            encoded->append("]\r\n");
+        });
         for (const Line &line : section.lines) {
             if (line.flags & Removed)
                 continue;
             if (line.flags & (Owned | Windows1252)) {
-                appendUtf8(bytes, lineKey(section, line));
-                bytes.append('=');
-                appendUtf8(bytes, lineValue(section, line));
-            } else {
-                bytes.append(keyBytes(line));
-                bytes.append('=');
-                bytes.append(valueBytes(line));
+                addEncoded([&] {
+                    appendUtf8(*encoded, lineKey(section, line));
+                    encoded->append('=');
+                    appendUtf8(*encoded, lineValue(section, line));
+                    encoded->append("\r\n");
+                });
+                continue;
             }
-            bytes.append("\r\n");
+            const qsizetype keyEnd = line.keyAt + line.keyLength;
+            const qsizetype valueEnd = line.valueAt + line.valueLength;
+            const bool asWritten = line.valueAt == keyEnd + 1 && base[keyEnd] == '=' && valueEnd + 2 <= readSize &&
+                                   base[valueEnd] == '\r' && base[valueEnd + 1] == '\n';
+            if (asWritten) {
+                add(true, line.keyAt, valueEnd + 2 - line.keyAt);
+                continue;
+            }
+            add(true, line.keyAt, line.keyLength);
+            addEncoded([&] { encoded->append('='); });
+            add(true, line.valueAt, line.valueLength);
+            addEncoded([&] { encoded->append("\r\n"); });
         }
-        bytes.append("\r\n");
+        addEncoded([&] { encoded->append("\r\n"); });
     }
-    return bytes;
+    QList<QByteArrayView> views;
+    views.reserve(pieces.size());
+    for (const Piece &piece : pieces)
+        views.append(QByteArrayView((piece.read ? base : encoded->constData()) + piece.at, piece.size));
+    return views;
 }
 
 FileResult IniFile::updateFile(const FileSteps &steps) const
@@ -933,7 +977,8 @@ FileResult IniFile::updateFile(const FileSteps &steps) const
         cache->forget(m_path);
     if (m_encoding != TextEncoding::Utf8Bom)
         return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
-    const FileResult result = writefileatomically(m_path, utf8Bytes(), steps);
+    QByteArray encoded;
+    const FileResult result = writefileatomically(m_path, utf8Pieces(&encoded), steps);
     // The file now holds what this object holds: the next open gives it
     // without reading, as long as nobody changes the file meanwhile.
     if (result.ok() && cache && &steps == &FileSteps::system() && readsBackAsItself()) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -154,6 +155,8 @@ private:
     Section *findSection(const QString &name);
     const Section *findSection(const QString &name) const;
     Section &sectionForWrite(const QString &name);
+    // Gives the section a table of lines of its own before a change.
+    static void ownLines(Section &section);
 
     QByteArrayView keyBytes(const Line &line) const;
     QByteArrayView valueBytes(const Line &line) const;
@@ -171,7 +174,9 @@ private:
     void appendLine(Section &section, const QString &key, const QString &value);
     void compact(Section &section);
     void reindexSections();
-    QByteArray utf8Bytes() const;
+    // The bytes to write, in pieces: views of the read bytes and of what
+    // was encoded anew into `encoded`.
+    QList<QByteArrayView> utf8Pieces(QByteArray *encoded) const;
     bool readsBackAsItself() const;
 
     // folded section name -> position in m_sections

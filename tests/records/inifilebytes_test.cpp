@@ -71,6 +71,55 @@ private Q_SLOTS:
         QCOMPARE(testfiles::readbytes(path), encodeforwrite(decoded.toText(), TextEncoding::Utf8Bom));
     }
 
+    // A large file goes out in pieces: runs of lines as read, broken where
+    // a line was deleted, changed or stood otherwise than it is written.
+    void writesALargeChangedFileAsItsText()
+    {
+        QByteArray bytes("\xEF\xBB\xBF[Erfasst]\r\n");
+        for (int i = 0; i < 10000; ++i) {
+            bytes += QByteArray::number(20240101000000LL + i) + "=Text " + QByteArray::number(i) +
+                     (i % 1000 == 500 ? " \n" : i % 1500 == 7 ? " = x\r\n" : "\r\n");
+        }
+        bytes += "[Status]\nAktiv=1";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, bytes);
+        IniFile file = IniFile::openProject(path);
+        file.deleteKey(QStringLiteral("Erfasst"), QStringLiteral("20240101003000"));
+        file.writeString(QStringLiteral("Erfasst"), QStringLiteral("20240101004000"), QStringLiteral("geändert"));
+        file.writeString(QStringLiteral("Erfasst"), QStringLiteral("20251231000000"), QStringLiteral("neu"));
+        file.deleteKey(QStringLiteral("Status"), QStringLiteral("Aktiv"));
+        QVERIFY(file.updateFile());
+        QCOMPARE(testfiles::readbytes(path), encodeforwrite(file.toText(), TextEncoding::Utf8Bom));
+        QVERIFY(testfiles::readbytes(path).size() > 200000);
+    }
+
+    // A copy (as a read cache keeps one) stays as it was when the other is
+    // changed, also for a section large enough to be copied in one go.
+    void aChangedCopyLeavesTheOtherAsItWas()
+    {
+        QByteArray bytes("[Erfasst]\r\n");
+        for (int i = 0; i < 40000; ++i)
+            bytes += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, bytes);
+        const IniFile kept = IniFile::openProject(path);
+        IniFile changed = kept;
+        changed.deleteKey(QStringLiteral("Erfasst"), QStringLiteral("k7"));
+        changed.writeString(QStringLiteral("Erfasst"), QStringLiteral("k8"), QStringLiteral("acht"));
+        changed.writeString(QStringLiteral("Erfasst"), QStringLiteral("neu"), QStringLiteral("1"));
+        QCOMPARE(kept.readSection(QStringLiteral("Erfasst")).size(), 40000);
+        QCOMPARE(kept.readString(QStringLiteral("Erfasst"), QStringLiteral("k7"), QString()), QStringLiteral("7"));
+        QCOMPARE(kept.readString(QStringLiteral("Erfasst"), QStringLiteral("k8"), QString()), QStringLiteral("8"));
+        QVERIFY(!kept.valueExists(QStringLiteral("Erfasst"), QStringLiteral("neu")));
+        QCOMPARE(changed.readSection(QStringLiteral("Erfasst")).size(), 40000);
+        QVERIFY(!changed.valueExists(QStringLiteral("Erfasst"), QStringLiteral("k7")));
+        QCOMPARE(changed.readString(QStringLiteral("Erfasst"), QStringLiteral("k8"), QString()), QStringLiteral("acht"));
+        QCOMPARE(changed.readString(QStringLiteral("Erfasst"), QStringLiteral("k39999"), QString()),
+                 QStringLiteral("39999"));
+    }
+
     // Every line of a key goes, also when the key stands several times;
     // what is written afterwards keeps the order of the rest and appends.
     void deletesEveryLineOfAKey()
