@@ -193,6 +193,16 @@ evaluation::ProjectStatus computestatus(const StatusData &data, platform::Platfo
     return statusofread(project, config, platform);
 }
 
+// Whether the status counted every open entry and invoice, without a message.
+bool countsEverything(const evaluation::ProjectStatus &status, const StatusData &data,
+                      const platform::ConsolePlatform &platform)
+{
+    return status.openCount == kOpenEntries && status.hasInvoices &&
+           status.gesamtdauer == records::durationtext(double(data.totalMinutes)) &&
+           status.invoicedBillableMinutes + status.invoicedUnbilledMinutes == double(data.invoicedMinutes) &&
+           platform.shown().isEmpty() && platform.beeps() == 0;
+}
+
 void BM_ProjectStatus(benchmark::State &state)
 {
     const StatusData &data = statusdata();
@@ -205,10 +215,7 @@ void BM_ProjectStatus(benchmark::State &state)
     platform::ConsolePlatform platform(stream);
     {
         const evaluation::ProjectStatus status = computestatus(data, platform);
-        if (status.openCount != kOpenEntries || !status.hasInvoices ||
-            status.gesamtdauer != records::durationtext(double(data.totalMinutes)) ||
-            status.invoicedBillableMinutes + status.invoicedUnbilledMinutes != double(data.invoicedMinutes) ||
-            !platform.shown().isEmpty() || platform.beeps() != 0) {
+        if (!countsEverything(status, data, platform)) {
             state.SkipWithError("the status does not count every open entry and invoice");
             return;
         }
@@ -237,10 +244,7 @@ void BM_ProjectStatusEvaluation(benchmark::State &state)
     const records::IniFile config = records::IniFile::openConfig(data.configPath);
     {
         const evaluation::ProjectStatus status = statusofread(project, config, platform);
-        if (status.openCount != kOpenEntries || !status.hasInvoices ||
-            status.gesamtdauer != records::durationtext(double(data.totalMinutes)) ||
-            status.invoicedBillableMinutes + status.invoicedUnbilledMinutes != double(data.invoicedMinutes) ||
-            !platform.shown().isEmpty() || platform.beeps() != 0) {
+        if (!countsEverything(status, data, platform)) {
             state.SkipWithError("the status does not count every open entry and invoice");
             return;
         }

@@ -60,11 +60,14 @@ ProjectReadCache *ProjectReadCache::active()
     return g_active;
 }
 
+bool ProjectReadCache::holds(const QString &path, const FileIdentity &identity) const
+{
+    return m_path == path && m_identity == identity;
+}
+
 const IniFile *ProjectReadCache::find(const QString &path, const FileIdentity &identity) const
 {
-    if (!m_file || m_path != path || m_identity != identity)
-        return nullptr;
-    return &*m_file;
+    return m_file && holds(path, identity) ? &*m_file : nullptr;
 }
 
 void ProjectReadCache::keep(const QString &path, const FileIdentity &identity, const IniFile &file)
@@ -77,9 +80,7 @@ void ProjectReadCache::keep(const QString &path, const FileIdentity &identity, c
 
 const QByteArray *ProjectReadCache::findBytes(const QString &path, const FileIdentity &identity) const
 {
-    if (!m_bytes || m_path != path || m_identity != identity)
-        return nullptr;
-    return &*m_bytes;
+    return m_bytes && holds(path, identity) ? &*m_bytes : nullptr;
 }
 
 void ProjectReadCache::keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes)

@@ -50,6 +50,9 @@ public:
     void forget(const QString &path);
 
 private:
+    // Whether what is kept was read from `path` in the state `identity`.
+    bool holds(const QString &path, const FileIdentity &identity) const;
+
     ProjectReadCache *m_previous = nullptr;
     QString m_path;
     FileIdentity m_identity;

@@ -14,8 +14,36 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dialog for a stamp, shown, with its date and time editors.
+struct ShownDialog
+{
+    ShownDialog(const QString &stamp, const QString &caption, const QString &title)
+        : logic(main, platform, stamp, caption, title)
+    {
+        logic.FormCreate();
+        view.emplace(logic);
+        view->show();
+        exposed = QTest::qWaitForWindowExposed(&*view);
+        t1 = view->findChild<QDateEdit *>(u"t1"_s);
+        t2 = view->findChild<QTimeEdit *>(u"t2"_s);
+    }
+
+    ScriptedPlatform platform;
+    forms::ProjektForm main;
+    recording::TfZeitstellen logic;
+    std::optional<platform::QtZeitstellen> view;
+    bool exposed = false;
+    QDateEdit *t1 = nullptr;
+    QTimeEdit *t2 = nullptr;
+};
+
+} // namespace
 
 // The time stamp dialog's window: the editors show the stamp, the wheel over
 // the time editor steps one minute, the keys, clicks and drop-downs of the
@@ -61,15 +89,12 @@ private Q_SLOTS:
     // real editors.
     void keysAndClicksInTheEditors()
     {
-        ScriptedPlatform platform;
-        forms::ProjektForm main;
-        recording::TfZeitstellen logic(main, platform, u"20240131235800"_s, u"Start"_s, u"Start einstellen"_s);
-        logic.FormCreate();
-        platform::QtZeitstellen view(logic);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto *t1 = view.findChild<QDateEdit *>(u"t1"_s);
-        auto *t2 = view.findChild<QTimeEdit *>(u"t2"_s);
+        ShownDialog dialog(u"20240131235800"_s, u"Start"_s, u"Start einstellen"_s);
+        QVERIFY(dialog.exposed);
+        platform::QtZeitstellen &view = *dialog.view;
+        recording::TfZeitstellen &logic = dialog.logic;
+        QDateEdit *t1 = dialog.t1;
+        QTimeEdit *t2 = dialog.t2;
 
         QTest::keyClick(t1, Qt::Key_PageUp);
         QCOMPARE(t1->text(), u"29.02.2024"_s);
@@ -123,16 +148,13 @@ private Q_SLOTS:
     // and minutes with its "Fertig".
     void dropDowns()
     {
-        ScriptedPlatform platform;
-        platform.setNow(QDateTime(QDate(2024, 3, 11), QTime(9, 15)));
-        forms::ProjektForm main;
-        recording::TfZeitstellen logic(main, platform, u"20231224180000"_s, u"Stopp"_s, u"Stopp einstellen"_s);
-        logic.FormCreate();
-        platform::QtZeitstellen view(logic);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto *t1 = view.findChild<QDateEdit *>(u"t1"_s);
-        auto *t2 = view.findChild<QTimeEdit *>(u"t2"_s);
+        ShownDialog dialog(u"20231224180000"_s, u"Stopp"_s, u"Stopp einstellen"_s);
+        QVERIFY(dialog.exposed);
+        dialog.platform.setNow(QDateTime(QDate(2024, 3, 11), QTime(9, 15)));
+        platform::QtZeitstellen &view = *dialog.view;
+        recording::TfZeitstellen &logic = dialog.logic;
+        QDateEdit *t1 = dialog.t1;
+        QTimeEdit *t2 = dialog.t2;
 
         // the calendar opened by the editor's own arrow
         QTest::mouseClick(t1, Qt::LeftButton, {}, QPoint(t1->width() - 6, t1->height() / 2));
