@@ -10,7 +10,6 @@
 #include "records/stamp.h"
 #include "writeback.h"
 
-#include <QSet>
 #include <utility>
 
 namespace recording {
@@ -579,22 +578,10 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
                                                                      form.edAufwand.text, form.edStk.text,
                                                                      records::memolines(form.mErfassung.text)));
 
-    // The entry goes first: the section is emptied and the former entries
-    // follow in their order. A former entry of the same start is replaced,
-    // not written back over the new one.
-    QList<std::pair<QString, QString>> former;
-    QSet<QString> seen{stamp.toCaseFolded()};
-    for (const QString &key : file.readSection(kErfasst)) {
-        if (seen.contains(key.toCaseFolded()))
-            continue;
-        seen.insert(key.toCaseFolded());
-        former.append({key, file.readString(kErfasst, key, QString())});
-    }
-    for (const QString &key : file.readSection(kErfasst))
-        file.deleteKey(kErfasst, key);
-    file.writeString(kErfasst, stamp, value);
-    for (const auto &[key, formerValue] : std::as_const(former))
-        file.writeString(kErfasst, key, formerValue);
+    // The entry goes first and the former entries follow in their order,
+    // each once. A former entry of the same start is replaced, not written
+    // back over the new one.
+    file.writeFirst(kErfasst, stamp, value);
     if (!writeback(file, m_ctx)) {
         rollback(before);
         return QString();

@@ -819,6 +819,46 @@ void IniFile::writeSectionValues(const QString &section, const QStringList &line
     }
 }
 
+void IniFile::writeFirst(const QString &section, const QString &key, const QString &value)
+{
+    Section &s = sectionForWrite(singleLine(section));
+    const QString name = singleLine(key);
+    // the index chains the later lines of a key from its first
+    buildIndex(s);
+    QList<bool> dropped(s.lines.size(), false);
+    for (const Line &line : std::as_const(s.lines)) {
+        if (!(line.flags & Removed) && line.next >= 0)
+            dropped[line.next] = true;
+    }
+    if (const Slot *slot = findSlot(s, fold(name))) {
+        for (qsizetype at = slot->first; at >= 0; at = s.lines.at(at).next)
+            dropped[at] = true;
+    }
+    // the lines that stay keep where they stand in the bytes read
+    QList<Line> lines;
+    lines.reserve(s.lines.size() + 1);
+    adviseHugePages(lines.constData(), lines.capacity() * qsizetype(sizeof(Line)));
+    Line first;
+    first.keyAt = s.owned.size();
+    first.flags = Owned;
+    s.owned.append(name);
+    s.owned.append(singleLine(value));
+    lines.append(first);
+    for (qsizetype i = 0; i < s.lines.size(); ++i) {
+        Line line = s.lines.at(i);
+        if ((line.flags & Removed) || dropped.at(i))
+            continue;
+        line.next = -1;
+        lines.append(line);
+    }
+    s.lines = std::move(lines);
+    s.removedCount = 0;
+    s.index.clear();
+    s.overflow.clear();
+    s.indexed = false;
+    s.lookups = 0;
+}
+
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
     Section *s = findSection(section);

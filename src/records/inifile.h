@@ -76,6 +76,11 @@ public:
     // them, keys given twice included; a new section goes to the end.
     void writeSectionValues(const QString &section, const QStringList &lines);
 
+    // Puts key=value as the first line of the section; every other line of
+    // the key goes, and of a key that stands several times only its first
+    // line stays. The other lines keep their order.
+    void writeFirst(const QString &section, const QString &key, const QString &value);
+
     void deleteKey(const QString &section, const QString &key);
     void eraseSection(const QString &section);
 

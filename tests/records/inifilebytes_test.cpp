@@ -120,6 +120,55 @@ private Q_SLOTS:
                  QStringLiteral("39999"));
     }
 
+    // A line put first: the former lines follow in their order, each key
+    // once, the key's own lines gone; as emptying the section and writing
+    // the new line and the former first lines again gives it.
+    void writeFirst_asEmptyingAndWritingAgain_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << QByteArray("[E]\r\nb=2\r\na=1\r\n[S]\r\nx=1\r\n");
+        QTest::newRow("the key already there, in other case")
+            << QByteArray("[E]\r\nb=2\r\nNEU=alt\r\na=1\r\nneu=alt2\r\n");
+        QTest::newRow("keys twice, a Windows-1252 line, blanks")
+            << QByteArray("[E]\r\nk=1\r\n K = 2\r\nK\xF6ln=\x80\r\nk=3\r\nnur\r\nk\xF6ln=4\r\n");
+        QTest::newRow("no section yet") << QByteArray("[S]\r\nx=1\r\n");
+    }
+
+    void writeFirst_asEmptyingAndWritingAgain()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, bytes);
+        const QString section = QStringLiteral("e");
+        const QString key = QStringLiteral("Neu");
+        IniFile expected = IniFile::openProject(path);
+        expected.writeString(QStringLiteral("S"), QStringLiteral("y"), QStringLiteral("owned"));
+        IniFile file = expected;
+        file.writeString(QStringLiteral("E"), QStringLiteral("eigen"), QStringLiteral("owned"));
+        expected.writeString(QStringLiteral("E"), QStringLiteral("eigen"), QStringLiteral("owned"));
+        QList<std::pair<QString, QString>> former;
+        QStringList seen{key.toCaseFolded()};
+        for (const QString &k : expected.readSection(section)) {
+            if (seen.contains(k.toCaseFolded()))
+                continue;
+            seen.append(k.toCaseFolded());
+            former.append({k, expected.readString(section, k, QString())});
+        }
+        for (const QString &k : expected.readSection(section))
+            expected.deleteKey(section, k);
+        expected.writeString(section, key, QStringLiteral("wert"));
+        for (const auto &[k, value] : std::as_const(former))
+            expected.writeString(section, k, value);
+
+        file.writeFirst(section, key, QStringLiteral("wert"));
+        QCOMPARE(file.toText(), expected.toText());
+        QCOMPARE(file.readString(section, QStringLiteral("k"), QString()),
+                 expected.readString(section, QStringLiteral("k"), QString()));
+        QVERIFY(file.updateFile());
+        QCOMPARE(testfiles::readbytes(path), encodeforwrite(expected.toText(), TextEncoding::Utf8Bom));
+    }
+
     // Every line of a key goes, also when the key stands several times;
     // what is written afterwards keeps the order of the rest and appends.
     void deletesEveryLineOfAKey()
