@@ -160,6 +160,16 @@ char16_t lowerAscii(char ch)
     return (ch >= 'A' && ch <= 'Z') ? char16_t(ch - 'A' + 'a') : char16_t(ch);
 }
 
+// The tag of an ASCII key, from its bytes or from its folded text alike.
+template<typename Units, typename Lower>
+quint16 keyTag(const Units &units, Lower lower)
+{
+    quint32 tag = 0;
+    for (const auto unit : units)
+        tag = tag * 31 + lower(unit);
+    return quint16(tag ^ (tag >> 16));
+}
+
 // FNV-1a over UTF-16 code units, so an ASCII key hashes alike from its
 // bytes and from its text.
 constexpr quint64 kHashStart = 14695981039346656037ULL;
@@ -421,6 +431,8 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
         entry.keyLength = qint32(key.size());
         entry.valueLength = qint32(value.size());
         entry.flags = quint8((utf8 ? 0 : Windows1252) | (isAscii(key) ? AsciiKey : 0));
+        if (entry.flags & AsciiKey)
+            entry.tag = keyTag(key, [](char ch) { return quint32(lowerAscii(ch)); });
         const qsizetype room = current->lines.capacity();
         current->lines.append(entry);
         // the room a long section's table grew by comes on huge pages
@@ -633,12 +645,13 @@ qsizetype IniFile::findLine(const Section &section, const QString &key) const
     bool asciiQuery = true;
     for (const QChar ch : folded)
         asciiQuery = asciiQuery && ch.unicode() < 0x80;
+    const quint16 tag = asciiQuery ? keyTag(folded, [](QChar ch) { return quint32(ch.unicode()); }) : 0;
     for (qsizetype i = 0; i < section.lines.size(); ++i) {
         const Line &line = section.lines.at(i);
         if (line.flags & Removed)
             continue;
         if (!(line.flags & Owned) && (line.flags & AsciiKey)) {
-            if (asciiQuery && line.keyLength == folded.size() &&
+            if (asciiQuery && line.tag == tag && line.keyLength == folded.size() &&
                 matches(FoldedKey{keyBytes(line), QString(), true}, folded))
                 return i;
             continue;

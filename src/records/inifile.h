@@ -108,6 +108,9 @@ private:
         // the section has its index)
         mutable qint32 next = -1;
         quint8 flags = 0;
+        // a short hash of the folded key of an AsciiKey line read from the
+        // bytes, so that a scan compares few keys
+        quint16 tag = 0;
     };
     enum LineFlag : quint8
     {
