@@ -943,9 +943,9 @@ QString IniFile::toText() const
     return text;
 }
 
-// The bytes of toText() in UTF-8 with byte-order mark, made into one buffer
-// of their size at most: a line read as UTF-8 and unchanged is copied from
-// the bytes read, as its key and value are exactly what it decodes to.
+// The bytes of toText() in UTF-8 with byte-order mark: a line read as UTF-8
+// and unchanged is written from the bytes read, as its key and value are
+// exactly what it decodes to.
 QList<QByteArrayView> IniFile::utf8Pieces(QByteArray *encoded) const
 {
     // Lines read from the file go out as the bytes they were read from; a
