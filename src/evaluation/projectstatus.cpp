@@ -141,16 +141,19 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         project.forEachLine(section, [&](QStringView key, QStringView value) {
             line.resize(0);
             line.append(key).append(u'=').append(value);
-            QString whole = line;
+            const qsizetype equals = line.indexOf(u'=');
             again.read(line);
+            line[equals] = u'=';
+            // a copy of its own for the lines kept, so that `line` keeps its
+            // room for the next entry instead of growing anew each time
             if (again.hasCost())
-                costs.append({whole, amountnumber(again.product())});
+                costs.append({QString(line.constData(), line.size()), amountnumber(again.product())});
             return true;
         });
         std::sort(costs.begin(), costs.end(),
                   [](const auto &a, const auto &b) { return entrylineless(a.first, b.first); });
         sums.costs = 0;
-        for (const auto &cost : costs)
+        for (const auto &cost : std::as_const(costs))
             sums.costs += cost.second;
     }
 
