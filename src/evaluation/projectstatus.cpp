@@ -100,6 +100,47 @@ struct InvoiceSums final
 // counts and minutes do not depend on the order; the costs are added in the
 // order of the sorted lines, so a section out of order (a hand-edited file)
 // has them added again in that order, every double as before.
+// The costs of a section's entries with a cost, in the order of their sorted
+// lines. With `keysOnly` just "key=" is kept: two lines whose keys differ
+// other than in case are ordered by their keys alone, whatever follows; when
+// two keys are the same but for case (or a key holds an "="), it gives
+// nothing and the whole lines must decide.
+std::optional<QList<double>> sortedcosts(const records::IniFile &project, const QString &section, int unit,
+                                         const QStringList &categoryItems, platform::Platform &platform, bool keysOnly)
+{
+    QList<std::pair<QString, double>> costs;
+    EntryEvaluator again(unit, categoryItems, platform.now());
+    QString line;
+    bool keyWithEquals = false;
+    project.forEachLine(section, [&](QStringView key, QStringView value) {
+        line.resize(0);
+        line.append(key).append(u'=').append(value);
+        keyWithEquals = keyWithEquals || key.contains(u'=');
+        const qsizetype equals = line.indexOf(u'=');
+        again.read(line);
+        line[equals] = u'=';
+        // a copy of its own for the lines kept, so that `line` keeps its
+        // room for the next entry instead of growing anew each time
+        if (again.hasCost())
+            costs.append({QString(line.constData(), keysOnly ? equals + 1 : line.size()),
+                          amountnumber(again.product())});
+        return true;
+    });
+    if (keysOnly && keyWithEquals)
+        return std::nullopt;
+    std::sort(costs.begin(), costs.end(),
+              [](const auto &a, const auto &b) { return entrylineless(a.first, b.first); });
+    QList<double> ordered;
+    ordered.reserve(costs.size());
+    for (qsizetype i = 0; i < costs.size(); ++i) {
+        // keys the same but for case stand side by side once sorted
+        if (keysOnly && i > 0 && costs.at(i - 1).first.compare(costs.at(i).first, Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        ordered.append(costs.at(i).second);
+    }
+    return ordered;
+}
+
 EntrySums sumsection(const records::IniFile &project, const QString &section, int unit,
                      const QStringList &categoryItems, platform::Platform &platform)
 {
@@ -136,25 +177,12 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
     if (!sorted) {
         // only the entries with a cost add to the costs; their order among
         // themselves is their order in the sorted list
-        QList<std::pair<QString, double>> costs;
-        EntryEvaluator again(unit, categoryItems, platform.now());
-        project.forEachLine(section, [&](QStringView key, QStringView value) {
-            line.resize(0);
-            line.append(key).append(u'=').append(value);
-            const qsizetype equals = line.indexOf(u'=');
-            again.read(line);
-            line[equals] = u'=';
-            // a copy of its own for the lines kept, so that `line` keeps its
-            // room for the next entry instead of growing anew each time
-            if (again.hasCost())
-                costs.append({QString(line.constData(), line.size()), amountnumber(again.product())});
-            return true;
-        });
-        std::sort(costs.begin(), costs.end(),
-                  [](const auto &a, const auto &b) { return entrylineless(a.first, b.first); });
+        std::optional<QList<double>> ordered = sortedcosts(project, section, unit, categoryItems, platform, true);
+        if (!ordered)
+            ordered = sortedcosts(project, section, unit, categoryItems, platform, false);
         sums.costs = 0;
-        for (const auto &cost : std::as_const(costs))
-            sums.costs += cost.second;
+        for (const double cost : std::as_const(*ordered))
+            sums.costs += cost;
     }
 
     warnevaluation(platform, evaluator->categoryMissing(), evaluator->numberUnreadable());

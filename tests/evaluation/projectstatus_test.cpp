@@ -575,6 +575,12 @@ private Q_SLOTS:
                               "20240311120000=,,0,,,\n"                                          // running: up to now
                               "20240311130000=kaputt,,5,abc,2\n"                                 // broken stamp, cost
                               "=20240311140000,B,0,\"7,25\",\"2,5\"\n");                         // no start
+        // the keys differ only in case: the whole lines decide their order,
+        // and -1e16 + 1e16 + 1 is 1, -1e16 + 1 + 1e16 is 0
+        QTest::newRow("keys the same but for case decide nothing")
+            << QStringLiteral("2024031109000A=20240311093000,,0,1,1,x\n"
+                              "20240311080000=20240311081000,,0,-1e16,1,r\n"
+                              "2024031109000a=20240311092000,,0,1e16,1,y\n");
         QTest::newRow("keys twice, case and order mixed")
             << QStringLiteral("20240311100000=20240311100700,A,0,\"0,7\",3,x\n"
                               "20240311100000=20240311100900,A,-1,\"0,1\",3,y\n"
