@@ -95,11 +95,6 @@ struct InvoiceSums final
     EntrySums sums;
 };
 
-// Sums an entry section while evaluating its lines one by one, as
-// evaluateentries followed by sumentries would, without keeping the lines:
-// counts and minutes do not depend on the order; the costs are added in the
-// order of the sorted lines, so a section out of order (a hand-edited file)
-// has them added again in that order, every double as before.
 // The costs of a section's entries with a cost, in the order of their sorted
 // lines. With `keysOnly` just "key=" is kept: two lines whose keys differ
 // other than in case are ordered by their keys alone, whatever follows; when
@@ -141,6 +136,11 @@ std::optional<QList<double>> sortedcosts(const records::IniFile &project, const 
     return ordered;
 }
 
+// Sums an entry section while evaluating its lines one by one, as
+// evaluateentries followed by sumentries would, without keeping the lines:
+// counts and minutes do not depend on the order; the costs are added in the
+// order of the sorted lines, so a section out of order (a hand-edited file)
+// has them added again in that order, every double as before.
 EntrySums sumsection(const records::IniFile &project, const QString &section, int unit,
                      const QStringList &categoryItems, platform::Platform &platform)
 {
