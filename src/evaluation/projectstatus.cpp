@@ -95,43 +95,83 @@ struct InvoiceSums final
     EntrySums sums;
 };
 
-// The costs of a section's entries with a cost, in the order of their sorted
-// lines. With `keysOnly` just "key=" is kept: two lines whose keys differ
-// other than in case are ordered by their keys alone, whatever follows; when
-// two keys are the same but for case (or a key holds an "="), it gives
-// nothing and the whole lines must decide.
-std::optional<QList<double>> sortedcosts(const records::IniFile &project, const QString &section, int unit,
-                                         const QStringList &categoryItems, platform::Platform &platform, bool keysOnly)
+// The cost of a section's line, by the line's number in file order.
+using NumberedCost = std::pair<qsizetype, double>;
+
+// The costs of a section's first `count` lines, evaluated again: the first
+// pass summed them while the section still looked in order.
+QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &section, qsizetype count, int unit,
+                                const QStringList &categoryItems, platform::Platform &platform)
 {
-    QList<std::pair<QString, double>> costs;
+    QList<NumberedCost> costs;
     EntryEvaluator again(unit, categoryItems, platform.now());
     QString line;
-    bool keyWithEquals = false;
+    qsizetype number = 0;
     project.forEachLine(section, [&](QStringView key, QStringView value) {
+        if (number == count)
+            return false;
         line.resize(0);
         line.append(key).append(u'=').append(value);
-        keyWithEquals = keyWithEquals || key.contains(u'=');
-        const qsizetype equals = line.indexOf(u'=');
         again.read(line);
-        line[equals] = u'=';
-        // a copy of its own for the lines kept, so that `line` keeps its
-        // room for the next entry instead of growing anew each time
         if (again.hasCost())
-            costs.append({QString(line.constData(), keysOnly ? equals + 1 : line.size()),
-                          amountnumber(again.product())});
+            costs.append({number, amountnumber(again.product())});
+        ++number;
         return true;
     });
+    return costs;
+}
+
+// The costs of the numbered lines in the order of the sorted lines. With
+// `keysOnly` just "key=" is compared: two lines whose keys differ other than
+// in case are ordered by their keys alone, whatever follows; when two keys
+// are the same but for case (or a key holds an "="), it gives nothing and the
+// whole lines must decide.
+std::optional<QList<double>> sortedcosts(const records::IniFile &project, const QString &section,
+                                         const QList<NumberedCost> &costs, bool keysOnly)
+{
+    // the compared texts one after the other in one string, not one string
+    // each
+    struct Kept final
+    {
+        qsizetype at;
+        qsizetype size;
+        double cost;
+    };
+    QString texts;
+    QList<Kept> kept;
+    kept.reserve(costs.size());
+    bool keyWithEquals = false;
+    qsizetype number = 0;
+    auto next = costs.cbegin();
+    const auto keep = [&](QStringView key, QStringView value) {
+        if (next == costs.cend())
+            return false;
+        if (next->first == number++) {
+            keyWithEquals = keyWithEquals || key.contains(u'=');
+            const qsizetype at = texts.size();
+            texts.append(key).append(u'=').append(value);
+            kept.append({at, texts.size() - at, next->second});
+            ++next;
+        }
+        return true;
+    };
+    if (keysOnly)
+        project.forEachKey(section, [&keep](QStringView key) { return keep(key, {}); });
+    else
+        project.forEachLine(section, keep);
     if (keysOnly && keyWithEquals)
         return std::nullopt;
-    std::sort(costs.begin(), costs.end(),
-              [](const auto &a, const auto &b) { return entrylineless(a.first, b.first); });
+
+    const auto text = [&texts](const Kept &k) { return QStringView(texts).sliced(k.at, k.size); };
+    std::sort(kept.begin(), kept.end(),
+              [&text](const Kept &a, const Kept &b) { return entrylineless(text(a), text(b)); });
     QList<double> ordered;
-    ordered.reserve(costs.size());
-    for (qsizetype i = 0; i < costs.size(); ++i) {
+    ordered.reserve(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
         // keys the same but for case stand side by side once sorted
-        if (keysOnly && i > 0 && costs.at(i - 1).first.compare(costs.at(i).first, Qt::CaseInsensitive) == 0)
+        if (keysOnly && i > 0 && text(kept.at(i - 1)).compare(text(kept.at(i)), Qt::CaseInsensitive) == 0)
             return std::nullopt;
-        ordered.append(costs.at(i).second);
+        ordered.append(kept.at(i).cost);
     }
     return ordered;
 }
@@ -139,8 +179,9 @@ std::optional<QList<double>> sortedcosts(const records::IniFile &project, const 
 // Sums an entry section while evaluating its lines one by one, as
 // evaluateentries followed by sumentries would, without keeping the lines:
 // counts and minutes do not depend on the order; the costs are added in the
-// order of the sorted lines, so a section out of order (a hand-edited file)
-// has them added again in that order, every double as before.
+// order of the sorted lines, so a section out of order (a hand-edited file,
+// or a note, which goes first) has them added again in that order, every
+// double as before.
 EntrySums sumsection(const records::IniFile &project, const QString &section, int unit,
                      const QStringList &categoryItems, platform::Platform &platform)
 {
@@ -149,12 +190,19 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
     QString line;
     QString previous;
     bool sorted = true;
+    // the costs from the first line out of order on, to be sorted later
+    QList<NumberedCost> later;
+    qsizetype firstUnsorted = 0;
+    qsizetype number = 0;
     project.forEachLine(section, [&](QStringView key, QStringView value) {
         if (!evaluator)
             evaluator.emplace(unit, categoryItems, platform.now());
         line.resize(0);
         line.append(key).append(u'=').append(value);
-        sorted = sorted && !entrylineless(line, previous);
+        if (sorted && entrylineless(line, previous)) {
+            sorted = false;
+            firstUnsorted = number;
+        }
         const qsizetype equals = line.indexOf(u'=');
         evaluator->read(line);
         const double minutes = double(evaluator->minutes());
@@ -164,9 +212,14 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         } else {
             sums.unbilledMinutes += minutes;
         }
-        if (evaluator->hasCost())
-            sums.costs += amountnumber(evaluator->product());
+        if (evaluator->hasCost()) {
+            const double cost = amountnumber(evaluator->product());
+            sums.costs += cost;
+            if (!sorted)
+                later.append({number, cost});
+        }
         ++sums.count;
+        ++number;
         line[equals] = u'=';
         std::swap(line, previous);
         return true;
@@ -177,9 +230,11 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
     if (!sorted) {
         // only the entries with a cost add to the costs; their order among
         // themselves is their order in the sorted list
-        std::optional<QList<double>> ordered = sortedcosts(project, section, unit, categoryItems, platform, true);
+        const QList<NumberedCost> costs =
+            costsbefore(project, section, firstUnsorted, unit, categoryItems, platform) + later;
+        std::optional<QList<double>> ordered = sortedcosts(project, section, costs, true);
         if (!ordered)
-            ordered = sortedcosts(project, section, unit, categoryItems, platform, false);
+            ordered = sortedcosts(project, section, costs, false);
         sums.costs = 0;
         for (const double cost : std::as_const(*ordered))
             sums.costs += cost;

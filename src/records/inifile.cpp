@@ -814,6 +814,26 @@ void IniFile::forEachLine(const QString &section,
     }
 }
 
+void IniFile::forEachKey(const QString &section, const std::function<bool(QStringView key)> &visit) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return;
+    QString key;
+    for (const Line &line : s->lines) {
+        if (line.flags & Removed)
+            continue;
+        if (line.flags & Owned) {
+            if (!visit(s->owned.at(line.keyAt)))
+                return;
+            continue;
+        }
+        decodeInto(key, keyBytes(line), !(line.flags & Windows1252));
+        if (!visit(key))
+            return;
+    }
+}
+
 void IniFile::writeSectionValues(const QString &section, const QStringList &lines)
 {
     Section &s = sectionForWrite(singleLine(section));

@@ -71,6 +71,8 @@ public:
     // visit returns false.
     void forEachLine(const QString &section,
                      const std::function<bool(QStringView key, QStringView value)> &visit) const;
+    // The same for the keys alone, none of the values decoded.
+    void forEachKey(const QString &section, const std::function<bool(QStringView key)> &visit) const;
 
     // Sets the lines of a section, "key=value" as readSectionValues gives
     // them, keys given twice included; a new section goes to the end.

@@ -568,6 +568,15 @@ private Q_SLOTS:
                               "20240311110000=20240311111000,,0,-1e16,1,c\n"
                               "20240311090000=20240311091000,,-1,1,1,a\n"
                               "20240311120000=20240311121000,,0,\"0,1\",3,d\n");
+        // a note goes first: 1e16 + 1 - 1e16 + 0,5 is 0,5 in start order, 1,5
+        // in file order; the lines without a cost must not shift the others
+        QTest::newRow("a note first, lines without a cost between")
+            << QStringLiteral("20240311080000=20240311081000,,0,,,ohne\n"
+                              "20240311120000=20240311121000,,0,-1e16,1,Notiz\n"
+                              "20240311090000=20240311091000,,0,1e16,1,a\n"
+                              "20240311100000=20240311101000,,0,,,ohne\n"
+                              "20240311110000=20240311111000,,0,1,1,c\n"
+                              "20240311130000=20240311131000,,0,\"0,5\",1,d\n");
         QTest::newRow("hand-edited lines")
             << QStringLiteral("20240311090000=20240311091000\n"                                  // stop only
                               "20240311100000 = 20240311101700 , a , 0 , \"1.234,5\" , \n"       // blanks, lower case

@@ -248,8 +248,8 @@ private Q_SLOTS:
         QVERIFY(often.toText().contains(QStringLiteral("\r\nKöln=2\r\nK5=twice\r\n")));
     }
 
-    // The lines of a section one by one, as read, changed and deleted, with
-    // an early stop.
+    // The lines (and the keys) of a section one by one, as read, changed and
+    // deleted, with an early stop.
     void visitsTheLinesInOrder()
     {
         QTemporaryDir dir;
@@ -268,11 +268,24 @@ private Q_SLOTS:
         QCOMPARE(seen, file.readSectionValues(QStringLiteral("E")));
         QCOMPARE(seen, QStringList({QStringLiteral("a=1"), QStringLiteral("b=Köln"), QStringLiteral("c=neu"),
                                     QStringLiteral("d=ä"), QStringLiteral("g=7")}));
+        QStringList keys;
+        file.forEachKey(QStringLiteral("e"), [&keys](QStringView key) {
+            keys.append(key.toString());
+            return true;
+        });
+        QCOMPARE(keys, file.readSection(QStringLiteral("E")));
         int visited = 0;
         file.forEachLine(QStringLiteral("E"), [&visited](QStringView, QStringView) { return ++visited < 2; });
         QCOMPARE(visited, 2);
+        visited = 0;
+        file.forEachKey(QStringLiteral("E"), [&visited](QStringView) { return ++visited < 3; });
+        QCOMPARE(visited, 3);
         seen.clear();
         file.forEachLine(QStringLiteral("nicht da"), collect);
+        file.forEachKey(QStringLiteral("nicht da"), [&seen](QStringView key) {
+            seen.append(key.toString());
+            return true;
+        });
         QVERIFY(seen.isEmpty());
     }
 
