@@ -445,12 +445,21 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
 
 IniFile::Section *IniFile::findSection(const QString &name)
 {
+    beforeChange();
     const auto it = m_sectionIndex.constFind(name.toCaseFolded());
     if (it == m_sectionIndex.constEnd())
         return nullptr;
     Section *section = &m_sections[*it];
     ownLines(*section);
     return section;
+}
+
+void IniFile::beforeChange()
+{
+    if (!m_sections.isDetached()) {
+        if (ProjectReadCache *cache = ProjectReadCache::active())
+            cache->letGo(*this);
+    }
 }
 
 void IniFile::ownLines(Section &section)
@@ -942,6 +951,7 @@ void IniFile::deleteKey(const QString &section, const QString &key)
 
 void IniFile::eraseSection(const QString &section)
 {
+    beforeChange();
     const qsizetype removed =
         m_sections.removeIf([&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
     if (removed > 0)

@@ -96,6 +96,9 @@ public:
     bool updateFile(QString *reason) const;
 
 private:
+    // lets go of a copy it keeps when that copy is about to change
+    friend class ProjectReadCache;
+
     // A line of a section. A line read from a project file's bytes holds
     // only where its trimmed key and value stand in them; one written by
     // the program (or read from decoded text) holds its two strings in the
@@ -167,6 +170,9 @@ private:
     Section &sectionForWrite(const QString &name);
     // Gives the section a table of lines of its own before a change.
     static void ownLines(Section &section);
+    // Before a change: a read cache lets go of the copy it keeps of this
+    // object, which would make the change copy the tables.
+    void beforeChange();
 
     QByteArrayView keyBytes(const Line &line) const;
     QByteArrayView valueBytes(const Line &line) const;

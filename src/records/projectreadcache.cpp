@@ -99,4 +99,10 @@ void ProjectReadCache::forget(const QString &path)
     }
 }
 
+void ProjectReadCache::letGo(const IniFile &file)
+{
+    if (m_file && m_file->m_sections.constData() == file.m_sections.constData())
+        m_file.reset();
+}
+
 } // namespace records

@@ -48,6 +48,10 @@ public:
     const QByteArray *findBytes(const QString &path, const FileIdentity &identity) const;
     void keepBytes(const QString &path, const FileIdentity &identity, const QByteArray &bytes);
     void forget(const QString &path);
+    // `file`, a copy of the one kept, is about to change: the kept one goes,
+    // so that the change copies no line table. A later open reads the file
+    // again.
+    void letGo(const IniFile &file);
 
 private:
     // Whether what is kept was read from `path` in the state `identity`.
