@@ -32,12 +32,13 @@ public:
 
     double width(QStringView run) const override
     {
-        const QString key = run.toString();
-        const auto found = m_cache.constFind(key);
+        // looked up without a copy of the word; one is kept when it is new
+        const QString word = QString::fromRawData(run.data(), run.size());
+        const auto found = m_cache.constFind(word);
         if (found != m_cache.constEnd())
             return *found;
-        const double width = m_metrics.horizontalAdvance(key) / kDots;
-        m_cache.insert(key, width);
+        const double width = m_metrics.horizontalAdvance(word) / kDots;
+        m_cache.insert(run.toString(), width);
         return width;
     }
     double ascent() const { return m_ascent; }
@@ -50,7 +51,7 @@ private:
     mutable QHash<QString, double> m_cache;
 };
 
-// The lines of the last text measured, kept for drawing it.
+// The lines of a text measured, kept for drawing it.
 struct PdfCanvas::Layout final
 {
     std::shared_ptr<Widths> widths;
@@ -99,9 +100,10 @@ const PdfCanvas::Layout &PdfCanvas::layout(int wrapWidth, const QString &text)
 {
     if (!m_currentWidths)
         setFont(QStringLiteral("Arial"), 9, false);
-    if (m_lastLayout && m_lastLayout->widths == m_currentWidths && m_lastLayout->wrapWidth == wrapWidth &&
-        m_lastLayout->text == text)
-        return *m_lastLayout;
+    for (const std::unique_ptr<Layout> &kept : m_layouts) {
+        if (kept && kept->widths == m_currentWidths && kept->wrapWidth == wrapWidth && kept->text == text)
+            return *kept;
+    }
     auto layout = std::make_unique<Layout>();
     layout->widths = m_currentWidths;
     layout->wrapWidth = wrapWidth;
@@ -111,8 +113,11 @@ const PdfCanvas::Layout &PdfCanvas::layout(int wrapWidth, const QString &text)
     for (const documents::WrappedLine &line : layout->lines)
         widest = std::max(widest, line.width);
     layout->size = QSizeF(widest, double(layout->lines.size()) * m_currentWidths->lineHeight());
-    m_lastLayout = std::move(layout);
-    return *m_lastLayout;
+    // the oldest makes room
+    std::unique_ptr<Layout> &slot = m_layouts.at(m_nextLayout);
+    m_nextLayout = (m_nextLayout + 1) % m_layouts.size();
+    slot = std::move(layout);
+    return *slot;
 }
 
 QSizeF PdfCanvas::measureText(int wrapWidth, const QString &text)

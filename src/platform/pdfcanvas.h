@@ -3,6 +3,7 @@
 #include "documents/canvas.h"
 #include "documents/twopasses.h"
 
+#include <array>
 #include <memory>
 #include <QBuffer>
 #include <QFont>
@@ -62,7 +63,10 @@ private:
     // word widths per font, in 96-per-inch pixels
     QHash<QString, std::shared_ptr<Widths>> m_widths;
     std::shared_ptr<Widths> m_currentWidths;
-    std::unique_ptr<Layout> m_lastLayout;
+    // the lines of the last few texts measured: a document measures the
+    // texts of a row before it draws them, one after the other
+    std::array<std::unique_ptr<Layout>, 4> m_layouts;
+    std::size_t m_nextLayout = 0;
     documents::DocumentInfo m_info;
     QByteArray m_finished;
 };

@@ -244,6 +244,25 @@ private Q_SLOTS:
         }
     }
 
+    // A text measured again in another font or width is laid out anew, also
+    // right after it was measured in the first; then the first comes back.
+    void measure_followsFontAndWidth()
+    {
+        platform::PdfCanvas canvas(platform::PdfCanvas::Mode::Measuring);
+        const QString text = QStringLiteral("Besprechung mit dem Kunden, Änderungen eingearbeitet");
+        canvas.setFont(QStringLiteral("Arial"), 9, false);
+        const QSizeF regular = canvas.measureText(1000, text);
+        const QSizeF narrow = canvas.measureText(100, text);
+        canvas.setFont(QStringLiteral("Arial"), 11, true);
+        const QSizeF bold = canvas.measureText(1000, text);
+        QVERIFY(narrow.height() > regular.height());
+        QVERIFY(bold.width() > regular.width());
+        QVERIFY(bold.height() > regular.height());
+        canvas.setFont(QStringLiteral("Arial"), 9, false);
+        QCOMPARE(canvas.measureText(1000, text), regular);
+        QCOMPARE(canvas.measureText(100, text), narrow);
+    }
+
     void renders_firstPage()
     {
         const QString prefix = m_dir.filePath(QStringLiteral("seite"));
