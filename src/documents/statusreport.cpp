@@ -109,13 +109,62 @@ struct Sums final
     double costs = 0;
 };
 
+// An entry as the report shows it, worked out once for both passes.
+struct StatusRow final
+{
+    QString category;
+    // the left column: start, stop, duration and the cost line
+    QString times;
+    // the right column
+    QString text;
+    qint64 minutes = 0;
+    bool billable = false;
+    // time "ohne Berechnung" (flag -1) is marked beside its times
+    bool marked = false;
+    bool hasCost = false;
+    double amount = 0;
+};
+
+QList<StatusRow> statusrows(const QStringList &entries, const StatusTexts &texts)
+{
+    QList<StatusRow> rows;
+    rows.reserve(entries.size());
+    for (const QString &entry : entries) {
+        const QStringList fields = records::decodelisttext(entry);
+        StatusRow row;
+        row.category = fields.value(evaluation::CategoryName);
+        row.text = fields.value(evaluation::Text);
+        row.minutes = fields.value(evaluation::Minutes).toLongLong();
+        const QString flag = fields.value(evaluation::BillingFlag);
+        row.billable = flag == QLatin1String("0");
+        row.marked = flag == QLatin1String("-1");
+        QString costLine;
+        const QString cost = fields.value(evaluation::Cost);
+        if (!cost.isEmpty()) {
+            row.hasCost = true;
+            row.amount = amountof(fields.value(evaluation::Amount));
+            costLine = QLatin1Char('\n') + texts.aufwand + QLatin1Char(' ') + fields.value(evaluation::Count) +
+                       QStringLiteral(" x ") + numbertext(amountof(cost)) + QStringLiteral(" €");
+        }
+        row.times = records::stamptext(fields.value(evaluation::Start)) + QStringLiteral(" -\n") +
+                    records::stamptext(fields.value(evaluation::Stop)) + QStringLiteral(" = ") +
+                    records::durationtext(double(row.minutes), true) + costLine;
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+// One pass of the status report on its pages: the first page's head, the
+// head data ("m&it Kopfdaten"), the entries with their times, costs and
+// texts, the category headings and section sums when grouped, and the
+// summary. The last footer is the frame's.
 class StatusLayout final
 {
 public:
-    StatusLayout(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan,
-                 const records::IniFile &config)
+    StatusLayout(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan, const StatusTexts &texts,
+                 const QList<StatusRow> &rows)
         : m_pages(pages), m_writer(pages.writer()), m_family(pages.frame().family), m_input(input), m_plan(plan),
-          m_texts(statustexts(config))
+          m_texts(texts), m_rows(rows)
     {
     }
 
@@ -132,8 +181,8 @@ public:
         if (choice.withHeadData)
             headdata(addressEdge);
 
-        for (qsizetype i = 0; i < m_plan.entries.size(); ++i)
-            entry(i, records::decodelisttext(m_plan.entries.at(i)));
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            entry(i, m_rows.at(i));
         // the last section's heading stands even when its sums are 0
         if (choice.grouped)
             sectionsums();
@@ -159,44 +208,31 @@ private:
               5;
     }
 
-    void entry(qsizetype index, const QStringList &fields)
+    void entry(qsizetype index, const StatusRow &row)
     {
-        const QString category = fields.value(evaluation::CategoryName);
         ++m_listed;
-        if (m_input.request.choice.grouped && (index == 0 || category != m_sectionName))
-            sectionchange(index, category, fields.value(evaluation::Text));
+        if (m_input.request.choice.grouped && (index == 0 || row.category != m_sectionName))
+            sectionchange(index, row.category, row.text);
 
-        const qint64 minutes = fields.value(evaluation::Minutes).toLongLong();
-        const bool billable = fields.value(evaluation::BillingFlag) == QLatin1String("0");
-        if (billable) {
-            m_total.billableMinutes += minutes;
-            m_section.billableMinutes += minutes;
+        if (row.billable) {
+            m_total.billableMinutes += row.minutes;
+            m_section.billableMinutes += row.minutes;
             ++m_billable;
         } else {
-            m_total.unbilledMinutes += minutes;
-            m_section.unbilledMinutes += minutes;
+            m_total.unbilledMinutes += row.minutes;
+            m_section.unbilledMinutes += row.minutes;
         }
-        QString costLine;
-        const QString cost = fields.value(evaluation::Cost);
-        if (!cost.isEmpty()) {
-            const double amount = amountof(fields.value(evaluation::Amount));
-            m_total.costs += amount;
-            m_section.costs += amount;
-            costLine = QLatin1Char('\n') + m_texts.aufwand + QLatin1Char(' ') + fields.value(evaluation::Count) +
-                       QStringLiteral(" x ") + numbertext(amountof(cost)) + QStringLiteral(" €");
+        if (row.hasCost) {
+            m_total.costs += row.amount;
+            m_section.costs += row.amount;
         }
-        const QString left = records::stamptext(fields.value(evaluation::Start)) + QStringLiteral(" -\n") +
-                             records::stamptext(fields.value(evaluation::Stop)) + QStringLiteral(" = ") +
-                             records::durationtext(double(minutes), true) + costLine;
-        const QString right = fields.value(evaluation::Text);
 
-        pagebreak(std::max({m_y, m_writer.measure(20, m_y, 50, Alignment::Left, left),
-                            m_writer.measure(80, m_y, 110, Alignment::Left, right)}));
-        // time "ohne Berechnung" is marked beside both lines of its times
-        if (fields.value(evaluation::BillingFlag) == QLatin1String("-1"))
+        pagebreak(std::max({m_y, m_writer.measure(20, m_y, 50, Alignment::Left, row.times),
+                            m_writer.measure(80, m_y, 110, Alignment::Left, row.text)}));
+        if (row.marked)
             m_writer.textbox(18, m_y, 5, Alignment::Left, QStringLiteral("¤\n¤"));
-        const int leftEdge = m_writer.textbox(20, m_y, 50, Alignment::Left, left);
-        const int rightEdge = m_writer.textbox(80, m_y, 110, Alignment::Left, right);
+        const int leftEdge = m_writer.textbox(20, m_y, 50, Alignment::Left, row.times);
+        const int rightEdge = m_writer.textbox(80, m_y, 110, Alignment::Left, row.text);
         m_y = std::max({m_y, leftEdge, rightEdge}) + 2;
     }
 
@@ -293,7 +329,8 @@ private:
     QString m_family;
     const DocumentInput &m_input;
     const ReportPlan &m_plan;
-    StatusTexts m_texts;
+    const StatusTexts &m_texts;
+    const QList<StatusRow> &m_rows;
 
     int m_y = 0;
     qint64 m_listed = 0;
@@ -305,12 +342,6 @@ private:
 
 } // namespace
 
-void layoutstatusreport(DocumentPages &pages, const DocumentInput &input, const ReportPlan &plan,
-                        const records::IniFile &config)
-{
-    StatusLayout(pages, input, plan, config).run();
-}
-
 ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                CanvasMaker &canvases)
 {
@@ -318,8 +349,10 @@ ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &p
     report.path = plan.path;
     FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
     frame.plainOwnerBlanks = true;
+    const StatusTexts texts = statustexts(config);
+    const QList<StatusRow> rows = statusrows(plan.entries, texts);
     const PassLayout layout = [&](DocumentPages &pages) -> std::optional<DocumentFailure> {
-        layoutstatusreport(pages, input, plan, config);
+        StatusLayout(pages, input, plan, texts, rows).run();
         return std::nullopt;
     };
     TwoPasses passes = runtwopasses(canvases, frame, layout);
