@@ -5,11 +5,13 @@
 #include "evaluation/evaluateentries.h"
 #include "records/durationtext.h"
 #include "records/listtext.h"
+#include "records/listtextreader.h"
 #include "records/moneytext.h"
 #include "records/projectfile.h"
 #include "records/stamp.h"
 
 #include <algorithm>
+#include <array>
 
 namespace documents {
 
@@ -195,20 +197,20 @@ void writesectionsum(SheetWriter &sheet, const QString &text)
 }
 
 // The escaped text; with `lineFeeds`, each line feed as "&#10;" too.
-QString escapetext(const QString &text, bool lineFeeds)
+QString escapetext(QStringView text, bool lineFeeds)
 {
     const auto plain = [lineFeeds](char16_t u) {
         return (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\'' && u < 0xFFFE) ||
                u == u'\t' || u == u'\r' || (u == u'\n' && !lineFeeds);
     };
     // most texts hold nothing to escape
-    const QChar *begin = text.constData();
+    const QChar *begin = text.data();
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size && plain(begin[i].unicode()))
         ++i;
     if (i == size)
-        return text;
+        return text.toString();
 
     QString escaped;
     escaped.reserve(size + size / 4);
@@ -309,9 +311,18 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     SectionSums section;
     QString current;
     bool started = false;
+    // each entry's fields as views into its text, read without a list
+    records::ListTextReader reader;
+    std::array<QStringView, evaluation::EvaluatedFieldCount> fields;
     for (qsizetype i = 0; i < plan.entries.size(); ++i) {
-        const QStringList fields = records::decodelisttext(plan.entries.at(i));
-        const QString name = fields.value(evaluation::CategoryName);
+        fields.fill(QStringView());
+        reader.reset(plan.entries.at(i));
+        QStringView item;
+        for (std::size_t field = 0; reader.next(item); ++field) {
+            if (field < fields.size())
+                fields.at(field) = item;
+        }
+        const QStringView name = fields.at(evaluation::CategoryName);
         if (choice.grouped && (!started || name != current)) {
             // a section whose sums are all zero gets no sum row; its sums
             // carry over into the next one
@@ -321,18 +332,18 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
                 rows += 3;
                 section = SectionSums();
             }
-            sheet.piece({QStringLiteral("<Row>"), stringcell(QStringLiteral("t0"), escapesheettext(name)),
+            current = name.toString();
+            sheet.piece({QStringLiteral("<Row>"), stringcell(QStringLiteral("t0"), escapesheettext(current)),
                          QStringLiteral("</Row>")});
             rows += 1;
-            current = name;
             started = true;
         }
 
-        const QString start = fields.value(evaluation::Start);
-        QString stop = fields.value(evaluation::Stop);
-        const qint64 minutes = fields.value(evaluation::Minutes).toLongLong();
+        const QStringView start = fields.at(evaluation::Start);
+        QStringView stop = fields.at(evaluation::Stop);
+        const qint64 minutes = fields.at(evaluation::Minutes).toLongLong();
         QString x;
-        if (fields.value(evaluation::BillingFlag) != QLatin1String("0")) {
+        if (fields.at(evaluation::BillingFlag) != QLatin1String("0")) {
             section.unbilled += minutes;
             // time "ohne Berechnung" is never charged: its row shows 0:00 h
             stop = start;
@@ -341,8 +352,8 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         } else {
             section.billable += minutes;
         }
-        QString amount = fields.value(evaluation::Amount);
-        if (!fields.value(evaluation::Cost).isEmpty()) {
+        QString amount = fields.at(evaluation::Amount).toString();
+        if (!fields.at(evaluation::Cost).isEmpty()) {
             bool ok = false;
             const double number = records::readmoney(amount, &ok);
             if (ok)
@@ -350,7 +361,7 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         }
         amount.replace(QLatin1Char(','), QLatin1Char('.'));
 
-        const QByteArray text = escapetext(fields.value(evaluation::Text), true).toUtf8();
+        const QByteArray text = escapetext(fields.at(evaluation::Text), true).toUtf8();
         const QByteArray startIso = records::stampiso(start).toUtf8();
         const RowParts &parts = x.isEmpty() ? plain : red;
         QByteArray &out = sheet.bytes();

@@ -101,11 +101,14 @@ QString stamptext(const QString &stamp)
            cut(stamp, 12, 2);
 }
 
-QString stampiso(const QString &stamp)
+QString stampiso(QStringView stamp)
 {
-    return cut(stamp, 0, 4) + QLatin1Char('-') + cut(stamp, 4, 2) + QLatin1Char('-') + cut(stamp, 6, 2) +
-           QLatin1Char('T') + cut(stamp, 8, 2) + QLatin1Char(':') + cut(stamp, 10, 2) + QLatin1Char(':') +
-           cut(stamp, 12, 2);
+    QString iso;
+    iso.reserve(19);
+    iso.append(stamp.mid(0, 4)).append(u'-').append(stamp.mid(4, 2)).append(u'-').append(stamp.mid(6, 2));
+    iso.append(u'T').append(stamp.mid(8, 2)).append(u':').append(stamp.mid(10, 2)).append(u':');
+    iso.append(stamp.mid(12, 2));
+    return iso;
 }
 
 qint64 stampminutes(QStringView start, QStringView stop, const QDateTime &now)

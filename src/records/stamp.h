@@ -24,7 +24,7 @@ QDateTime stamptodate(const QString &text, const QDateTime &now);
 // "dd.mm.yyyy, hh:nn:ss", cut by position without any check.
 QString stamptext(const QString &stamp);
 // "yyyy-mm-ddThh:nn:ss", cut by position without any check.
-QString stampiso(const QString &stamp);
+QString stampiso(QStringView stamp);
 // Whole minutes between two stamps in either order, ties to the even
 // neighbour; an unreadable stamp counts as `now`. Works on the wall-clock
 // fields, so an entry across a daylight-saving change is an hour off.
