@@ -192,8 +192,8 @@ quint64 hashText(QStringView text)
 // has more lines than a scan would cost.
 constexpr int kScansBeforeIndex = 4;
 constexpr qsizetype kLinesWithoutIndex = 16;
-// From this many lines (a megabyte of line table) a section's table is
-// large enough for huge pages.
+// From this many lines (three quarters of a megabyte of line table) a
+// section's table is large enough for huge pages.
 constexpr qsizetype kLinesOnHugePages = 32768;
 
 bool readWholeNumber(const QString &text, int *value)
@@ -420,14 +420,16 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
         const qsizetype eq = line.indexOf('=');
         const QByteArrayView key = eq < 0 ? line : trimBytes(line.first(eq), false, true);
         const QByteArrayView value = eq < 0 ? line.sliced(line.size()) : trimBytes(line.sliced(eq + 1), true, false);
+        constexpr qsizetype kFar = std::numeric_limits<quint32>::max();
         if (!keep || key.size() > std::numeric_limits<qint32>::max() ||
-            value.size() > std::numeric_limits<qint32>::max()) {
+            value.size() > std::numeric_limits<qint32>::max() || key.data() - base > kFar ||
+            value.data() - key.data() > kFar) {
             appendLine(*current, decodePart(key, utf8), decodePart(value, utf8));
             continue;
         }
         Line entry;
-        entry.keyAt = key.data() - base;
-        entry.valueAt = value.data() - base;
+        entry.keyAt = quint32(key.data() - base);
+        entry.valueGap = quint32(value.data() - key.data());
         entry.keyLength = qint32(key.size());
         entry.valueLength = qint32(value.size());
         entry.flags = quint8((utf8 ? 0 : Windows1252) | (isAscii(key) ? AsciiKey : 0));
@@ -507,7 +509,7 @@ QByteArrayView IniFile::keyBytes(const Line &line) const
 
 QByteArrayView IniFile::valueBytes(const Line &line) const
 {
-    return QByteArrayView(m_bytes.constData() + line.valueAt, line.valueLength);
+    return QByteArrayView(m_bytes.constData() + line.keyAt + line.valueGap, line.valueLength);
 }
 
 QString IniFile::lineKey(const Section &section, const Line &line) const
@@ -674,7 +676,7 @@ qsizetype IniFile::findLine(const Section &section, const QString &key) const
 void IniFile::appendLine(Section &section, const QString &key, const QString &value)
 {
     Line line;
-    line.keyAt = section.owned.size();
+    line.keyAt = quint32(section.owned.size());
     line.flags = Owned;
     section.owned.append(key);
     section.owned.append(value);
@@ -738,7 +740,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // the line read keeps its key and place and gets the new value
     const QString lineName = lineKey(s, s.lines.at(at));
     Line &line = s.lines[at];
-    line.keyAt = s.owned.size();
+    line.keyAt = quint32(s.owned.size());
     line.flags = quint8((line.flags & ~(Windows1252 | AsciiKey)) | Owned);
     s.owned.append(lineName);
     s.owned.append(singleLine(value));
@@ -881,7 +883,7 @@ void IniFile::writeFirst(const QString &section, const QString &key, const QStri
     lines.reserve(s.lines.size() + 1);
     adviseHugePages(lines.constData(), lines.capacity() * qsizetype(sizeof(Line)));
     Line first;
-    first.keyAt = s.owned.size();
+    first.keyAt = quint32(s.owned.size());
     first.flags = Owned;
     s.owned.append(name);
     s.owned.append(singleLine(value));
@@ -1023,9 +1025,10 @@ QList<QByteArrayView> IniFile::utf8Pieces(QByteArray *encoded) const
                 });
                 continue;
             }
-            const qsizetype keyEnd = line.keyAt + line.keyLength;
-            const qsizetype valueEnd = line.valueAt + line.valueLength;
-            const bool asWritten = line.valueAt == keyEnd + 1 && base[keyEnd] == '=' && valueEnd + 2 <= readSize &&
+            const qsizetype keyEnd = qsizetype(line.keyAt) + line.keyLength;
+            const qsizetype valueAt = qsizetype(line.keyAt) + line.valueGap;
+            const qsizetype valueEnd = valueAt + line.valueLength;
+            const bool asWritten = valueAt == keyEnd + 1 && base[keyEnd] == '=' && valueEnd + 2 <= readSize &&
                                    base[valueEnd] == '\r' && base[valueEnd + 1] == '\n';
             if (asWritten) {
                 add(true, line.keyAt, valueEnd + 2 - line.keyAt);
@@ -1033,7 +1036,7 @@ QList<QByteArrayView> IniFile::utf8Pieces(QByteArray *encoded) const
             }
             add(true, line.keyAt, line.keyLength);
             addEncoded([&] { encoded->append('='); });
-            add(true, line.valueAt, line.valueLength);
+            add(true, valueAt, line.valueLength);
             addEncoded([&] { encoded->append("\r\n"); });
         }
         addEncoded([&] { encoded->append("\r\n"); });

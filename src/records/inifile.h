@@ -105,8 +105,11 @@ private:
     // section's `owned` list, the key at `keyAt` and the value after it.
     struct Line final
     {
-        qsizetype keyAt = 0;
-        qsizetype valueAt = 0;
+        // offsets in the bytes of up to 4 GiB (a line beyond holds its
+        // strings), so that a record takes 24 bytes
+        quint32 keyAt = 0;
+        // where the value stands, counted from `keyAt`
+        quint32 valueGap = 0;
         qint32 keyLength = 0;
         qint32 valueLength = 0;
         // the next line with the same folded key, -1 when none (only while
@@ -117,6 +120,7 @@ private:
         // bytes, so that a scan compares few keys
         quint16 tag = 0;
     };
+    static_assert(sizeof(Line) == 24);
     enum LineFlag : quint8
     {
         // deleted; dropped when the section is compacted
