@@ -23,6 +23,10 @@ QString exponentForm(double number, int digits)
 {
     // 1.234567890e+10 -> 1,23456789E10
     QString text = QString::number(number, 'e', digits - 1);
+    // Near the largest double the rounded mantissa can name a number beyond
+    // it (1,797693135E308): no reader could take that text back.
+    if (!std::isfinite(text.toDouble()))
+        return QString();
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     QString mantissa = text.left(e);
     const int exponent = text.mid(e + 1).toInt();

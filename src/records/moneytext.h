@@ -22,7 +22,8 @@ Money moneytext(const QString &text, double number = 0);
 // The money text of a number: rounded at the second decimal (half away from
 // zero) and to ten significant digits; a number of more than ten integer
 // digits comes out in exponent form ("1,23456789E10"), which moneytext reads
-// back. Empty when the number cannot be formatted. The short money text of
+// back. Empty when the number cannot be formatted, or when its rounded text
+// would name a number beyond the largest double. The short money text of
 // the status figures is the same with eight significant digits.
 QString formatmoney(double number, int digits = 10);
 

@@ -216,6 +216,15 @@ private Q_SLOTS:
         QTest::newRow("overflow") << QStringLiteral("1e400") << 0.0 << 1.0 << QStringLiteral("1,00") << false;
         QTest::newRow("number not formattable") << QString() << std::numeric_limits<double>::infinity() << 1.0
                                                 << QStringLiteral("1,00") << false;
+        // the largest doubles round at ten digits to a text beyond every double
+        QTest::newRow("largest double") << QString() << std::numeric_limits<double>::max() << 1.0
+                                        << QStringLiteral("1,00") << false;
+        QTest::newRow("most negative double")
+            << QString() << std::numeric_limits<double>::lowest() << 1.0 << QStringLiteral("1,00") << false;
+        QTest::newRow("typed just below the largest double")
+            << QStringLiteral("1,7976931348E308") << 0.0 << 1.0 << QStringLiteral("1,00") << false;
+        QTest::newRow("largest that reads back") << QStringLiteral("1,797693134E308") << 0.0 << 1.797693134e308
+                                                 << QStringLiteral("1,797693134E308") << true;
     }
     void moneytext_numberAndText()
     {
