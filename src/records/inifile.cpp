@@ -804,6 +804,17 @@ QStringList IniFile::readSectionValues(const QString &section) const
 void IniFile::forEachLine(const QString &section,
                           const std::function<bool(QStringView key, QStringView value)> &visit) const
 {
+    visitLines(section, true, visit);
+}
+
+void IniFile::forEachKey(const QString &section, const std::function<bool(QStringView key)> &visit) const
+{
+    visitLines(section, false, [&visit](QStringView key, QStringView) { return visit(key); });
+}
+
+void IniFile::visitLines(const QString &section, bool withValues,
+                         const std::function<bool(QStringView key, QStringView value)> &visit) const
+{
     const Section *s = findSection(section);
     if (!s)
         return;
@@ -813,34 +824,15 @@ void IniFile::forEachLine(const QString &section,
         if (line.flags & Removed)
             continue;
         if (line.flags & Owned) {
-            if (!visit(s->owned.at(line.keyAt), s->owned.at(line.keyAt + 1)))
+            if (!visit(s->owned.at(line.keyAt), withValues ? QStringView(s->owned.at(line.keyAt + 1)) : QStringView()))
                 return;
             continue;
         }
         const bool utf8 = !(line.flags & Windows1252);
         decodeInto(key, keyBytes(line), utf8);
-        decodeInto(value, valueBytes(line), utf8);
+        if (withValues)
+            decodeInto(value, valueBytes(line), utf8);
         if (!visit(key, value))
-            return;
-    }
-}
-
-void IniFile::forEachKey(const QString &section, const std::function<bool(QStringView key)> &visit) const
-{
-    const Section *s = findSection(section);
-    if (!s)
-        return;
-    QString key;
-    for (const Line &line : s->lines) {
-        if (line.flags & Removed)
-            continue;
-        if (line.flags & Owned) {
-            if (!visit(s->owned.at(line.keyAt)))
-                return;
-            continue;
-        }
-        decodeInto(key, keyBytes(line), !(line.flags & Windows1252));
-        if (!visit(key))
             return;
     }
 }
@@ -905,12 +897,12 @@ void IniFile::writeFirst(const QString &section, const QString &key, const QStri
 
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
+    // nothing to delete changes nothing, so a copy kept by a read cache stays
+    const Section *found = std::as_const(*this).findSection(section);
+    if (!found || findLine(*found, key) < 0)
+        return;
     Section *s = findSection(section);
-    if (!s)
-        return;
     const qsizetype first = findLine(*s, key);
-    if (first < 0)
-        return;
     const auto remove = [s](qsizetype at) {
         Line &line = s->lines[at];
         line.flags |= Removed;

@@ -178,6 +178,10 @@ private:
     // object, which would make the change copy the tables.
     void beforeChange();
 
+    // forEachLine and forEachKey: without `withValues` the values stay
+    // undecoded and visit gets empty ones.
+    void visitLines(const QString &section, bool withValues,
+                    const std::function<bool(QStringView key, QStringView value)> &visit) const;
     QByteArrayView keyBytes(const Line &line) const;
     QByteArrayView valueBytes(const Line &line) const;
     QString lineKey(const Section &section, const Line &line) const;

@@ -69,6 +69,30 @@ private Q_SLOTS:
         QCOMPARE(whole.readString(QStringLiteral("Status"), QStringLiteral("aktiv"), QString()), QStringLiteral("2"));
     }
 
+    // A copy about to change makes the cache let go of the object it shares
+    // tables with; deleting a key that is not there changes nothing.
+    void letsGoOfItsCopyBeforeAChangeOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        testfiles::writebytes(path, "[S]\r\nk=1\r\n");
+        const ProjectReadCache cache;
+        IniFile file = IniFile::openProject(path);
+        const std::optional<FileIdentity> identity = fileidentity(path);
+        QVERIFY(identity);
+        QVERIFY(cache.find(path, *identity));
+
+        file.deleteKey(QStringLiteral("S"), QStringLiteral("fehlt"));
+        file.deleteKey(QStringLiteral("fehlt"), QStringLiteral("k"));
+        QVERIFY(cache.find(path, *identity));
+
+        file.deleteKey(QStringLiteral("S"), QStringLiteral("K"));
+        QVERIFY(!cache.find(path, *identity));
+        QVERIFY(!file.valueExists(QStringLiteral("S"), QStringLiteral("k")));
+        QCOMPARE(IniFile::openProject(path).readString(QStringLiteral("S"), QStringLiteral("k"), QString()),
+                 QStringLiteral("1"));
+    }
+
     // a file that is not there is no file to keep: once written it is read
     void keepsNoMissingFile()
     {
