@@ -98,6 +98,18 @@ struct InvoiceSums final
 // The cost of a section's line, by the line's number in file order.
 using NumberedCost = std::pair<qsizetype, double>;
 
+// Evaluates a section's line, joined into `line` (a buffer kept from line
+// to line); the line reads as joined again afterwards, the evaluator's
+// fields still pointing into it.
+void evaluateLine(EntryEvaluator &evaluator, QString &line, QStringView key, QStringView value)
+{
+    line.resize(0);
+    line.append(key).append(u'=').append(value);
+    const qsizetype equals = line.indexOf(u'=');
+    evaluator.read(line);
+    line[equals] = u'=';
+}
+
 // The costs of a section's first `count` lines, evaluated again: the first
 // pass summed them while the section still looked in order.
 QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &section, qsizetype count, int unit,
@@ -110,9 +122,7 @@ QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &
     project.forEachLine(section, [&](QStringView key, QStringView value) {
         if (number == count)
             return false;
-        line.resize(0);
-        line.append(key).append(u'=').append(value);
-        again.read(line);
+        evaluateLine(again, line, key, value);
         if (again.hasCost())
             costs.append({number, amountnumber(again.product())});
         ++number;
@@ -197,14 +207,11 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
     project.forEachLine(section, [&](QStringView key, QStringView value) {
         if (!evaluator)
             evaluator.emplace(unit, categoryItems, platform.now());
-        line.resize(0);
-        line.append(key).append(u'=').append(value);
+        evaluateLine(*evaluator, line, key, value);
         if (sorted && entrylineless(line, previous)) {
             sorted = false;
             firstUnsorted = number;
         }
-        const qsizetype equals = line.indexOf(u'=');
-        evaluator->read(line);
         const double minutes = double(evaluator->minutes());
         if (evaluator->billable()) {
             sums.billableMinutes += minutes;
@@ -220,7 +227,6 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         }
         ++sums.count;
         ++number;
-        line[equals] = u'=';
         std::swap(line, previous);
         return true;
     });
