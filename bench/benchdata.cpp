@@ -8,9 +8,9 @@
 
 namespace benchdata {
 
-QStringList entryfields(int n)
+QStringList entryFields(int n)
 {
-    QStringList fields{entrystamp(n + 1),
+    QStringList fields{entryStamp(n + 1),
                        n % 3 == 0 ? QString() : QString(QChar(u'A' + n % 7)),
                        n % 5 == 0 ? QStringLiteral("-1") : QStringLiteral("0"),
                        n % 4 == 0 ? QStringLiteral("12,50") : QString(),
@@ -22,26 +22,26 @@ QStringList entryfields(int n)
     return fields;
 }
 
-QString entrystamp(int n)
+QString entryStamp(int n)
 {
     const QDateTime start(QDate(2024, 1, 2), QTime(8, 0, 0));
     return start.addSecs(qint64(n) * 37 * 60).toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
-QString entrylines(int first, int count)
+QString entryLines(int first, int count)
 {
     QString lines;
     for (int n = first; n < first + count; ++n)
-        lines += entrystamp(n) + QLatin1Char('=') + records::encodelisttext(entryfields(n)) + QStringLiteral("\r\n");
+        lines += entryStamp(n) + QLatin1Char('=') + records::encodeListText(entryFields(n)) + QStringLiteral("\r\n");
     return lines;
 }
 
-QString projecttext(const QString &name, int entries)
+QString projectText(const QString &name, int entries)
 {
-    return projectwithlines(name, entrylines(0, entries));
+    return projectWithLines(name, entryLines(0, entries));
 }
 
-QString projectwithlines(const QString &name, const QString &lines)
+QString projectWithLines(const QString &name, const QString &lines)
 {
     QString text;
     text += QStringLiteral("[Projektdaten]\r\n");
@@ -56,14 +56,14 @@ QString projectwithlines(const QString &name, const QString &lines)
     return text;
 }
 
-QByteArray projectbytes(const QString &text)
+QByteArray projectBytes(const QString &text)
 {
     QByteArray bytes;
-    records::encodetext(text, records::TextEncoding::Utf8Bom, &bytes);
+    records::encodeText(text, records::TextEncoding::Utf8Bom, &bytes);
     return bytes;
 }
 
-bool writefile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();

@@ -10,22 +10,22 @@ namespace benchdata {
 
 // The entry field list of the n-th entry: stop, category, flag, cost, count
 // and two or three paragraphs, some with blanks, commas and quotes.
-QStringList entryfields(int n);
+QStringList entryFields(int n);
 // The start stamp of the n-th entry, one entry every 37 minutes from 2024.
-QString entrystamp(int n);
+QString entryStamp(int n);
 // The key lines of the entries first … first + count - 1, each "stamp=value"
 // and CR LF, as they stand in "Erfasst".
-QString entrylines(int first, int count);
+QString entryLines(int first, int count);
 // A project file's text (without byte-order mark, CR LF) with `entries`
 // entries in "Erfasst" and the usual master data.
-QString projecttext(const QString &name, int entries);
-// The same with the given lines (from entrylines) as the body of "Erfasst",
+QString projectText(const QString &name, int entries);
+// The same with the given lines (from entryLines) as the body of "Erfasst",
 // for callers that put the same entries into many files.
-QString projectwithlines(const QString &name, const QString &lines);
+QString projectWithLines(const QString &name, const QString &lines);
 // The bytes of a project file as the program writes it: UTF-8 with
 // byte-order mark.
-QByteArray projectbytes(const QString &text);
+QByteArray projectBytes(const QString &text);
 // Writes bytes to a new file at path; false when that fails.
-bool writefile(const QString &path, const QByteArray &bytes);
+bool writeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace benchdata

@@ -22,7 +22,7 @@ namespace {
 constexpr int kCosts = 2000;
 
 // QPdfWriter needs a GUI application; the benchmarks run without a display.
-void ensureapplication()
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "horalis_bench";
@@ -36,7 +36,7 @@ void ensureapplication()
 
 // The project file's entry section: every entry a cost, the categories A–E
 // in turn, texts of one to three paragraphs.
-QString costentries()
+QString costEntries()
 {
     QString text = QStringLiteral("[Erfasst]\n");
     const QDateTime first(QDate(2024, 1, 1), QTime(8, 0));
@@ -56,12 +56,12 @@ QString costentries()
 
 void BM_ExpensesPdf(benchmark::State &state)
 {
-    ensureapplication();
+    ensureApplication();
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("Ausgabe"));
     const records::IniFile config =
         records::IniFile::fromText(QStringLiteral("[Rechnung]\nfont=Arial\n"), records::TextEncoding::Utf8Bom);
-    const records::ProjectFile project(records::IniFile::fromText(costentries(), records::TextEncoding::Utf8Bom));
+    const records::ProjectFile project(records::IniFile::fromText(costEntries(), records::TextEncoding::Utf8Bom));
     documents::DocumentInput input;
     input.programFolder = dir.path();
     input.appTitle = QStringLiteral("Horalis");
@@ -85,13 +85,13 @@ void BM_ExpensesPdf(benchmark::State &state)
     int pages = 0;
     for (auto _ : state) {
         const documents::ReportCheck check =
-            documents::checkreport(documents::ReportKind::Expenses, input, project, config, {}, silent);
+            documents::checkReport(documents::ReportKind::Expenses, input, project, config, {}, silent);
         if (!check.plan) {
             state.SkipWithError("no plan");
             return;
         }
-        documents::ReportDocument document = documents::buildexpensesreport(input, *check.plan, config, canvases);
-        if (!document.canvas || documents::savedocument(*document.canvas, document.path)) {
+        documents::ReportDocument document = documents::buildExpensesReport(input, *check.plan, config, canvases);
+        if (!document.canvas || documents::saveDocument(*document.canvas, document.path)) {
             state.SkipWithError("not saved");
             return;
         }

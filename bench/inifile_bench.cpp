@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kEntries = 5000;
 
-QString writefixture(const QTemporaryDir &dir)
+QString writeFixture(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("Grosses_Projekt.ini"));
     QByteArray bytes;
-    records::encodetext(benchdata::projecttext(QStringLiteral("Grosses Projekt"), kEntries),
+    records::encodeText(benchdata::projectText(QStringLiteral("Grosses Projekt"), kEntries),
                         records::TextEncoding::Utf8Bom, &bytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -28,7 +28,7 @@ QString writefixture(const QTemporaryDir &dir)
 void BM_ProjectFileRead(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writefixture(dir);
+    const QString path = writeFixture(dir);
     if (path.isEmpty()) {
         state.SkipWithError("cannot write the project file");
         return;
@@ -44,7 +44,7 @@ BENCHMARK(BM_ProjectFileRead)->Unit(benchmark::kMillisecond);
 void BM_ProjectFileWrite(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writefixture(dir);
+    const QString path = writeFixture(dir);
     if (path.isEmpty()) {
         state.SkipWithError("cannot write the project file");
         return;
@@ -53,7 +53,7 @@ void BM_ProjectFileWrite(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         // a save changes one key and writes the whole file back
-        ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), benchdata::entrystamp(kEntries + ++n));
+        ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), benchdata::entryStamp(kEntries + ++n));
         if (!ini.updateFile()) {
             state.SkipWithError("cannot write back the project file");
             return;
@@ -65,7 +65,7 @@ BENCHMARK(BM_ProjectFileWrite)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectFileParse(benchmark::State &state)
 {
-    const QString text = benchdata::projecttext(QStringLiteral("Grosses Projekt"), kEntries);
+    const QString text = benchdata::projectText(QStringLiteral("Grosses Projekt"), kEntries);
     for (auto _ : state) {
         const records::IniFile ini = records::IniFile::fromText(text, records::TextEncoding::Utf8Bom);
         benchmark::DoNotOptimize(ini.sections().size());
@@ -78,7 +78,7 @@ BENCHMARK(BM_ProjectFileParse)->Unit(benchmark::kMillisecond);
 void BM_ProjectFileVisit(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writefixture(dir);
+    const QString path = writeFixture(dir);
     if (path.isEmpty()) {
         state.SkipWithError("cannot write the project file");
         return;

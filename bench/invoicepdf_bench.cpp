@@ -31,7 +31,7 @@ constexpr int kPositions = 1000;
 constexpr double kDots = 7.5;
 
 // QPdfWriter needs a GUI application; the benchmarks run without a display.
-void ensureapplication()
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "horalis_bench";
@@ -43,7 +43,7 @@ void ensureapplication()
     }
 }
 
-QStringList invoiceentries()
+QStringList invoiceEntries()
 {
     QStringList entries;
     for (int i = 0; i < kPositions; ++i) {
@@ -52,7 +52,7 @@ QStringList invoiceentries()
         if (i % 3 == 0)
             text += QStringLiteral("\nOffene Punkte: Schnittstelle zur Buchhaltung, Berichte\nNächster Termin folgt");
         const bool cost = i % 5 == 0;
-        entries.append(records::encodelisttext(
+        entries.append(records::encodeListText(
             {QString(), QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
              QString::number(15 * (i % 8 + 1)), QStringLiteral("0"), cost ? QStringLiteral("12,50") : QString(),
              cost ? QStringLiteral("2") : QString(), cost ? QStringLiteral("25") : QStringLiteral("0,00"), text}));
@@ -67,9 +67,9 @@ public:
     InvoiceLayout()
         : config(
               records::IniFile::fromText(QStringLiteral("[Rechnung]\nfont=Arial\n"), records::TextEncoding::Utf8Bom)),
-          frame(documents::framesettings(config, QStringLiteral("Arial"), QStringLiteral("Erika Muster|Beratung"))),
-          letterhead(documents::letterheadsettings(config, QString())), texts(documents::positionstexts(config)),
-          entries(invoiceentries())
+          frame(documents::frameSettings(config, QStringLiteral("Arial"), QStringLiteral("Erika Muster|Beratung"))),
+          letterhead(documents::letterheadSettings(config, QString())), texts(documents::positionsTexts(config)),
+          entries(invoiceEntries())
     {
     }
 
@@ -80,15 +80,15 @@ public:
         if (auto failure = documents::letterhead(writer, frame, letterhead))
             return failure;
         writer.setFont(frame.family, 10, false);
-        writer.textbox(25, 52, 80, documents::Alignment::Left,
+        writer.textBox(25, 52, 80, documents::Alignment::Left,
                        QStringLiteral("Firma Beispiel\nHerrn Max Kunde\nWeg 2\n54321 Kundenort"));
         writer.setFont(frame.family, 9, false);
-        writer.textbox(100, 80, 91, documents::Alignment::Right, QStringLiteral("Ort, den 12.03.2024"));
+        writer.textBox(100, 80, 91, documents::Alignment::Right, QStringLiteral("Ort, den 12.03.2024"));
         writer.setFont(frame.family, 9, true);
-        writer.textbox(20, 90, 140, documents::Alignment::Left, QStringLiteral("Rechnung 2024035"));
+        writer.textBox(20, 90, 140, documents::Alignment::Left, QStringLiteral("Rechnung 2024035"));
         writer.setFont(frame.family, 9, false);
         const int salutation =
-            writer.textbox(20, 102, 150, documents::Alignment::Left, QStringLiteral("Sehr geehrte Damen und Herren,"));
+            writer.textBox(20, 102, 150, documents::Alignment::Left, QStringLiteral("Sehr geehrte Damen und Herren,"));
         documents::PositionsOptions options;
         options.rate = 95;
         documents::PositionsTable table(pages, texts, options);
@@ -103,7 +103,7 @@ public:
     QStringList entries;
 };
 
-QFont pdffont(const QString &family, double points, bool bold)
+QFont pdfFont(const QString &family, double points, bool bold)
 {
     QFont font(family);
     font.setPointSizeF(points);
@@ -146,7 +146,7 @@ public:
     void setFont(const QString &family, double points, bool bold) override
     {
         m_measure.setFont(family, points, bold);
-        const QFont font = pdffont(family, points, bold);
+        const QFont font = pdfFont(family, points, bold);
         m_font = int(fonts.indexOf(font));
         if (m_font < 0) {
             m_font = int(fonts.size());
@@ -158,7 +158,7 @@ public:
     {
         const QFontMetricsF metrics(fonts.at(m_font), m_device.get());
         const QList<documents::WrappedLine> lines =
-            documents::wraptext(placement.text, placement.box.width(), DeviceWidth(metrics));
+            documents::wrapText(placement.text, placement.box.width(), DeviceWidth(metrics));
         double baseline = placement.topLeft.y() + metrics.ascent() / kDots;
         for (const documents::WrappedLine &line : lines) {
             double x = placement.topLeft.x();
@@ -198,7 +198,7 @@ public:
     }
 };
 
-documents::DocumentInfo invoiceinfo()
+documents::DocumentInfo invoiceInfo()
 {
     return documents::DocumentInfo{QStringLiteral("Mein Projekt"), QStringLiteral("horalis"), QStringLiteral("horalis"),
                                    QStringLiteral("Rechnung 2024035"), QDateTime(QDate(2024, 3, 12), QTime(10, 30))};
@@ -206,20 +206,20 @@ documents::DocumentInfo invoiceinfo()
 
 void BM_InvoicePdf(benchmark::State &state)
 {
-    ensureapplication();
+    ensureApplication();
     const InvoiceLayout layout;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Rechnung 2024035-Mein Projekt.pdf"));
     int pages = 0;
     for (auto _ : state) {
         platform::PdfCanvasMaker maker;
-        documents::TwoPasses passes = documents::runtwopasses(maker, layout.frame, std::cref(layout));
+        documents::TwoPasses passes = documents::runTwoPasses(maker, layout.frame, std::cref(layout));
         if (passes.failure || !passes.canvas) {
             state.SkipWithError("the layout failed");
             return;
         }
-        passes.canvas->setDocumentInfo(invoiceinfo());
-        if (documents::savedocument(*passes.canvas, path)) {
+        passes.canvas->setDocumentInfo(invoiceInfo());
+        if (documents::saveDocument(*passes.canvas, path)) {
             state.SkipWithError("the save failed");
             return;
         }
@@ -232,11 +232,11 @@ BENCHMARK(BM_InvoicePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InvoicePdfGlyphsOnly(benchmark::State &state)
 {
-    ensureapplication();
+    ensureApplication();
     // the glyph runs of the same invoice, laid out once before the timing
     const InvoiceLayout layout;
     CaptureMaker capture;
-    documents::TwoPasses passes = documents::runtwopasses(capture, layout.frame, std::cref(layout));
+    documents::TwoPasses passes = documents::runTwoPasses(capture, layout.frame, std::cref(layout));
     const auto *captured = dynamic_cast<CaptureCanvas *>(passes.canvas.get());
     if (passes.failure || !captured) {
         state.SkipWithError("the layout failed");

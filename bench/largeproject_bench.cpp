@@ -25,9 +25,9 @@ class LargeProject final
 public:
     LargeProject()
         : path(dir.filePath(QStringLiteral("Grosses_Projekt.ini"))),
-          bytes(benchdata::projectbytes(benchdata::projecttext(QStringLiteral("Grosses Projekt"), kEntries)))
+          bytes(benchdata::projectBytes(benchdata::projectText(QStringLiteral("Grosses Projekt"), kEntries)))
     {
-        ok = dir.isValid() && benchdata::writefile(path, bytes);
+        ok = dir.isValid() && benchdata::writeFile(path, bytes);
     }
 
     QTemporaryDir dir;
@@ -36,7 +36,7 @@ public:
     bool ok = false;
 };
 
-const LargeProject &largeproject()
+const LargeProject &largeProject()
 {
     static const LargeProject project;
     return project;
@@ -50,7 +50,7 @@ struct InihSection final
     std::vector<std::pair<std::string, std::string>> lines;
 };
 
-int keepline(void *user, const char *section, const char *name, const char *value)
+int keepLine(void *user, const char *section, const char *name, const char *value)
 {
     auto *sections = static_cast<std::vector<InihSection> *>(user);
     if (sections->empty() || sections->back().name != section)
@@ -62,7 +62,7 @@ int keepline(void *user, const char *section, const char *name, const char *valu
 // True when inih and IniFile read the same entries from the file, so that
 // the two loads compare like with like (a line too long for inih's buffer
 // would be split by it and show up here).
-bool sameentries(const std::vector<InihSection> &sections, const records::IniFile &ini)
+bool sameEntries(const std::vector<InihSection> &sections, const records::IniFile &ini)
 {
     const QStringList lines = ini.readSectionValues(records::keys::erfasst);
     for (const InihSection &section : sections) {
@@ -82,7 +82,7 @@ bool sameentries(const std::vector<InihSection> &sections, const records::IniFil
 
 void BM_LargeProjectLoad(benchmark::State &state)
 {
-    const LargeProject &project = largeproject();
+    const LargeProject &project = largeProject();
     if (!project.ok) {
         state.SkipWithError("cannot write the project file");
         return;
@@ -102,21 +102,21 @@ BENCHMARK(BM_LargeProjectLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LargeProjectLoadInih(benchmark::State &state)
 {
-    const LargeProject &project = largeproject();
+    const LargeProject &project = largeProject();
     if (!project.ok) {
         state.SkipWithError("cannot write the project file");
         return;
     }
     const QByteArray fileName = QFile::encodeName(project.path);
     std::vector<InihSection> check;
-    if (ini_parse(fileName.constData(), keepline, &check) != 0 ||
-        !sameentries(check, records::IniFile::openProject(project.path))) {
+    if (ini_parse(fileName.constData(), keepLine, &check) != 0 ||
+        !sameEntries(check, records::IniFile::openProject(project.path))) {
         state.SkipWithError("inih did not read the same entries as IniFile");
         return;
     }
     for (auto _ : state) {
         std::vector<InihSection> sections;
-        if (ini_parse(fileName.constData(), keepline, &sections) != 0) {
+        if (ini_parse(fileName.constData(), keepLine, &sections) != 0) {
             state.SkipWithError("inih could not parse the project file");
             return;
         }
@@ -129,9 +129,9 @@ BENCHMARK(BM_LargeProjectLoadInih)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_LargeProjectSave(benchmark::State &state)
 {
-    const LargeProject &project = largeproject();
+    const LargeProject &project = largeProject();
     const QString path = project.dir.filePath(QStringLiteral("Gespeichert.ini"));
-    if (!project.ok || !benchdata::writefile(path, project.bytes)) {
+    if (!project.ok || !benchdata::writeFile(path, project.bytes)) {
         state.SkipWithError("cannot write the project file");
         return;
     }
@@ -139,7 +139,7 @@ void BM_LargeProjectSave(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         // a save changes one key and writes the whole file back
-        ini.writeString(records::keys::status, records::keys::active, benchdata::entrystamp(kEntries + ++n));
+        ini.writeString(records::keys::status, records::keys::active, benchdata::entryStamp(kEntries + ++n));
         if (!ini.updateFile()) {
             state.SkipWithError("cannot write back the project file");
             return;
@@ -154,7 +154,7 @@ BENCHMARK(BM_LargeProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 // building the text or encoding it.
 void BM_LargeProjectSaveBytesOnly(benchmark::State &state)
 {
-    const LargeProject &project = largeproject();
+    const LargeProject &project = largeProject();
     const QString path = project.dir.filePath(QStringLiteral("Nur_Bytes.ini"));
     if (!project.ok) {
         state.SkipWithError("cannot write the project file");

@@ -14,10 +14,10 @@ void BM_ListTextEncode(benchmark::State &state)
 {
     QList<QStringList> lists;
     for (int n = 0; n < kValues; ++n)
-        lists.append(benchdata::entryfields(n));
+        lists.append(benchdata::entryFields(n));
     for (auto _ : state) {
         for (const QStringList &fields : std::as_const(lists))
-            benchmark::DoNotOptimize(records::encodelisttext(fields));
+            benchmark::DoNotOptimize(records::encodeListText(fields));
     }
     state.SetItemsProcessed(state.iterations() * kValues);
 }
@@ -27,10 +27,10 @@ void BM_ListTextDecode(benchmark::State &state)
 {
     QStringList values;
     for (int n = 0; n < kValues; ++n)
-        values.append(records::encodelisttext(benchdata::entryfields(n)));
+        values.append(records::encodeListText(benchdata::entryFields(n)));
     for (auto _ : state) {
         for (const QString &value : std::as_const(values))
-            benchmark::DoNotOptimize(records::decodelisttext(value));
+            benchmark::DoNotOptimize(records::decodeListText(value));
     }
     state.SetItemsProcessed(state.iterations() * kValues);
 }

@@ -17,18 +17,18 @@ namespace {
 constexpr int kProjects = 200;
 constexpr int kEntriesEach = 50;
 
-bool writeprojects(const records::DataFolder &folder)
+bool writeProjects(const records::DataFolder &folder)
 {
     if (!QDir().mkpath(folder.projectsFolder()))
         return false;
     for (int p = 0; p < kProjects; ++p) {
         const QString name = QStringLiteral("Projekt ") + QString::number(p);
-        QString text = benchdata::projecttext(name, kEntriesEach);
+        QString text = benchdata::projectText(name, kEntriesEach);
         if (p % 10 == 0)
             text +=
-                QStringLiteral("[Status]\r\nActive=") + benchdata::entrystamp(kEntriesEach) + QStringLiteral("\r\n");
+                QStringLiteral("[Status]\r\nActive=") + benchdata::entryStamp(kEntriesEach) + QStringLiteral("\r\n");
         QByteArray bytes;
-        records::encodetext(text, records::TextEncoding::Utf8Bom, &bytes);
+        records::encodeText(text, records::TextEncoding::Utf8Bom, &bytes);
         QFile file(folder.projectsFolder() + QStringLiteral("Projekt_") + QString::number(p) + QStringLiteral(".ini"));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
@@ -40,13 +40,13 @@ void BM_ProjectScan(benchmark::State &state)
 {
     QTemporaryDir dir;
     const records::DataFolder folder(dir.path());
-    if (!writeprojects(folder)) {
+    if (!writeProjects(folder)) {
         state.SkipWithError("cannot write the project files");
         return;
     }
     const QDateTime now(QDate(2024, 3, 11), QTime(9, 15, 0));
     for (auto _ : state) {
-        const records::ProjectScan scan = records::scanprojects(folder, false, QString(), now);
+        const records::ProjectScan scan = records::scanProjects(folder, false, QString(), now);
         if (scan.items.size() != kProjects || scan.runningCount != kProjects / 10) {
             state.SkipWithError("the scan did not list every project");
             return;

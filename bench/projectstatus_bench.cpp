@@ -48,15 +48,15 @@ const QStringList kCategoryItems{
     QStringLiteral("G: Sonstiges"),
 };
 
-QString invoicetitle(int invoice)
+QString invoiceTitle(int invoice)
 {
     return QStringLiteral("Rechnung 2024") + QStringLiteral("%1").arg(invoice + 1, 3, 10, QLatin1Char('0'));
 }
 
 // The invoice is dated the day after its last entry.
-QString invoicedate(int invoice)
+QString invoiceDate(int invoice)
 {
-    const QString stamp = benchdata::entrystamp((invoice + 1) * kEntriesPerInvoice);
+    const QString stamp = benchdata::entryStamp((invoice + 1) * kEntriesPerInvoice);
     return QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"))
         .addDays(1)
         .toString(QStringLiteral("dd.MM.yyyy"));
@@ -65,32 +65,32 @@ QString invoicedate(int invoice)
 // The project file as the program leaves it after 20 invoices: master data
 // with the document list, the open entries, then each invoice's archive
 // section followed by its data section, in the order invoicing appends them.
-QString statustext()
+QString statusText()
 {
     QStringList documents{QStringLiteral("Neue")};
     QString archive;
     for (int i = 0; i < kInvoices; ++i) {
-        const QString title = invoicetitle(i);
-        const QString item = title + QStringLiteral(" vom ") + invoicedate(i);
+        const QString title = invoiceTitle(i);
+        const QString item = title + QStringLiteral(" vom ") + invoiceDate(i);
         documents.append(item);
         archive += QLatin1Char('[') + item + QStringLiteral("]\r\n") +
-                   benchdata::entrylines(i * kEntriesPerInvoice, kEntriesPerInvoice) + QStringLiteral("\r\n");
+                   benchdata::entryLines(i * kEntriesPerInvoice, kEntriesPerInvoice) + QStringLiteral("\r\n");
         const bool fixed = i % kFixedEvery == kFixedEvery - 1;
         archive += QLatin1Char('[') + title + QStringLiteral("]\r\n");
         archive += fixed ? QStringLiteral("Satz=1.500,00\r\n") : QStringLiteral("Satz=85,00\r\n");
         archive += QStringLiteral("Teiler=") + QString::number(kInvoiceUnit) + QStringLiteral("\r\n");
         archive += fixed ? QStringLiteral("Fest=1\r\nSumme=1500\r\nNurZeit=1\r\n") : QStringLiteral("Fest=0\r\n");
-        archive += QStringLiteral("Datum=") + invoicedate(i) + QStringLiteral("\r\nErsatztitel=\r\n");
+        archive += QStringLiteral("Datum=") + invoiceDate(i) + QStringLiteral("\r\nErsatztitel=\r\n");
         archive += QStringLiteral("Kommentar=\"Wartung und Weiterentwicklung\"\r\n\r\n");
     }
     QString text =
-        benchdata::projectwithlines(QStringLiteral("Statusprojekt"), benchdata::entrylines(kFirstOpen, kOpenEntries));
+        benchdata::projectWithLines(QStringLiteral("Statusprojekt"), benchdata::entryLines(kFirstOpen, kOpenEntries));
     // billed by the minute, so that its total time is the intervals' sum
     text.replace(QStringLiteral("\r\nTeiler=2\r\n"), QStringLiteral("\r\nTeiler=0\r\n"));
     text.replace(QStringLiteral("\r\nBudget=5.000,00\r\n"), QStringLiteral("\r\nBudget=500.000,00\r\n"));
     const QString kommentar = QStringLiteral("\r\nKommentar=");
     text.insert(text.indexOf(kommentar) + 2,
-                QStringLiteral("Rechnung=") + records::encodelisttext(documents) + QStringLiteral("\r\n"));
+                QStringLiteral("Rechnung=") + records::encodeListText(documents) + QStringLiteral("\r\n"));
     return text + archive;
 }
 
@@ -98,10 +98,10 @@ QString statustext()
 // yyyy-mm.data, one line "inc <start> - <end> # <tag>" per interval. The
 // stamps are taken as UTC and timew runs with TZ=UTC, so the clock times
 // stay the same.
-bool writetimewdata(const QString &root)
+bool writeTimewData(const QString &root)
 {
     const QString dataFolder = root + QStringLiteral("/data/");
-    if (!QDir().mkpath(dataFolder) || !benchdata::writefile(root + QStringLiteral("/timewarrior.cfg"), {}))
+    if (!QDir().mkpath(dataFolder) || !benchdata::writeFile(root + QStringLiteral("/timewarrior.cfg"), {}))
         return false;
     // a QString result, not a string builder over the temporaries inside
     auto utc = [](const QString &stamp) -> QString {
@@ -111,12 +111,12 @@ bool writetimewdata(const QString &root)
     QByteArray lines;
     auto flush = [&]() {
         return month.isEmpty() ||
-               benchdata::writefile(
+               benchdata::writeFile(
                    dataFolder + month.left(4) + QLatin1Char('-') + month.mid(4) + QStringLiteral(".data"), lines);
     };
     for (int n = kFirstOpen; n < kFirstOpen + kOpenEntries; ++n) {
-        const QString start = benchdata::entrystamp(n);
-        const QString stop = benchdata::entryfields(n).first();
+        const QString start = benchdata::entryStamp(n);
+        const QString stop = benchdata::entryFields(n).first();
         if (start.left(6) != month) {
             if (!flush())
                 return false;
@@ -139,13 +139,13 @@ public:
           configPath(dir.filePath(QStringLiteral("hrconfig.ini"))),
           timewRoot(dir.filePath(QStringLiteral("timewarrior")))
     {
-        const QString text = statustext();
-        ok = dir.isValid() && benchdata::writefile(path, benchdata::projectbytes(text)) &&
-             benchdata::writefile(configPath, benchdata::projectbytes(QStringLiteral("[Allgemein]\r\n"))) &&
-             writetimewdata(timewRoot);
+        const QString text = statusText();
+        ok = dir.isValid() && benchdata::writeFile(path, benchdata::projectBytes(text)) &&
+             benchdata::writeFile(configPath, benchdata::projectBytes(QStringLiteral("[Allgemein]\r\n"))) &&
+             writeTimewData(timewRoot);
         for (int n = 0; n < kFirstOpen + kOpenEntries; ++n) {
             const qint64 minutes =
-                records::stampminutes(benchdata::entrystamp(n), benchdata::entryfields(n).first(), QDateTime());
+                records::stampminutes(benchdata::entryStamp(n), benchdata::entryFields(n).first(), QDateTime());
             if (n >= kFirstOpen)
                 totalMinutes += minutes;
             else // rounded up to the invoices' unit
@@ -162,7 +162,7 @@ public:
     bool ok = false;
 };
 
-const StatusData &statusdata()
+const StatusData &statusData()
 {
     static const StatusData data;
     return data;
@@ -170,7 +170,7 @@ const StatusData &statusdata()
 
 // The status of files already read, the project data tab's values taken
 // from the stored master data.
-evaluation::ProjectStatus statusofread(const records::IniFile &project, const records::IniFile &config,
+evaluation::ProjectStatus statusOfRead(const records::IniFile &project, const records::IniFile &config,
                                        platform::Platform &platform)
 {
     const QString projektdaten = QStringLiteral("Projektdaten");
@@ -178,19 +178,19 @@ evaluation::ProjectStatus statusofread(const records::IniFile &project, const re
     values.rate = project.readString(projektdaten, QStringLiteral("Satz"), QString());
     values.budget = project.readString(projektdaten, QStringLiteral("Budget"), QString());
     values.fixedPrice = project.readBool(projektdaten, QStringLiteral("Fest"), false);
-    values.unit = evaluation::teilerminutes(project.readInteger(projektdaten, QStringLiteral("Teiler"), 0));
+    values.unit = evaluation::teilerMinutes(project.readInteger(projektdaten, QStringLiteral("Teiler"), 0));
     values.timeOnly = project.readBool(projektdaten, QStringLiteral("NurZeit"), false);
     values.recordedOnly = project.readBool(projektdaten, QStringLiteral("Budgetkontrolle"), false);
-    values.documentItems = evaluation::storeddocumentitems(project);
-    return evaluation::projectstatus(values, project, config, kCategoryItems, platform);
+    values.documentItems = evaluation::storedDocumentItems(project);
+    return evaluation::projectStatus(values, project, config, kCategoryItems, platform);
 }
 
 // The status as the tab computes it on showing: both files read.
-evaluation::ProjectStatus computestatus(const StatusData &data, platform::Platform &platform)
+evaluation::ProjectStatus computeStatus(const StatusData &data, platform::Platform &platform)
 {
     const records::IniFile project = records::IniFile::openProject(data.path);
     const records::IniFile config = records::IniFile::openConfig(data.configPath);
-    return statusofread(project, config, platform);
+    return statusOfRead(project, config, platform);
 }
 
 // Whether the status counted every open entry and invoice, without a message.
@@ -205,7 +205,7 @@ bool countsEverything(const evaluation::ProjectStatus &status, const StatusData 
 
 void BM_ProjectStatus(benchmark::State &state)
 {
-    const StatusData &data = statusdata();
+    const StatusData &data = statusData();
     if (!data.ok) {
         state.SkipWithError("cannot write the project file");
         return;
@@ -214,14 +214,14 @@ void BM_ProjectStatus(benchmark::State &state)
     QTextStream stream(&messages);
     platform::ConsolePlatform platform(stream);
     {
-        const evaluation::ProjectStatus status = computestatus(data, platform);
+        const evaluation::ProjectStatus status = computeStatus(data, platform);
         if (!countsEverything(status, data, platform)) {
             state.SkipWithError("the status does not count every open entry and invoice");
             return;
         }
     }
     for (auto _ : state) {
-        const evaluation::ProjectStatus status = computestatus(data, platform);
+        const evaluation::ProjectStatus status = computeStatus(data, platform);
         benchmark::DoNotOptimize(status.openCount);
     }
     state.SetItemsProcessed(state.iterations() * kOpenEntries);
@@ -232,7 +232,7 @@ BENCHMARK(BM_ProjectStatus)->Unit(benchmark::kMillisecond)->UseRealTime();
 // the 100 000 open and 2 000 invoiced entries alone, without the reading.
 void BM_ProjectStatusEvaluation(benchmark::State &state)
 {
-    const StatusData &data = statusdata();
+    const StatusData &data = statusData();
     if (!data.ok) {
         state.SkipWithError("cannot write the project file");
         return;
@@ -243,14 +243,14 @@ void BM_ProjectStatusEvaluation(benchmark::State &state)
     const records::IniFile project = records::IniFile::openProject(data.path);
     const records::IniFile config = records::IniFile::openConfig(data.configPath);
     {
-        const evaluation::ProjectStatus status = statusofread(project, config, platform);
+        const evaluation::ProjectStatus status = statusOfRead(project, config, platform);
         if (!countsEverything(status, data, platform)) {
             state.SkipWithError("the status does not count every open entry and invoice");
             return;
         }
     }
     for (auto _ : state) {
-        const evaluation::ProjectStatus status = statusofread(project, config, platform);
+        const evaluation::ProjectStatus status = statusOfRead(project, config, platform);
         benchmark::DoNotOptimize(status.openCount);
     }
     state.SetItemsProcessed(state.iterations() * (kOpenEntries + kFirstOpen));
@@ -259,7 +259,7 @@ BENCHMARK(BM_ProjectStatusEvaluation)->Unit(benchmark::kMillisecond)->UseRealTim
 
 // Runs `timew summary :all` on the database at root with its output going
 // to outputPath; the exit status, or -1 when it could not be started.
-int runtimew(const QString &timew, const QString &root, const QString &outputPath)
+int runTimew(const QString &timew, const QString &root, const QString &outputPath)
 {
     std::vector<std::string> environment;
     for (char **variable = environ; *variable; ++variable) {
@@ -297,7 +297,7 @@ int runtimew(const QString &timew, const QString &root, const QString &outputPat
 }
 
 // The last non-empty line of timew's summary: the total of all intervals.
-QString summarytotal(const QString &outputPath)
+QString summaryTotal(const QString &outputPath)
 {
     QFile file(outputPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -313,7 +313,7 @@ QString summarytotal(const QString &outputPath)
 
 void BM_TimewSummary(benchmark::State &state)
 {
-    const StatusData &data = statusdata();
+    const StatusData &data = statusData();
     const QString timew = QStandardPaths::findExecutable(QStringLiteral("timew"));
     if (timew.isEmpty()) {
         state.SkipWithError("timew is not installed (Debian package timewarrior)");
@@ -327,12 +327,12 @@ void BM_TimewSummary(benchmark::State &state)
     const QString checkPath = data.dir.filePath(QStringLiteral("timew-summary.txt"));
     const QString expected =
         QStringLiteral("%1:%2:00").arg(data.totalMinutes / 60).arg(data.totalMinutes % 60, 2, 10, QLatin1Char('0'));
-    if (runtimew(timew, data.timewRoot, checkPath) != 0 || summarytotal(checkPath) != expected) {
+    if (runTimew(timew, data.timewRoot, checkPath) != 0 || summaryTotal(checkPath) != expected) {
         state.SkipWithError("timew summary does not report the intervals' total");
         return;
     }
     for (auto _ : state) {
-        if (runtimew(timew, data.timewRoot, QStringLiteral("/dev/null")) != 0) {
+        if (runTimew(timew, data.timewRoot, QStringLiteral("/dev/null")) != 0) {
             state.SkipWithError("timew summary failed");
             return;
         }

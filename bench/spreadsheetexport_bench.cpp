@@ -32,7 +32,7 @@ struct ExportData final
     documents::DocumentInput input;
 
     ExportData()
-        : project(records::IniFile::fromText(benchdata::projecttext(QStringLiteral("Mein Projekt"), kEntries),
+        : project(records::IniFile::fromText(benchdata::projectText(QStringLiteral("Mein Projekt"), kEntries),
                                              records::TextEncoding::Utf8Bom))
     {
         QDir(dir.path()).mkpath(QStringLiteral("Ausgabe"));
@@ -51,14 +51,14 @@ struct ExportData final
     std::optional<documents::ReportPlan> plan(platform::Platform &platform) const
     {
         const documents::ReportCheck check =
-            documents::checkreport(documents::ReportKind::Export, input, project, config, {}, platform);
+            documents::checkReport(documents::ReportKind::Export, input, project, config, {}, platform);
         if (!check.plan || check.plan->entries.size() != kEntries)
             return std::nullopt;
         return check.plan;
     }
 };
 
-const ExportData &exportdata()
+const ExportData &exportData()
 {
     static const ExportData data;
     return data;
@@ -66,7 +66,7 @@ const ExportData &exportdata()
 
 void BM_SpreadsheetExport(benchmark::State &state)
 {
-    const ExportData &data = exportdata();
+    const ExportData &data = exportData();
     QString messages;
     QTextStream stream(&messages);
     platform::ConsolePlatform platform(stream);
@@ -76,8 +76,8 @@ void BM_SpreadsheetExport(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const QByteArray bytes = documents::spreadsheetexport(data.input, *plan, data.config);
-        if (!records::writefileatomically(plan->path, bytes)) {
+        const QByteArray bytes = documents::spreadsheetExport(data.input, *plan, data.config);
+        if (!records::writeFileAtomically(plan->path, bytes)) {
             state.SkipWithError("the write failed");
             return;
         }
@@ -89,7 +89,7 @@ BENCHMARK(BM_SpreadsheetExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SpreadsheetExportBytesOnly(benchmark::State &state)
 {
-    const ExportData &data = exportdata();
+    const ExportData &data = exportData();
     QString messages;
     QTextStream stream(&messages);
     platform::ConsolePlatform platform(stream);
@@ -99,10 +99,10 @@ void BM_SpreadsheetExportBytesOnly(benchmark::State &state)
         state.SkipWithError("the export's checks failed");
         return;
     }
-    const QByteArray bytes = documents::spreadsheetexport(data.input, *plan, data.config);
+    const QByteArray bytes = documents::spreadsheetExport(data.input, *plan, data.config);
     const QString path = data.dir.filePath(QStringLiteral("Ausgabe/bytes.xml"));
     for (auto _ : state) {
-        if (!records::writefileatomically(path, bytes)) {
+        if (!records::writeFileAtomically(path, bytes)) {
             state.SkipWithError("the write failed");
             return;
         }

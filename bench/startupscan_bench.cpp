@@ -21,12 +21,12 @@ constexpr int kEntriesEach = 1000;
 constexpr int kRunningEvery = 10;
 const QString kAutoProject = QStringLiteral("Projekt 0");
 
-QDir projectsdir(const records::DataFolder &folder)
+QDir projectsDir(const records::DataFolder &folder)
 {
     return QDir(folder.projectsFolder());
 }
 
-QStringList projectfiles(const QDir &dir)
+QStringList projectFiles(const QDir &dir)
 {
     return dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
@@ -46,16 +46,16 @@ private:
     bool write()
     {
         // the same entries in every file: the scan reads them all the same
-        const QString lines = benchdata::entrylines(0, kEntriesEach);
+        const QString lines = benchdata::entryLines(0, kEntriesEach);
         for (int p = 0; p < kProjects; ++p) {
-            QString text = benchdata::projectwithlines(QStringLiteral("Projekt ") + QString::number(p), lines);
+            QString text = benchdata::projectWithLines(QStringLiteral("Projekt ") + QString::number(p), lines);
             if (p % kRunningEvery == 0)
-                text += QStringLiteral("[Status]\r\nActive=") + benchdata::entrystamp(kEntriesEach) +
+                text += QStringLiteral("[Status]\r\nActive=") + benchdata::entryStamp(kEntriesEach) +
                         QStringLiteral("\r\n\r\n");
-            const QByteArray data = benchdata::projectbytes(text);
+            const QByteArray data = benchdata::projectBytes(text);
             const QString path =
                 folder.projectsFolder() + QStringLiteral("Projekt_") + QString::number(p) + QStringLiteral(".ini");
-            if (!benchdata::writefile(path, data))
+            if (!benchdata::writeFile(path, data))
                 return false;
             bytes += data.size();
         }
@@ -63,7 +63,7 @@ private:
     }
 };
 
-const ScanFolder &scanfolder()
+const ScanFolder &scanFolder()
 {
     static const ScanFolder folder;
     return folder;
@@ -71,10 +71,10 @@ const ScanFolder &scanfolder()
 
 // Reads every project file and decodes it; the total of characters, so that
 // nothing is optimised away. Also warms the page cache.
-qint64 readanddecode(const QDir &dir)
+qint64 readAndDecode(const QDir &dir)
 {
     qint64 characters = 0;
-    for (const QString &fileName : projectfiles(dir)) {
+    for (const QString &fileName : projectFiles(dir)) {
         QFile file(dir.filePath(fileName));
         if (!file.open(QIODevice::ReadOnly))
             return -1;
@@ -85,14 +85,14 @@ qint64 readanddecode(const QDir &dir)
 
 void BM_StartupScan(benchmark::State &state)
 {
-    const ScanFolder &data = scanfolder();
-    if (!data.ok || readanddecode(projectsdir(data.folder)) <= 0) {
+    const ScanFolder &data = scanFolder();
+    if (!data.ok || readAndDecode(projectsDir(data.folder)) <= 0) {
         state.SkipWithError("cannot write the project files");
         return;
     }
     const QDateTime now(QDate(2024, 3, 11), QTime(9, 15, 0));
     for (auto _ : state) {
-        const records::ProjectScan scan = records::scanprojects(data.folder, true, kAutoProject, now);
+        const records::ProjectScan scan = records::scanProjects(data.folder, true, kAutoProject, now);
         if (scan.items.size() != kProjects || scan.runningCount != kProjects / kRunningEvery ||
             !scan.autoProjectFound || !scan.unwritableFiles.isEmpty()) {
             state.SkipWithError("the scan did not list every project");
@@ -107,14 +107,14 @@ BENCHMARK(BM_StartupScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartupScanReadDecodeOnly(benchmark::State &state)
 {
-    const ScanFolder &data = scanfolder();
-    const QDir dir = projectsdir(data.folder);
-    if (!data.ok || readanddecode(dir) <= 0) {
+    const ScanFolder &data = scanFolder();
+    const QDir dir = projectsDir(data.folder);
+    if (!data.ok || readAndDecode(dir) <= 0) {
         state.SkipWithError("cannot write the project files");
         return;
     }
     for (auto _ : state) {
-        const qint64 characters = readanddecode(dir);
+        const qint64 characters = readAndDecode(dir);
         if (characters <= 0) {
             state.SkipWithError("cannot read the project files");
             return;

@@ -25,7 +25,7 @@ namespace {
 constexpr int kEntries = 10000;
 
 // The PDF canvas needs a GUI application; the benchmarks run without a display.
-void ensureapplication()
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "horalis_bench";
@@ -49,7 +49,7 @@ struct Material
         QStringLiteral("[Allgemein]\ninhaber=Erika Muster|Beratung\n\n[Rechnung]\nfont=Arial\n\n"
                        "[Kategorien]\nA=Analyse\nB=Beratung\nC=Entwicklung\nD=Dokumentation\n"),
         records::TextEncoding::Utf8Bom);
-    records::ProjectFile project{records::IniFile::fromText(benchdata::projecttext(QStringLiteral("Bench"), kEntries),
+    records::ProjectFile project{records::IniFile::fromText(benchdata::projectText(QStringLiteral("Bench"), kEntries),
                                                             records::TextEncoding::Utf8Bom)};
     documents::DocumentInput input;
 
@@ -71,16 +71,16 @@ struct Material
 class NoNumbers final : public documents::InvoiceNumberSource
 {
 public:
-    documents::NumberDraw drawnumber() override { return {}; }
+    documents::NumberDraw drawNumber() override { return {}; }
 };
 
 void BM_StatusReportPdf(benchmark::State &state)
 {
-    ensureapplication();
+    ensureApplication();
     Material material;
     documents::ReportAnswers answers;
     answers.continueWithoutRecording = true;
-    const documents::ReportCheck check = documents::checkreport(
+    const documents::ReportCheck check = documents::checkReport(
         documents::ReportKind::Status, material.input, material.project, material.config, answers, material.platform);
     if (!check.plan) {
         state.SkipWithError("the report's checks failed");
@@ -90,8 +90,8 @@ void BM_StatusReportPdf(benchmark::State &state)
     for (auto _ : state) {
         platform::PdfCanvasMaker maker;
         const documents::ReportDocument report =
-            documents::buildstatusreport(material.input, *check.plan, material.config, maker);
-        if (report.failure || !report.canvas || documents::savedocument(*report.canvas, report.path)) {
+            documents::buildStatusReport(material.input, *check.plan, material.config, maker);
+        if (report.failure || !report.canvas || documents::saveDocument(*report.canvas, report.path)) {
             state.SkipWithError("the report failed");
             return;
         }
@@ -103,12 +103,12 @@ BENCHMARK(BM_StatusReportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InvoiceTestPrintPdf(benchmark::State &state)
 {
-    ensureapplication();
+    ensureApplication();
     Material material;
     documents::InvoiceAnswers answers;
     answers.continueWithoutRecording = true;
     const documents::InvoiceCheck check =
-        documents::checkinvoice(material.input, material.project, material.config, answers, material.platform);
+        documents::checkInvoice(material.input, material.project, material.config, answers, material.platform);
     if (!check.plan) {
         state.SkipWithError("the invoice's checks failed");
         return;
@@ -118,8 +118,8 @@ void BM_InvoiceTestPrintPdf(benchmark::State &state)
     for (auto _ : state) {
         platform::PdfCanvasMaker maker;
         const documents::InvoiceDocument invoice =
-            documents::buildinvoice(material.input, *check.plan, material.config, maker, numbers);
-        if (invoice.failure || !invoice.canvas || documents::savedocument(*invoice.canvas, invoice.path)) {
+            documents::buildInvoice(material.input, *check.plan, material.config, maker, numbers);
+        if (invoice.failure || !invoice.canvas || documents::saveDocument(*invoice.canvas, invoice.path)) {
             state.SkipWithError("the test print failed");
             return;
         }

@@ -28,14 +28,14 @@ public:
           window(platform, folder, QStringLiteral("bench"), canvases)
     {
         ok = dir.isValid() && QDir().mkpath(folder.projectsFolder()) &&
-             benchdata::writefile(folder.projectsFolder() + QStringLiteral("Grosses_Projekt.ini"),
-                                  benchdata::projectbytes(benchdata::projecttext(kName, kEntries)));
+             benchdata::writeFile(folder.projectsFolder() + QStringLiteral("Grosses_Projekt.ini"),
+                                  benchdata::projectBytes(benchdata::projectText(kName, kEntries)));
         // after the entries, a minute per round
         moment = QDateTime(QDate(2035, 1, 1), QTime(8, 0));
         if (!ok)
             return;
-        window.loadheadless();
-        ok = window.selectproject(kName) && !platform.failed();
+        window.loadHeadless();
+        ok = window.selectProject(kName) && !platform.failed();
     }
 
     QTemporaryDir dir;
@@ -56,7 +56,7 @@ bool start(WindowOnProject &project)
     return project.window.recordingPart().btgoclick();
 }
 
-bool stopandsave(WindowOnProject &project)
+bool stopAndSave(WindowOnProject &project)
 {
     project.moment = project.moment.addSecs(60);
     project.platform.setNow(project.moment);
@@ -78,7 +78,7 @@ void BM_WindowStartClick(benchmark::State &state)
             return;
         }
         state.PauseTiming();
-        const bool saved = stopandsave(project);
+        const bool saved = stopAndSave(project);
         state.ResumeTiming();
         if (!saved) {
             state.SkipWithError("the save failed");
@@ -101,7 +101,7 @@ void BM_WindowSaveClick(benchmark::State &state)
         state.PauseTiming();
         const bool started = start(project);
         state.ResumeTiming();
-        if (!started || !stopandsave(project)) {
+        if (!started || !stopAndSave(project)) {
             state.SkipWithError("the start or the save failed");
             return;
         }

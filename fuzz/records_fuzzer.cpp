@@ -39,46 +39,46 @@ void check(bool holds, const char *property, const QString &detail = QString())
 
 // Whatever the bytes, a file read and written back reads as the same text,
 // and a project file reads back valid UTF-8 lines exactly.
-void inifiles(const QByteArray &bytes)
+void iniFiles(const QByteArray &bytes)
 {
     for (TextEncoding fallback : {TextEncoding::Utf8Bom, TextEncoding::Windows1252}) {
-        const DecodedText decoded = decodetext(bytes, fallback);
+        const DecodedText decoded = decodeText(bytes, fallback);
         if (fallback == TextEncoding::Utf8Bom)
             check(decoded.encoding != TextEncoding::Windows1252 && decoded.encoding != TextEncoding::Utf8,
                   "a project file is read as UTF-8 or UTF-16");
         const IniFile ini = IniFile::fromText(decoded.text, decoded.encoding);
         const QString text = ini.toText();
-        const QByteArray written = encodeforwrite(text, decoded.encoding);
-        const DecodedText again = decodetext(written, fallback);
+        const QByteArray written = encodeForWrite(text, decoded.encoding);
+        const DecodedText again = decodeText(written, fallback);
         const QString reread = IniFile::fromText(again.text, again.encoding).toText();
         check(reread == text, "INI text: write then read gives the same", text);
         // an empty file written back counts as new and gets the mark; from
         // the second write on the bytes stay the same
-        const QByteArray second = encodeforwrite(reread, again.encoding);
+        const QByteArray second = encodeForWrite(reread, again.encoding);
         check(second == written || written.isEmpty(), "INI bytes: a second write gives the same bytes");
-        const DecodedText third = decodetext(second, fallback);
-        check(encodeforwrite(third.text, third.encoding) == second, "INI bytes are stable");
+        const DecodedText third = decodeText(second, fallback);
+        check(encodeForWrite(third.text, third.encoding) == second, "INI bytes are stable");
 
-        check(readeverything(ini), "every key has its line");
+        check(readEverything(ini), "every key has its line");
     }
 
     // valid UTF-8 is never read any other way
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     bool valid = false;
-    const QString lines = decodeutf8lines(body, &valid);
+    const QString lines = decodeUtf8Lines(body, &valid);
     if (QByteArrayView(body).isValidUtf8())
         check(valid && lines == QString::fromUtf8(body), "valid UTF-8 is read as UTF-8");
-    check(decodeutf8lines(lines.toUtf8()) == lines, "line-wise UTF-8: write then read gives the same");
+    check(decodeUtf8Lines(lines.toUtf8()) == lines, "line-wise UTF-8: write then read gives the same");
 }
 
 // List text: what is read is written and read back the same, and the
 // written text is stable from the first write on.
-void listtext(const QString &text)
+void listText(const QString &text)
 {
-    const QStringList items = decodelisttext(text);
-    const QString encoded = encodelisttext(items);
-    check(decodelisttext(encoded) == items, "list text: write then read gives the same", text);
-    check(encodelisttext(decodelisttext(encoded)) == encoded, "list text is stable", encoded);
+    const QStringList items = decodeListText(text);
+    const QString encoded = encodeListText(items);
+    check(decodeListText(encoded) == items, "list text: write then read gives the same", text);
+    check(encodeListText(decodeListText(encoded)) == encoded, "list text is stable", encoded);
 }
 
 // Amounts: a money text that moneytext made reads back as itself.
@@ -90,7 +90,7 @@ void amounts(const QString &text, double number)
         check(again.ok && again.text == money.text, "money text is stable", text + QLatin1String(" -> ") + money.text);
     }
     if (std::isfinite(number)) {
-        const QString formatted = formatmoney(number);
+        const QString formatted = formatMoney(number);
         if (!formatted.isEmpty()) {
             const Money back = moneytext(formatted);
             check(back.ok && back.text == formatted, "a formatted amount reads back as itself", formatted);
@@ -144,12 +144,12 @@ void durations(double minutes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    inifiles(bytes);
+    iniFiles(bytes);
 
     const QString utf8 = QString::fromUtf8(bytes);
     const QString latin1 = QString::fromLatin1(bytes);
-    listtext(utf8);
-    listtext(latin1);
+    listText(utf8);
+    listText(latin1);
 
     double number = 0;
     if (size >= sizeof number)

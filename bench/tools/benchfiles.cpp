@@ -56,21 +56,21 @@ int main(int argc, char *argv[])
     QString month;
     const QString timewData = timewDir + QStringLiteral("/data/");
     if (!timewDir.isEmpty() &&
-        (!QDir().mkpath(timewData) || !benchdata::writefile(timewDir + QStringLiteral("/timewarrior.cfg"), {}))) {
+        (!QDir().mkpath(timewData) || !benchdata::writeFile(timewDir + QStringLiteral("/timewarrior.cfg"), {}))) {
         std::fputs("cannot write the Timewarrior database\n", stderr);
         return 1;
     }
     auto flushmonth = [&]() {
         return month.isEmpty() || timewDir.isEmpty() ||
-               benchdata::writefile(
+               benchdata::writeFile(
                    timewData + month.left(4) + QLatin1Char('-') + month.mid(4) + QStringLiteral(".data"), intervals);
     };
     for (int n = 0; n < entries; ++n) {
         const QDateTime start = first.addSecs(qint64(n) * 37 * 60);
         const QDateTime stop = start.addSecs(30 * 60);
-        QStringList fields = benchdata::entryfields(n);
+        QStringList fields = benchdata::entryFields(n);
         fields[0] = stamp(stop);
-        lines += stamp(start) + QLatin1Char('=') + records::encodelisttext(fields) + QStringLiteral("\r\n");
+        lines += stamp(start) + QLatin1Char('=') + records::encodeListText(fields) + QStringLiteral("\r\n");
         const QString startMonth = stamp(start).left(6);
         if (startMonth != month) {
             if (!flushmonth())
@@ -86,8 +86,8 @@ int main(int argc, char *argv[])
     QString fileName = name;
     fileName.replace(QLatin1Char(' '), QLatin1Char('_'));
     if (!QDir().mkpath(projects) ||
-        !benchdata::writefile(projects + fileName + QStringLiteral(".ini"),
-                              benchdata::projectbytes(benchdata::projectwithlines(name, lines)))) {
+        !benchdata::writeFile(projects + fileName + QStringLiteral(".ini"),
+                              benchdata::projectBytes(benchdata::projectWithLines(name, lines)))) {
         std::fputs("cannot write the project file\n", stderr);
         return 1;
     }

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-bool digitsonly(QStringView text)
+bool digitsOnly(QStringView text)
 {
     for (QChar ch : text) {
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
@@ -19,19 +19,19 @@ bool digitsonly(QStringView text)
 
 // The first group of a number with thousands separators: one to three
 // digits, without a leading zero.
-bool leadinggroup(QStringView group)
+bool leadingGroup(QStringView group)
 {
-    return !group.isEmpty() && group.size() <= 3 && digitsonly(group) && group.at(0) != QLatin1Char('0');
+    return !group.isEmpty() && group.size() <= 3 && digitsOnly(group) && group.at(0) != QLatin1Char('0');
 }
 
 // "1.234.567": the dots stand every three digits.
-bool groupedthousands(const QString &whole)
+bool groupedThousands(const QString &whole)
 {
     const QStringList groups = whole.split(QLatin1Char('.'));
-    if (!leadinggroup(groups.first()))
+    if (!leadingGroup(groups.first()))
         return false;
     for (qsizetype i = 1; i < groups.size(); ++i) {
-        if (groups.at(i).size() != 3 || !digitsonly(groups.at(i)))
+        if (groups.at(i).size() != 3 || !digitsOnly(groups.at(i)))
             return false;
     }
     return true;
@@ -48,14 +48,14 @@ AmountArgument amount(const QString &typed)
     return result;
 }
 
-QString withoutdots(QString text)
+QString withoutDots(QString text)
 {
     return text.remove(QLatin1Char('.'));
 }
 
 } // namespace
 
-AmountArgument readamountargument(const QString &text)
+AmountArgument readAmountArgument(const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -73,22 +73,22 @@ AmountArgument readamountargument(const QString &text)
         const QString decimals = text.mid(comma + 1);
         if (decimals.contains(QLatin1Char('.')))
             return {};
-        if (whole.contains(QLatin1Char('.')) && !groupedthousands(whole))
+        if (whole.contains(QLatin1Char('.')) && !groupedThousands(whole))
             return {};
-        return amount(withoutdots(whole) + QLatin1Char(',') + decimals);
+        return amount(withoutDots(whole) + QLatin1Char(',') + decimals);
     }
 
     const qsizetype dots = text.count(QLatin1Char('.'));
     if (dots == 0)
         return amount(text);
     if (dots > 1)
-        return groupedthousands(text) ? amount(withoutdots(text)) : AmountArgument{};
+        return groupedThousands(text) ? amount(withoutDots(text)) : AmountArgument{};
 
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const QString whole = text.left(dot);
     const QString decimals = text.mid(dot + 1);
     const AmountArgument asDecimal = amount(whole + QLatin1Char(',') + decimals);
-    if (decimals.size() != 3 || !leadinggroup(whole))
+    if (decimals.size() != 3 || !leadingGroup(whole))
         return asDecimal;
     AmountArgument ambiguous;
     ambiguous.reading = AmountArgument::Reading::Ambiguous;

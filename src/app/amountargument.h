@@ -27,6 +27,6 @@ struct AmountArgument final
     QString asDecimal;
 };
 
-AmountArgument readamountargument(const QString &text);
+AmountArgument readAmountArgument(const QString &text);
 
 } // namespace app

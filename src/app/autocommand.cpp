@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-QString yesno(bool value)
+QString yesNo(bool value)
 {
     return value ? QStringLiteral("ja") : QStringLiteral("nein");
 }
@@ -18,18 +18,18 @@ QString plain(const QString &caption)
 
 } // namespace
 
-int runauto(CommandSession &session)
+int runAuto(CommandSession &session)
 {
     const CommandArguments &arguments = session.arguments();
     mainwindow::tfprojekt &window = session.window();
     forms::ProjektForm &form = session.form();
-    window.loadautosettings();
+    window.loadAutoSettings();
 
     const bool change = arguments.on || arguments.autoProject || arguments.autoText || arguments.uninterrupted;
     if (!change) {
         QTextStream &out = session.out();
-        out << plain(form.cbAutolog.caption) << ": " << yesno(form.cbAutolog.checked) << '\n';
-        out << plain(form.cbAutologToggle.caption) << ": " << yesno(form.cbAutologToggle.checked) << '\n';
+        out << plain(form.cbAutolog.caption) << ": " << yesNo(form.cbAutolog.checked) << '\n';
+        out << plain(form.cbAutologToggle.caption) << ": " << yesNo(form.cbAutologToggle.checked) << '\n';
         out << plain(form.edAutoProjekt.caption) << ": " << form.edAutoProjekt.text << '\n';
         out << plain(form.edAutoMinEintrag.caption) << ": " << form.edAutoMinEintrag.text << '\n';
         out.flush();
@@ -38,10 +38,10 @@ int runauto(CommandSession &session)
 
     // every value is checked before anything is written
     if (arguments.autoProject) {
-        window.loadheadless();
+        window.loadHeadless();
         if (session.ended())
             return ExitFailed;
-        const QString listed = session.listedname(*arguments.autoProject);
+        const QString listed = session.listedName(*arguments.autoProject);
         if (listed.isEmpty())
             return session.refuse(QStringLiteral("Das Projekt „") + *arguments.autoProject +
                                   QStringLiteral("“ gibt es nicht; die Einstellungen bleiben, wie sie sind."));
@@ -50,10 +50,10 @@ int runauto(CommandSession &session)
     if (arguments.autoText) {
         // the field is one line, and a line break would end the stored value
         if (arguments.autoText->contains(QLatin1Char('\n')) || arguments.autoText->contains(QLatin1Char('\r')))
-            return session.usage(badvalue(QStringLiteral("--text"), *arguments.autoText,
+            return session.usage(badValue(QStringLiteral("--text"), *arguments.autoText,
                                           QStringLiteral("eine Zeile ohne Zeilenumbruch")));
         if (const std::optional<int> status =
-                session.typevalue(QStringLiteral("--text"), QStringLiteral("edAutoMinEintrag"), form.edAutoMinEintrag,
+                session.typeValue(QStringLiteral("--text"), QStringLiteral("edAutoMinEintrag"), form.edAutoMinEintrag,
                                   *arguments.autoText, CommandSession::Input::Line))
             return *status;
     }
@@ -63,7 +63,7 @@ int runauto(CommandSession &session)
         form.cbAutologToggle.checked = *arguments.uninterrupted;
 
     if (!window.btAutologKonfClick() || session.ended())
-        return session.notdone(QStringLiteral("Die Einstellungen wurden nicht gespeichert."));
+        return session.notDone(QStringLiteral("Die Einstellungen wurden nicht gespeichert."));
     return session.done(
         QStringLiteral("Automatische Erfassung gespeichert: ") +
         (form.cbAutolog.checked ? QStringLiteral("an") : QStringLiteral("aus")) + QStringLiteral(", Projekt „") +

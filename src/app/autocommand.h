@@ -8,6 +8,6 @@ namespace app {
 // --interrupted]`: prints the four settings of the automatic recording, or
 // changes those given and stores all four through "Änderungen &speichern".
 // A project name must name a listed project.
-int runauto(CommandSession &session);
+int runAuto(CommandSession &session);
 
 } // namespace app

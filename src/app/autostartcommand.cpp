@@ -9,7 +9,7 @@ const QString kUnreadable = QStringLiteral("Das Auslesen des Autostart-Status is
 
 } // namespace
 
-int runautostart(CommandSession &session)
+int runAutostart(CommandSession &session)
 {
     const platform::AutostartState state = session.platform().autostart().state();
     const std::optional<bool> on = session.arguments().on;
@@ -42,7 +42,7 @@ int runautostart(CommandSession &session)
     case mainwindow::AutoTab::AutostartOutcome::Failed:
         break;
     }
-    return session.notdone(QStringLiteral("Der Autostart wurde nicht geändert."));
+    return session.notDone(QStringLiteral("Der Autostart wurde nicht geändert."));
 }
 
 } // namespace app

@@ -86,7 +86,7 @@ const QList<Option> &options()
 
 // The option `name` of `command` (an option may mean different things to
 // different commands, as --description does).
-const Option *findoption(const QString &name, Command command)
+const Option *findOption(const QString &name, Command command)
 {
     for (const Option &option : options()) {
         if (name == QStringView(option.name) && option.commands.contains(command))
@@ -95,7 +95,7 @@ const Option *findoption(const QString &name, Command command)
     return nullptr;
 }
 
-std::optional<Command> findcommand(const QString &word)
+std::optional<Command> findCommand(const QString &word)
 {
     static const QHash<QString, Command> commands = {
         {QStringLiteral("projects"), Command::Projects},
@@ -128,7 +128,7 @@ std::optional<Command> findcommand(const QString &word)
     return *it;
 }
 
-bool takesname(Command command)
+bool takesName(Command command)
 {
     // entry review
     if (command == Command::Entries || command == Command::Delete)
@@ -208,7 +208,7 @@ const QList<Synopsis> &synopses()
 const QString kProgram = QStringLiteral("horalis [--data ORDNER]");
 
 // --fixed / --no-fixed and the like: one of the pair at most.
-std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, const QString &off, QString *error)
+std::optional<bool> switchValue(const QSet<QString> &flags, const QString &on, const QString &off, QString *error)
 {
     const bool hasOn = flags.contains(on);
     const bool hasOff = flags.contains(off);
@@ -222,7 +222,7 @@ std::optional<bool> switchvalue(const QSet<QString> &flags, const QString &on, c
 }
 
 // --until: the last day a document takes entries of.
-template <typename Single> QString untiloption(const Single &single, CommandArguments &result)
+template <typename Single> QString untilOption(const Single &single, CommandArguments &result)
 {
     if (const std::optional<QString> until = single(QStringLiteral("--until"))) {
         result.until = QDate::fromString(*until, QStringLiteral("dd.MM.yyyy"));
@@ -235,20 +235,20 @@ template <typename Single> QString untiloption(const Single &single, CommandArgu
 // The options of `report` and `export`: the tab's options of the status
 // report, which the export shares.
 template <typename Single>
-QString reportoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+QString reportOptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
 {
     const auto has = [&flags](const char *flag) { return flags.contains(QLatin1String(flag)); };
     result.group = has("--group");
     result.withUnbilled = has("--with-unbilled");
     result.head = has("--head");
     result.yes = has("--yes");
-    return untiloption(single, result);
+    return untilOption(single, result);
 }
 
 // The options of `invoice`: one kind of document, and the options that the
 // tab offers for it.
 template <typename Single>
-QString invoiceoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+QString invoiceOptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
 {
     using Doc = CommandArguments::InvoiceKind;
     const auto has = [&flags](const char *flag) { return flags.contains(QLatin1String(flag)); };
@@ -260,7 +260,7 @@ QString invoiceoptions(const QSet<QString> &flags, const Single &single, Command
                          : has("--offer")             ? Doc::Offer
                          : result.reprint.has_value() ? Doc::Reprint
                                                       : Doc::TestPrint;
-    if (const QString error = untiloption(single, result); !error.isEmpty())
+    if (const QString error = untilOption(single, result); !error.isEmpty())
         return error;
     result.group = has("--group");
     result.withUnbilled = has("--with-unbilled");
@@ -292,10 +292,10 @@ QString invoiceoptions(const QSet<QString> &flags, const Single &single, Command
 // The options of `expenses`: the open entries up to a date, or the entries
 // of a stored invoice, which have no date limit.
 template <typename Single>
-QString expensesoptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
+QString expensesOptions(const QSet<QString> &flags, const Single &single, CommandArguments &result)
 {
     result.document = single(QStringLiteral("--document"));
-    if (const QString error = untiloption(single, result); !error.isEmpty())
+    if (const QString error = untilOption(single, result); !error.isEmpty())
         return error;
     result.group = flags.contains(QStringLiteral("--group"));
     result.yes = flags.contains(QStringLiteral("--yes"));
@@ -307,11 +307,11 @@ QString expensesoptions(const QSet<QString> &flags, const Single &single, Comman
 
 } // namespace
 
-ParsedArguments parsearguments(const QStringList &args)
+ParsedArguments parseArguments(const QStringList &args)
 {
     if (args.isEmpty())
         return failure(QStringLiteral("Es fehlt der Befehl."));
-    const std::optional<Command> command = findcommand(args.first());
+    const std::optional<Command> command = findCommand(args.first());
     if (!command)
         return failure(QStringLiteral("Unbekannter Befehl: ") + args.first());
     const auto wrong = [&command](const QString &error) { return failure(error, command); };
@@ -330,7 +330,7 @@ ParsedArguments parsearguments(const QStringList &args)
             positional.append(word);
             continue;
         }
-        const Option *option = findoption(word, *command);
+        const Option *option = findOption(word, *command);
         if (!option)
             return wrong(QStringLiteral("Unbekannte Option für ") + args.first() + QStringLiteral(": ") + word);
         if (option->kind == Kind::Flag) {
@@ -345,7 +345,7 @@ ParsedArguments parsearguments(const QStringList &args)
         values[word].append(args.at(++i));
     }
 
-    if (takesname(*command)) {
+    if (takesName(*command)) {
         if (positional.isEmpty() || positional.first().isEmpty())
             return wrong(QStringLiteral("Es fehlt der Projektname."));
         result.name = positional.takeFirst();
@@ -356,7 +356,7 @@ ParsedArguments parsearguments(const QStringList &args)
             return wrong(QStringLiteral("Es fehlt der Start des Eintrags."));
         result.stamp = positional.takeFirst();
         if (records::stampcheck(*result.stamp) != records::StampValid)
-            return wrong(badvalue(QStringLiteral("ZEIT"), *result.stamp,
+            return wrong(badValue(QStringLiteral("ZEIT"), *result.stamp,
                                   QStringLiteral("ein Zeitstempel JJJJMMTThhmmss, z. B. 20240311091500")));
         result.yes = flags.contains(QStringLiteral("--yes"));
     }
@@ -378,7 +378,7 @@ ParsedArguments parsearguments(const QStringList &args)
 
     result.at = single(QStringLiteral("--at"));
     if (result.at && records::stampcheck(*result.at) != records::StampValid)
-        return wrong(badvalue(QStringLiteral("--at"), *result.at,
+        return wrong(badValue(QStringLiteral("--at"), *result.at,
                               QStringLiteral("ein Zeitstempel JJJJMMTThhmmss in Ortszeit, z. B. 20240311091500")));
 
     result.texts = values.value(QStringLiteral("--text"));
@@ -390,7 +390,7 @@ ParsedArguments parsearguments(const QStringList &args)
         const QString &letter = *result.category;
         if (letter.size() != 1 || !((letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z')) ||
                                     (letter.at(0) >= QLatin1Char('a') && letter.at(0) <= QLatin1Char('z'))))
-            return wrong(badvalue(QStringLiteral("--category"), letter, QStringLiteral("ein Buchstabe A–Z")));
+            return wrong(badValue(QStringLiteral("--category"), letter, QStringLiteral("ein Buchstabe A–Z")));
     }
     result.cost = single(QStringLiteral("--cost"));
     result.count = single(QStringLiteral("--count"));
@@ -413,32 +413,32 @@ ParsedArguments parsearguments(const QStringList &args)
                                           QStringLiteral("30"), QStringLiteral("60")};
         const qsizetype index = units.indexOf(*unit);
         if (index < 0)
-            return wrong(badvalue(QStringLiteral("--unit"), *unit, QStringLiteral("1, 5, 15, 30 oder 60")));
+            return wrong(badValue(QStringLiteral("--unit"), *unit, QStringLiteral("1, 5, 15, 30 oder 60")));
         result.unitIndex = int(index);
     }
 
     QString error;
-    result.fixed = switchvalue(flags, QStringLiteral("--fixed"), QStringLiteral("--no-fixed"), &error);
+    result.fixed = switchValue(flags, QStringLiteral("--fixed"), QStringLiteral("--no-fixed"), &error);
     if (error.isEmpty())
-        result.timeOnly = switchvalue(flags, QStringLiteral("--time-only"), QStringLiteral("--no-time-only"), &error);
+        result.timeOnly = switchValue(flags, QStringLiteral("--time-only"), QStringLiteral("--no-time-only"), &error);
     if (error.isEmpty())
         result.recordedOnly =
-            switchvalue(flags, QStringLiteral("--recorded-only"), QStringLiteral("--no-recorded-only"), &error);
+            switchValue(flags, QStringLiteral("--recorded-only"), QStringLiteral("--no-recorded-only"), &error);
     if (!error.isEmpty())
         return wrong(error);
 
     if (*command == Command::Invoice) {
-        const QString invoiceError = invoiceoptions(flags, single, result);
+        const QString invoiceError = invoiceOptions(flags, single, result);
         if (!invoiceError.isEmpty())
             return wrong(invoiceError);
     }
     if (*command == Command::Report || *command == Command::Export) {
-        const QString reportError = reportoptions(flags, single, result);
+        const QString reportError = reportOptions(flags, single, result);
         if (!reportError.isEmpty())
             return wrong(reportError);
     }
     if (*command == Command::Expenses) {
-        const QString expensesError = expensesoptions(flags, single, result);
+        const QString expensesError = expensesOptions(flags, single, result);
         if (!expensesError.isEmpty())
             return wrong(expensesError);
     }
@@ -449,10 +449,10 @@ ParsedArguments parsearguments(const QStringList &args)
         return wrong(QStringLiteral("--merge und --take-text schließen einander aus."));
     if (*command == Command::Autostart || *command == Command::Auto) {
         QString autoError;
-        result.on = switchvalue(flags, QStringLiteral("--on"), QStringLiteral("--off"), &autoError);
+        result.on = switchValue(flags, QStringLiteral("--on"), QStringLiteral("--off"), &autoError);
         if (autoError.isEmpty())
             result.uninterrupted =
-                switchvalue(flags, QStringLiteral("--uninterrupted"), QStringLiteral("--interrupted"), &autoError);
+                switchValue(flags, QStringLiteral("--uninterrupted"), QStringLiteral("--interrupted"), &autoError);
         if (!autoError.isEmpty())
             return wrong(autoError);
         result.autoProject = single(QStringLiteral("--project"));
@@ -461,7 +461,7 @@ ParsedArguments parsearguments(const QStringList &args)
     return {result, {}, result.command};
 }
 
-QString usagetext()
+QString usageText()
 {
     QString text =
         QStringLiteral("Aufruf: ") + kProgram + QStringLiteral(" [BEFEHL …]   (ohne Befehl öffnet sich das Fenster)\n");
@@ -474,7 +474,7 @@ QString usagetext()
     return text;
 }
 
-QString usagehint(std::optional<Command> command)
+QString usageHint(std::optional<Command> command)
 {
     QString line;
     QStringList words;
@@ -489,7 +489,7 @@ QString usagehint(std::optional<Command> command)
            QStringLiteral("\nAlles Weitere: horalis --help\n");
 }
 
-QString badvalue(const QString &option, const QString &value, const QString &expected)
+QString badValue(const QString &option, const QString &value, const QString &expected)
 {
     return QStringLiteral("Ungültiger Wert für ") + option + QStringLiteral(": „") + value +
            QStringLiteral("“. Erwartet: ") + expected + QLatin1Char('.');

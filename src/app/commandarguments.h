@@ -116,20 +116,20 @@ struct ParsedArguments final
     std::optional<CommandArguments::Command> command;
 };
 
-ParsedArguments parsearguments(const QStringList &args);
+ParsedArguments parseArguments(const QStringList &args);
 
 // The German help text of every command, ending with a line break.
-QString usagetext();
+QString usageText();
 
 // What wrong usage prints after its message: the usage line of `command`
 // (of the program when no command is known) and where the help is, each
 // line ending with a line break.
-QString usagehint(std::optional<CommandArguments::Command> command);
+QString usageHint(std::optional<CommandArguments::Command> command);
 
 // The one wording of a value an option cannot take, with what it expects
-// (a phrase without final full stop): badvalue("--unit", "10", "1, 5, 15,
+// (a phrase without final full stop): badValue("--unit", "10", "1, 5, 15,
 // 30 oder 60") gives "Ungültiger Wert für --unit: „10“. Erwartet: 1, 5, 15,
 // 30 oder 60."
-QString badvalue(const QString &option, const QString &value, const QString &expected);
+QString badValue(const QString &option, const QString &value, const QString &expected);
 
 } // namespace app

@@ -26,9 +26,9 @@ namespace app {
 namespace {
 
 // `projects`: the selector's items in its order, running ones with their mark.
-int runprojects(CommandSession &session)
+int runProjects(CommandSession &session)
 {
-    session.window().loadheadless();
+    session.window().loadHeadless();
     if (session.ended())
         return ExitFailed;
     for (const QString &item : std::as_const(session.form().cbProjekt.items))
@@ -40,7 +40,7 @@ int runprojects(CommandSession &session)
 // `config`: completes the configuration file as the button
 // "Basis-&Konfigruation öffnen" does and prints its path instead of opening
 // the editor.
-int runconfig(CommandSession &session)
+int runConfig(CommandSession &session)
 {
     session.window().btBasisconfigClick();
     if (session.ended())
@@ -55,31 +55,31 @@ int runconfig(CommandSession &session)
 
 } // namespace
 
-bool needsguiapplication(const QString &command)
+bool needsGuiApplication(const QString &command)
 {
     static const QStringList drawing{QStringLiteral("invoice"), QStringLiteral("report"), QStringLiteral("expenses")};
     return drawing.contains(command);
 }
 
-int runcommandline(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases)
+int runCommandLine(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runcommandline(folder, args, Console{out, err, QDateTime()}, canvases);
+    return runCommandLine(folder, args, Console{out, err, QDateTime()}, canvases);
 }
 
-int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console,
+int runCommandLine(const records::DataFolder &folder, const QStringList &args, const Console &console,
                    documents::CanvasMaker &canvases)
 {
-    const ParsedArguments parsed = parsearguments(args);
+    const ParsedArguments parsed = parseArguments(args);
     if (!parsed.arguments) {
-        console.err << parsed.error << '\n' << usagehint(parsed.command);
+        console.err << parsed.error << '\n' << usageHint(parsed.command);
         console.err.flush();
         return ExitUsage;
     }
     const CommandArguments &arguments = *parsed.arguments;
     if (arguments.command == CommandArguments::Command::Help) {
-        console.out << usagetext();
+        console.out << usageText();
         console.out.flush();
         return ExitDone;
     }
@@ -89,44 +89,44 @@ int runcommandline(const records::DataFolder &folder, const QStringList &args, c
     CommandSession session(folder, console, arguments, canvases);
     switch (arguments.command) {
     case CommandArguments::Command::Projects:
-        return runprojects(session);
+        return runProjects(session);
     case CommandArguments::Command::Start:
-        return runstart(session);
+        return runStart(session);
     case CommandArguments::Command::Stop:
-        return runstop(session);
+        return runStop(session);
     case CommandArguments::Command::Note:
-        return runnote(session);
+        return runNote(session);
     case CommandArguments::Command::Config:
-        return runconfig(session);
+        return runConfig(session);
     case CommandArguments::Command::Project:
-        return runproject(session);
+        return runProject(session);
     case CommandArguments::Command::Status:
-        return runstatus(session);
+        return runStatus(session);
     case CommandArguments::Command::Documents:
-        return rundocuments(session);
+        return runDocuments(session);
     case CommandArguments::Command::Invoice:
-        return runinvoice(session);
+        return runInvoice(session);
     case CommandArguments::Command::Report:
-        return runreport(session);
+        return runReport(session);
     case CommandArguments::Command::Export:
-        return runexport(session);
+        return runExport(session);
     case CommandArguments::Command::Expenses:
-        return runexpenses(session);
+        return runExpenses(session);
     case CommandArguments::Command::Resume:
-        return runresume(session);
+        return runResume(session);
     // the product catalogue
     case CommandArguments::Command::Products:
-        return runproducts(session);
+        return runProducts(session);
     case CommandArguments::Command::Entries:
-        return runentries(session);
+        return runEntries(session);
     case CommandArguments::Command::Delete:
-        return rundelete(session);
+        return runDelete(session);
     case CommandArguments::Command::Help:
         break;
     case CommandArguments::Command::Autostart:
-        return runautostart(session);
+        return runAutostart(session);
     case CommandArguments::Command::Auto:
-        return runauto(session);
+        return runAuto(session);
     }
     return ExitUsage;
 }

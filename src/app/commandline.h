@@ -24,14 +24,14 @@ struct Console final
 // Messages the window would show go to stderr; returns the exit status
 // (0 done, 1 the action ended at a message, 2 wrong usage). The documents
 // of invoice, report and expenses are drawn on the canvases of `canvases`.
-int runcommandline(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases);
-int runcommandline(const records::DataFolder &folder, const QStringList &args, const Console &console,
+int runCommandLine(const records::DataFolder &folder, const QStringList &args, documents::CanvasMaker &canvases);
+int runCommandLine(const records::DataFolder &folder, const QStringList &args, const Console &console,
                    documents::CanvasMaker &canvases);
 
 // True for the commands that draw a PDF: they need the fonts of a GUI
 // application (without a window) and run in the window module with the PDF
 // canvas. Every other command runs on a plain core application, which starts
 // without fonts, styles, a platform plugin or the window's libraries.
-bool needsguiapplication(const QString &command);
+bool needsGuiApplication(const QString &command);
 
 } // namespace app

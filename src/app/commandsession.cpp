@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-QString expectedinput(CommandSession::Input input)
+QString expectedInput(CommandSession::Input input)
 {
     switch (input) {
     case CommandSession::Input::Line:
@@ -45,7 +45,7 @@ QString CommandSession::nowstamp() const
     return records::nowstamp(m_now);
 }
 
-std::optional<int> CommandSession::checkat(const QString &what)
+std::optional<int> CommandSession::checkAt(const QString &what)
 {
     if (!m_arguments.at)
         return std::nullopt;
@@ -69,7 +69,7 @@ int CommandSession::refuse(const QString &message)
     return ExitFailed;
 }
 
-int CommandSession::notdone(const QString &message)
+int CommandSession::notDone(const QString &message)
 {
     return ended() ? int(ExitFailed) : refuse(message);
 }
@@ -83,16 +83,16 @@ int CommandSession::done(const QString &line)
 
 int CommandSession::usage(const QString &message)
 {
-    m_console.err << message << '\n' << usagehint(m_arguments.command);
+    m_console.err << message << '\n' << usageHint(m_arguments.command);
     m_console.err.flush();
     return ExitUsage;
 }
 
-QString CommandSession::listedname(const QString &name)
+QString CommandSession::listedName(const QString &name)
 {
     QString differentCase;
     for (const QString &item : std::as_const(m_window.form().cbProjekt.items)) {
-        const QString listed = records::withoutrunningmark(item);
+        const QString listed = records::withoutRunningMark(item);
         if (listed == name)
             return listed;
         if (differentCase.isEmpty() && listed.compare(name, Qt::CaseInsensitive) == 0)
@@ -101,9 +101,9 @@ QString CommandSession::listedname(const QString &name)
     return differentCase;
 }
 
-std::optional<int> CommandSession::selectlisted(const QString &name)
+std::optional<int> CommandSession::selectListed(const QString &name)
 {
-    const QString listed = listedname(name);
+    const QString listed = listedName(name);
     if (listed.isEmpty()) {
         // a file that cannot be read names no project, but it is there
         const records::IniFile file = records::IniFile::openProject(records::namefilepath(m_folder, name));
@@ -111,43 +111,43 @@ std::optional<int> CommandSession::selectlisted(const QString &name)
             return refuse(QStringLiteral("Das Projekt „") + name + QStringLiteral("“ kann nicht geöffnet werden:\n") +
                           QDir::toNativeSeparators(file.path()) + QLatin1Char('\n') + file.readResult().reason());
     }
-    if (listed.isEmpty() || !m_window.selectproject(listed))
+    if (listed.isEmpty() || !m_window.selectProject(listed))
         return refuse(QStringLiteral("Das Projekt „") + name + QStringLiteral("“ gibt es nicht."));
     if (ended())
         return ExitFailed;
     return std::nullopt;
 }
 
-std::optional<int> CommandSession::typevalue(const QString &option, const QString &control, forms::Edit &field,
+std::optional<int> CommandSession::typeValue(const QString &option, const QString &control, forms::Edit &field,
                                              const QString &value, Input input)
 {
     QString typed = value;
     if (input == Input::Amount) {
-        const AmountArgument amount = readamountargument(value);
+        const AmountArgument amount = readAmountArgument(value);
         if (amount.reading == AmountArgument::Reading::Ambiguous)
-            return usage(badvalue(option, value,
+            return usage(badValue(option, value,
                                   amount.asThousands + QStringLiteral(" oder ") + amount.asDecimal +
                                       QStringLiteral(" (der Punkt allein ist mehrdeutig)")));
         // what the field would make of the dots is settled: type the number
         typed = amount.typed;
     }
-    if ((input == Input::Amount && typed.isEmpty()) || !typeinto(m_window, control, field, typed))
-        return usage(badvalue(option, value, expectedinput(input)));
+    if ((input == Input::Amount && typed.isEmpty()) || !typeInto(m_window, control, field, typed))
+        return usage(badValue(option, value, expectedInput(input)));
     // the field's exit makes the money text, as in the window
     if (input == Input::Amount)
         m_window.AmEndeGeld(field);
     return std::nullopt;
 }
 
-std::optional<int> loadproject(CommandSession &session)
+std::optional<int> loadProject(CommandSession &session)
 {
-    session.window().loadheadless(session.arguments().name);
+    session.window().loadHeadless(session.arguments().name);
     if (session.ended())
         return ExitFailed;
-    return session.selectlisted(session.arguments().name);
+    return session.selectListed(session.arguments().name);
 }
 
-std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+std::optional<int> setOption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
                              void (mainwindow::tfprojekt::*handler)())
 {
     if (box.checked == checked)

@@ -43,13 +43,13 @@ public:
     // Refuses an --at that names a local time the clock skips (the spring
     // change) or one after the time the command was started; `what` names
     // the stamp in the message ("Der Start", "Der Stopp").
-    std::optional<int> checkat(const QString &what);
+    std::optional<int> checkAt(const QString &what);
 
     // A message of the command line itself; returns ExitFailed.
     int refuse(const QString &message);
     // A handler did not do what the command asked: the message it showed
     // says why, else `message` does; returns ExitFailed.
-    int notdone(const QString &message);
+    int notDone(const QString &message);
     // What the command did, as one line on stdout; returns ExitDone.
     int done(const QString &line);
     // A value or an argument the command cannot take, with the command's
@@ -60,10 +60,10 @@ public:
 
     // The listed project called `name`: the exact name, else the first one
     // that differs only in case. Empty when none is listed.
-    QString listedname(const QString &name);
+    QString listedName(const QString &name);
     // Selects and loads the listed project `name`; refuses when it is not
     // listed or loading it ended at a message.
-    std::optional<int> selectlisted(const QString &name);
+    std::optional<int> selectListed(const QString &name);
 
     // What a field takes, for the message about a value it refuses.
     enum class Input
@@ -75,7 +75,7 @@ public:
     // Types an option's value into a field through its key filter; amounts
     // then leave the field as in the window (money text). Refuses as wrong
     // usage what the field does not take.
-    std::optional<int> typevalue(const QString &option, const QString &control, forms::Edit &field,
+    std::optional<int> typeValue(const QString &option, const QString &control, forms::Edit &field,
                                  const QString &value, Input input);
 
 private:
@@ -91,11 +91,11 @@ private:
 
 // Loads the project the command names as the window shows it after a
 // selection; the exit status when that ended at a message.
-std::optional<int> loadproject(CommandSession &session);
+std::optional<int> loadProject(CommandSession &session);
 
 // Sets a check box as a click would: its handler runs when the state
 // changes. A locked box refuses `option` as wrong usage.
-std::optional<int> setoption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
+std::optional<int> setOption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,
                              void (mainwindow::tfprojekt::*handler)() = nullptr);
 
 } // namespace app

@@ -6,40 +6,40 @@
 
 namespace app {
 
-QString choosedatafolder(const DataFolderFacts &facts)
+QString chooseDataFolder(const DataFolderFacts &facts)
 {
     if (!facts.dataOption.isEmpty())
         return facts.dataOption;
     return facts.installed || !facts.programFolderWritable ? facts.userFolder : facts.programFolder;
 }
 
-QString userdatafolder()
+QString userDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/horalis");
 }
 
-bool installedprogram(const QString &programFolder)
+bool installedProgram(const QString &programFolder)
 {
     const QDir folder(programFolder);
     return folder.dirName() == QLatin1String("bin") &&
            QFileInfo::exists(folder.filePath(QStringLiteral("../share/applications/org.horalis.Horalis.desktop")));
 }
 
-QString datafolderfor(const QString &dataOption, const QString &programFolder)
+QString dataFolderFor(const QString &dataOption, const QString &programFolder)
 {
     DataFolderFacts facts;
     facts.dataOption = dataOption;
     facts.programFolder = programFolder;
     facts.programFolderWritable = QFileInfo(programFolder).isWritable();
-    facts.installed = installedprogram(programFolder);
-    facts.userFolder = userdatafolder();
-    const QString chosen = choosedatafolder(facts);
+    facts.installed = installedProgram(programFolder);
+    facts.userFolder = userDataFolder();
+    const QString chosen = chooseDataFolder(facts);
     if (chosen == facts.userFolder)
         QDir().mkpath(chosen);
     return chosen;
 }
 
-QString programfolder(const char *argv0)
+QString programFolder(const char *argv0)
 {
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     if (self.exists())

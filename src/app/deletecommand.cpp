@@ -10,7 +10,7 @@ const QString kQuestion = QStringLiteral("Sicher?\r\rKeine Wiederherstellung mö
 
 // The review ends without a marker entry; a review that changed nothing
 // leaves the file untouched.
-void endreview(CommandSession &session)
+void endReview(CommandSession &session)
 {
     if (!session.window().state().reviewMode)
         return;
@@ -20,9 +20,9 @@ void endreview(CommandSession &session)
 
 } // namespace
 
-int rundelete(CommandSession &session)
+int runDelete(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
     const QString name = session.form().edProjektname.text;
     const QString stamp = *session.arguments().stamp;
@@ -44,7 +44,7 @@ int rundelete(CommandSession &session)
             index = i;
     }
     if (index < 0) {
-        endreview(session);
+        endReview(session);
         return session.refuse(notFound);
     }
     while (window.reviewPart().position() < index)
@@ -55,7 +55,7 @@ int rundelete(CommandSession &session)
     const qsizetype before = entries.size();
     window.btCheckWegClick();
     const bool deleted = !window.state().reviewMode || window.reviewPart().entries().size() < before;
-    endreview(session);
+    endReview(session);
     // the review's end could not be written: the start it left is reported
     if (window.state().reviewMode)
         return ExitFailed;

@@ -7,24 +7,24 @@
 
 namespace app {
 
-std::optional<int> setreportoptions(CommandSession &session)
+std::optional<int> setReportOptions(CommandSession &session)
 {
     const CommandArguments &args = session.arguments();
     forms::ProjektForm &form = session.form();
-    std::optional<int> status = setoption(session, form.ckGruppieren, args.group, QStringLiteral("--group"));
+    std::optional<int> status = setOption(session, form.ckGruppieren, args.group, QStringLiteral("--group"));
     if (!status)
-        status = setoption(session, form.cbStatusAll, args.withUnbilled, QStringLiteral("--with-unbilled"));
+        status = setOption(session, form.cbStatusAll, args.withUnbilled, QStringLiteral("--with-unbilled"));
     if (!status)
-        status = setoption(session, form.cbStatusKopf, args.head, QStringLiteral("--head"));
+        status = setOption(session, form.cbStatusKopf, args.head, QStringLiteral("--head"));
     if (!status && args.until) {
-        status = setoption(session, form.ckDateLimit, true, QStringLiteral("--until"),
+        status = setOption(session, form.ckDateLimit, true, QStringLiteral("--until"),
                            &mainwindow::tfprojekt::ckDateLimitClick);
         form.DatePicker.date = *args.until;
     }
     return status;
 }
 
-std::optional<int> selectdocument(CommandSession &session, const QString &item)
+std::optional<int> selectDocument(CommandSession &session, const QString &item)
 {
     forms::ProjektForm &form = session.form();
     const qsizetype index = form.cbAbgerechnet.items.indexOf(item);
@@ -36,14 +36,14 @@ std::optional<int> selectdocument(CommandSession &session, const QString &item)
     return std::nullopt;
 }
 
-int pressdocumentbutton(CommandSession &session, QString (mainwindow::tfprojekt::*button)(), const QString &what)
+int pressDocumentButton(CommandSession &session, QString (mainwindow::tfprojekt::*button)(), const QString &what)
 {
     if (session.arguments().yes)
-        session.platform().answer(documents::runningrecordingquestion(), platform::mrYes);
+        session.platform().answer(documents::runningRecordingQuestion(), platform::mrYes);
     const QString path = (session.window().*button)();
     if (path.isEmpty()) {
         for (const platform::ConsolePlatform::Shown &shown : session.platform().shown()) {
-            if (shown.text == documents::runningrecordingquestion() && !shown.answeredByRule)
+            if (shown.text == documents::runningRecordingQuestion() && !shown.answeredByRule)
                 return session.refuse(QStringLiteral("Mit --yes wird ") + what +
                                       QStringLiteral(" ohne die laufende Erfassung erstellt."));
         }

@@ -37,9 +37,9 @@ QString duration(const QString &start, const QString &stop, const QDateTime &now
 
 } // namespace
 
-int runentries(CommandSession &session)
+int runEntries(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
     const records::IniFile file = records::IniFile::openProject(
         records::projectfilepath(session.folder(), session.form().cbProjekt.selectedText()));
@@ -54,12 +54,12 @@ int runentries(CommandSession &session)
         const QString start = equals < 0 ? line : line.left(equals);
         if (!active.isEmpty() && start.compare(active, Qt::CaseInsensitive) == 0)
             continue;
-        const QStringList fields = records::decodelisttext(equals < 0 ? QString() : line.mid(equals + 1));
+        const QStringList fields = records::decodeListText(equals < 0 ? QString() : line.mid(equals + 1));
         out << column(records::stamptext(start)) << '\t'
-            << duration(start, records::entryfield(fields, records::FieldStop), session.now()) << '\t'
-            << column(records::entryfield(fields, records::FieldCategory)) << '\t'
-            << column(records::entryfield(fields, records::FieldCost)) << '\t'
-            << column(records::entryparagraphs(fields).join(QStringLiteral(" / "))) << '\n';
+            << duration(start, records::entryField(fields, records::FieldStop), session.now()) << '\t'
+            << column(records::entryField(fields, records::FieldCategory)) << '\t'
+            << column(records::entryField(fields, records::FieldCost)) << '\t'
+            << column(records::entryParagraphs(fields).join(QStringLiteral(" / "))) << '\n';
     }
     out.flush();
     return ExitDone;

@@ -9,6 +9,6 @@ namespace app {
 // entry without time), category letter, cost and the text with its
 // paragraphs joined by " / ", separated by tabs. The running recording's
 // buffer is no entry yet and is left out. Changes no file.
-int runentries(CommandSession &session);
+int runEntries(CommandSession &session);
 
 } // namespace app

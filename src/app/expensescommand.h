@@ -9,6 +9,6 @@ namespace app {
 // selects a stored invoice of the document list, else "Neue" with the date
 // limit of --until. The running-recording question is answered
 // "&Fortsetzen" with --yes (else the run ends there). Opens no viewer.
-int runexpenses(CommandSession &session);
+int runExpenses(CommandSession &session);
 
 } // namespace app

@@ -4,13 +4,13 @@
 
 namespace app {
 
-int runexport(CommandSession &session)
+int runExport(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
-    if (const std::optional<int> status = setreportoptions(session))
+    if (const std::optional<int> status = setReportOptions(session))
         return *status;
-    return pressdocumentbutton(session, &mainwindow::tfprojekt::btExcelClick, QStringLiteral("die Tabelle"));
+    return pressDocumentButton(session, &mainwindow::tfprojekt::btExcelClick, QStringLiteral("die Tabelle"));
 }
 
 } // namespace app

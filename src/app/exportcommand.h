@@ -8,6 +8,6 @@ namespace app {
 // and presses "&Export"; prints the written file's full path. The
 // running-recording question is answered "&Fortsetzen" with --yes, else
 // the run ends there. Opens no spreadsheet program.
-int runexport(CommandSession &session);
+int runExport(CommandSession &session);
 
 } // namespace app

@@ -9,7 +9,7 @@ namespace {
 
 // The Qt key code of a typed character: letters report their upper-case
 // form, line breaks are the Return key.
-int keycode(char32_t character)
+int keyCode(char32_t character)
 {
     if (character == U'\r' || character == U'\n')
         return Qt::Key_Return;
@@ -18,7 +18,7 @@ int keycode(char32_t character)
 
 } // namespace
 
-bool typeinto(mainwindow::tfprojekt &window, const QString &control, forms::Edit &field, const QString &value)
+bool typeInto(mainwindow::tfprojekt &window, const QString &control, forms::Edit &field, const QString &value)
 {
     field.text.clear();
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -28,7 +28,7 @@ bool typeinto(mainwindow::tfprojekt &window, const QString &control, forms::Edit
             character = QChar::surrogateToUcs4(value.at(i), value.at(i + 1));
             text += value.at(++i);
         }
-        const recording::KeyVerdict verdict = window.keypress(control, keycode(character), text, false);
+        const recording::KeyVerdict verdict = window.keyPress(control, keyCode(character), text, false);
         switch (verdict.action) {
         case recording::KeyVerdict::Pass:
             field.text += text;

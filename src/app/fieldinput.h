@@ -12,6 +12,6 @@ namespace app {
 // into another character ("." into "," in an amount) is typed as that one.
 // False when the field refuses a key (the window would beep) or would move
 // on at a line break; the field then holds what was typed before.
-bool typeinto(mainwindow::tfprojekt &window, const QString &control, forms::Edit &field, const QString &value);
+bool typeInto(mainwindow::tfprojekt &window, const QString &control, forms::Edit &field, const QString &value);
 
 } // namespace app

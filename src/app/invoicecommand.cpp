@@ -12,9 +12,9 @@ using Kind = CommandArguments::InvoiceKind;
 
 } // namespace
 
-int rundocuments(CommandSession &session)
+int runDocuments(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
     for (const QString &item : std::as_const(session.form().cbAbgerechnet.items))
         session.out() << item << '\n';
@@ -22,9 +22,9 @@ int rundocuments(CommandSession &session)
     return ExitDone;
 }
 
-int runinvoice(CommandSession &session)
+int runInvoice(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
     const CommandArguments &args = session.arguments();
     forms::ProjektForm &form = session.form();
@@ -32,14 +32,14 @@ int runinvoice(CommandSession &session)
 
     // the document first: a stored invoice switches the new documents' options off
     if (args.invoiceKind == Kind::Reprint) {
-        if (const std::optional<int> status = selectdocument(session, *args.reprint))
+        if (const std::optional<int> status = selectDocument(session, *args.reprint))
             return *status;
     }
 
     std::optional<int> status;
     const auto set = [&](forms::CheckBox &box, bool checked, const char *option, void (Window::*handler)() = nullptr) {
         if (!status)
-            status = setoption(session, box, checked, QLatin1String(option), handler);
+            status = setOption(session, box, checked, QLatin1String(option), handler);
     };
     set(form.cbSummiert, args.summed || form.cbSummiert.checked, "--summed", &Window::cbsummiertclick);
     set(form.ckGruppieren, args.group, "--group");
@@ -68,8 +68,8 @@ int runinvoice(CommandSession &session)
     if (status)
         return *status;
 
-    session.platform().answer(documents::reprintquestion(), args.replace ? platform::mrNo : platform::mrYes);
-    return pressdocumentbutton(session, &Window::btinvoiceclick, QStringLiteral("das Dokument"));
+    session.platform().answer(documents::reprintQuestion(), args.replace ? platform::mrNo : platform::mrYes);
+    return pressDocumentButton(session, &Window::btinvoiceclick, QStringLiteral("das Dokument"));
 }
 
 } // namespace app

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     if (args.size() >= 1 && args.first() == QLatin1String("--data")) {
         if (args.size() < 2) {
             const QByteArray message =
-                QByteArray("Nach --data fehlt der Datenordner.\n") + app::usagehint(std::nullopt).toUtf8();
+                QByteArray("Nach --data fehlt der Datenordner.\n") + app::usageHint(std::nullopt).toUtf8();
             std::fputs(message.constData(), stderr);
             return 2;
         }
@@ -36,16 +36,16 @@ int main(int argc, char *argv[])
         args = args.mid(2);
     }
     // install: an installed program keeps its data in the user's folder
-    const QString programFolder = app::programfolder(argc > 0 ? argv[0] : "");
-    dataDir = app::datafolderfor(dataDir, programFolder);
+    const QString programFolder = app::programFolder(argc > 0 ? argv[0] : "");
+    dataDir = app::dataFolderFor(dataDir, programFolder);
 
-    if (args.isEmpty() || app::needsguiapplication(args.first()))
-        return app::runwindowmodule(argc, argv, programFolder, dataDir, args);
+    if (args.isEmpty() || app::needsGuiApplication(args.first()))
+        return app::runWindowModule(argc, argv, programFolder, dataDir, args);
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
     const records::DataFolder folder(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
     app::HeadlessCanvasMaker noCanvases;
-    return app::runcommandline(folder, args, noCanvases);
+    return app::runCommandLine(folder, args, noCanvases);
 }

@@ -5,13 +5,13 @@
 
 namespace app {
 
-int runproducts(CommandSession &session)
+int runProducts(CommandSession &session)
 {
-    const records::IniFile config = records::openconfig(session.folder());
+    const records::IniFile config = records::openFolderConfig(session.folder());
     if (config.readFailed())
         return session.refuse(QStringLiteral("Die Konfiguration konnte nicht gelesen werden: ") +
                               config.readResult().reason());
-    const QList<recording::Product> products = recording::readproducts(config);
+    const QList<recording::Product> products = recording::readProducts(config);
     if (products.isEmpty())
         return session.done(QStringLiteral("Keine Produkte angelegt."));
     const QChar tab = QLatin1Char('\t');

@@ -15,28 +15,28 @@ const QString kUnknownName = QStringLiteral("Der Projektname ist unbekannt.\r\rS
                                             "oder der Projektname geändert werden?");
 
 // Lines given one per option; a line break inside a value starts a new line.
-QString memofromlines(const QStringList &values)
+QString memoFromLines(const QStringList &values)
 {
     QStringList lines;
     for (const QString &value : values) {
-        const QStringList split = records::memolines(value);
+        const QStringList split = records::splitMemoLines(value);
         lines += split.isEmpty() ? QStringList{QString()} : split;
     }
-    return records::memotext(lines);
+    return records::joinMemoLines(lines);
 }
 
 // A name typed into edProjektname: the field takes only the characters its
 // key filter lets through.
-std::optional<int> checkname(CommandSession &session, const QString &option, const QString &name)
+std::optional<int> checkName(CommandSession &session, const QString &option, const QString &name)
 {
     bool removed = false;
-    recording::filterprojectname(name, &removed);
+    recording::filterProjectName(name, &removed);
     if (removed || records::namefilepath(session.folder(), name).isEmpty())
-        return session.usage(badvalue(option, name, QStringLiteral("nur Buchstaben, Ziffern, Leerzeichen und „-“")));
+        return session.usage(badValue(option, name, QStringLiteral("nur Buchstaben, Ziffern, Leerzeichen und „-“")));
     return std::nullopt;
 }
 
-std::optional<int> filltab(CommandSession &session)
+std::optional<int> fillTab(CommandSession &session)
 {
     const CommandArguments &args = session.arguments();
     forms::ProjektForm &form = session.form();
@@ -52,9 +52,9 @@ std::optional<int> filltab(CommandSession &session)
     if (args.unitIndex)
         form.cbTeiler.itemIndex = *args.unitIndex;
     if (args.address)
-        form.mAnschrift.text = memofromlines(*args.address);
+        form.mAnschrift.text = memoFromLines(*args.address);
     if (args.description)
-        form.mNotizen.text = memofromlines(*args.description);
+        form.mNotizen.text = memoFromLines(*args.description);
 
     using Input = CommandSession::Input;
     struct Typed final
@@ -76,7 +76,7 @@ std::optional<int> filltab(CommandSession &session)
     for (const Typed &t : typed) {
         if (!t.value)
             continue;
-        if (const std::optional<int> status = session.typevalue(
+        if (const std::optional<int> status = session.typeValue(
                 QString::fromUtf16(t.option), QString::fromUtf16(t.control), t.field, *t.value, t.input))
             return status;
     }
@@ -85,7 +85,7 @@ std::optional<int> filltab(CommandSession &session)
 
 // The first project of a new data folder: the folders the window's first
 // start would have made.
-std::optional<int> makefolders(CommandSession &session)
+std::optional<int> makeFolders(CommandSession &session)
 {
     const records::DataFolder &folder = session.folder();
     if (QFileInfo::exists(folder.projectsFolder()))
@@ -100,24 +100,24 @@ std::optional<int> makefolders(CommandSession &session)
 
 } // namespace
 
-int runproject(CommandSession &session)
+int runProject(CommandSession &session)
 {
     const CommandArguments &args = session.arguments();
     mainwindow::tfprojekt &window = session.window();
     forms::ProjektForm &form = session.form();
-    window.loadheadless();
+    window.loadHeadless();
 
-    const QString listed = session.listedname(args.name);
+    const QString listed = session.listedName(args.name);
     QString finalName;
     QString doneLine;
     if (args.rename) {
         if (listed.isEmpty())
             return session.refuse(QStringLiteral("Das Projekt „") + args.name + QStringLiteral("“ gibt es nicht."));
-        if (const std::optional<int> status = checkname(session, QStringLiteral("--rename"), *args.rename))
+        if (const std::optional<int> status = checkName(session, QStringLiteral("--rename"), *args.rename))
             return *status;
-        if (const std::optional<int> status = session.selectlisted(listed))
+        if (const std::optional<int> status = session.selectListed(listed))
             return *status;
-        if (const std::optional<int> status = filltab(session))
+        if (const std::optional<int> status = fillTab(session))
             return *status;
         form.edProjektname.text = *args.rename;
         session.platform().answer(kUnknownName, platform::mrNo); // "Nur &Projektname"
@@ -126,22 +126,22 @@ int runproject(CommandSession &session)
         doneLine = QStringLiteral("Projekt „") + listed + QStringLiteral("“ umbenannt in „") + finalName +
                    QStringLiteral("“.");
     } else if (!listed.isEmpty()) {
-        if (const std::optional<int> status = session.selectlisted(listed))
+        if (const std::optional<int> status = session.selectListed(listed))
             return *status;
-        if (const std::optional<int> status = filltab(session))
+        if (const std::optional<int> status = fillTab(session))
             return *status;
         finalName = form.edProjektname.text;
         doneLine = QStringLiteral("Projektdaten von „") + finalName + QStringLiteral("“ gespeichert.");
     } else {
-        if (const std::optional<int> status = checkname(session, QStringLiteral("NAME"), args.name))
+        if (const std::optional<int> status = checkName(session, QStringLiteral("NAME"), args.name))
             return *status;
-        if (const std::optional<int> status = makefolders(session))
+        if (const std::optional<int> status = makeFolders(session))
             return *status;
         window.keyNeuesProjektExecute();
         // the window keeps the description shown for the next project; here
         // nobody sees it, so a new project starts without one
         form.mNotizen.text.clear();
-        if (const std::optional<int> status = filltab(session))
+        if (const std::optional<int> status = fillTab(session))
             return *status;
         form.edProjektname.text = args.name;
         session.platform().answer(kUnknownName, platform::mrYes); // "&Neues Projekt"
@@ -150,7 +150,7 @@ int runproject(CommandSession &session)
     }
 
     if (!window.projectDataPart().btdatensichernclick())
-        return session.notdone(QStringLiteral("Die Projektdaten von „") + finalName +
+        return session.notDone(QStringLiteral("Die Projektdaten von „") + finalName +
                                QStringLiteral("“ wurden nicht gespeichert."));
     return session.done(doneLine);
 }

@@ -15,7 +15,7 @@ const QString &kErfasst = records::keys::erfasst;
 const QString &kStatus = records::keys::status;
 const QString &kActive = records::keys::active;
 
-records::IniFile projectfile(CommandSession &session)
+records::IniFile projectFile(CommandSession &session)
 {
     return records::IniFile::openProject(records::namefilepath(session.folder(), session.form().edProjektname.text));
 }
@@ -27,9 +27,9 @@ QString quoted(const QString &name)
 
 // An entry is keyed by its start stamp: a second one in the same second
 // would overwrite the first, or the running recording's buffer.
-std::optional<int> refusetakenstamp(CommandSession &session, const QString &stamp, const QString &hint)
+std::optional<int> refuseTakenStamp(CommandSession &session, const QString &stamp, const QString &hint)
 {
-    const records::IniFile file = projectfile(session);
+    const records::IniFile file = projectFile(session);
     if (!file.valueExists(kErfasst, stamp) && file.readString(kStatus, kActive, QString()) != stamp)
         return std::nullopt;
     return session.refuse(QStringLiteral("Unter dem Zeitstempel ") + records::stamptext(stamp) +
@@ -49,7 +49,7 @@ struct RecordingInput final
 
 // The category item whose letter matches, ignoring case; the empty first
 // item is no category.
-std::optional<int> findcategory(CommandSession &session, const QString &letter, RecordingInput *input)
+std::optional<int> findCategory(CommandSession &session, const QString &letter, RecordingInput *input)
 {
     const forms::ComboBox &box = session.form().cbCategory;
     QStringList known;
@@ -70,31 +70,31 @@ std::optional<int> findcategory(CommandSession &session, const QString &letter, 
                           known.join(QStringLiteral(", ")));
 }
 
-std::optional<int> prepareinput(CommandSession &session, RecordingInput *input)
+std::optional<int> prepareInput(CommandSession &session, RecordingInput *input)
 {
     const CommandArguments &args = session.arguments();
 
     QStringList paragraphs;
     for (const QString &text : args.texts) {
-        const QStringList lines = records::memolines(text);
+        const QStringList lines = records::splitMemoLines(text);
         paragraphs += lines.isEmpty() ? QStringList{QString()} : lines;
     }
-    input->text = records::memotext(paragraphs);
+    input->text = records::joinMemoLines(paragraphs);
 
     if (args.category) {
-        if (const std::optional<int> status = findcategory(session, *args.category, input))
+        if (const std::optional<int> status = findCategory(session, *args.category, input))
             return status;
     }
     if (args.cost) {
         forms::Edit typed;
-        if (const std::optional<int> status = session.typevalue(QStringLiteral("--cost"), QStringLiteral("edAufwand"),
+        if (const std::optional<int> status = session.typeValue(QStringLiteral("--cost"), QStringLiteral("edAufwand"),
                                                                 typed, *args.cost, CommandSession::Input::Amount))
             return status;
         input->cost = typed.text;
     }
     if (args.count) {
         forms::Edit typed;
-        if (const std::optional<int> status = session.typevalue(QStringLiteral("--count"), QStringLiteral("edStk"),
+        if (const std::optional<int> status = session.typeValue(QStringLiteral("--count"), QStringLiteral("edStk"),
                                                                 typed, *args.count, CommandSession::Input::Count))
             return status;
         input->count = typed.text;
@@ -104,7 +104,7 @@ std::optional<int> prepareinput(CommandSession &session, RecordingInput *input)
 }
 
 // Options not given keep what the tab holds.
-void fillrecordingtab(forms::ProjektForm &form, const RecordingInput &input)
+void fillRecordingTab(forms::ProjektForm &form, const RecordingInput &input)
 {
     form.mErfassung.text = input.text;
     if (input.categoryIndex)
@@ -121,18 +121,18 @@ void fillrecordingtab(forms::ProjektForm &form, const RecordingInput &input)
 
 // Lists the projects and loads the named one into the tabs; a status when
 // the command ends here.
-static std::optional<int> openproject(CommandSession &session)
+static std::optional<int> openProject(CommandSession &session)
 {
-    session.window().loadheadless(session.arguments().name);
-    return session.selectlisted(session.arguments().name);
+    session.window().loadHeadless(session.arguments().name);
+    return session.selectListed(session.arguments().name);
 }
 
-int runstart(CommandSession &session)
+int runStart(CommandSession &session)
 {
     mainwindow::tfprojekt &window = session.window();
-    if (const std::optional<int> status = session.checkat(QStringLiteral("Der Start")))
+    if (const std::optional<int> status = session.checkAt(QStringLiteral("Der Start")))
         return *status;
-    if (const std::optional<int> status = openproject(session))
+    if (const std::optional<int> status = openProject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
@@ -144,21 +144,21 @@ int runstart(CommandSession &session)
                               records::stamptext(form.edStart.text) + QStringLiteral(").\nSie läuft weiter."));
     const QString start = session.nowstamp();
     if (const std::optional<int> status =
-            refusetakenstamp(session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
+            refuseTakenStamp(session, start, QStringLiteral("Bitte einen anderen Startzeitpunkt wählen (--at).")))
         return *status;
 
     if (!window.recordingPart().btgoclick())
-        return session.notdone(QStringLiteral("Die Erfassung wurde nicht gestartet."));
+        return session.notDone(QStringLiteral("Die Erfassung wurde nicht gestartet."));
     return session.done(QStringLiteral("Erfassung auf ") + quoted(project) + QStringLiteral(" gestartet: ") +
                         records::stamptext(start) + QLatin1Char('.'));
 }
 
-int runstop(CommandSession &session)
+int runStop(CommandSession &session)
 {
     mainwindow::tfprojekt &window = session.window();
-    if (const std::optional<int> status = session.checkat(QStringLiteral("Der Stopp")))
+    if (const std::optional<int> status = session.checkAt(QStringLiteral("Der Stopp")))
         return *status;
-    if (const std::optional<int> status = openproject(session))
+    if (const std::optional<int> status = openProject(session))
         return *status;
 
     const forms::ProjektForm &form = session.form();
@@ -181,31 +181,31 @@ int runstop(CommandSession &session)
                               QStringLiteral("."));
 
     RecordingInput input;
-    if (const std::optional<int> status = prepareinput(session, &input))
+    if (const std::optional<int> status = prepareInput(session, &input))
         return *status;
-    fillrecordingtab(session.form(), input);
+    fillRecordingTab(session.form(), input);
     // the save ends the running recording only when its start is kept
     if (!window.recordingPart().btgoclick() || window.recordingPart().bterfassungspeichernclick() != start)
-        return session.notdone(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
+        return session.notDone(QStringLiteral("Die Erfassung wurde nicht gespeichert."));
     return session.done(
         QStringLiteral("Erfassung auf ") + quoted(project) + QStringLiteral(" gespeichert: ") +
         records::stamptext(start) + QStringLiteral(" bis ") + records::stamptext(stop) + QStringLiteral(", Dauer ") +
         records::durationtext(double(records::stampminutes(start, stop, session.now())), true) + QLatin1Char('.'));
 }
 
-int runnote(CommandSession &session)
+int runNote(CommandSession &session)
 {
     mainwindow::tfprojekt &window = session.window();
-    if (const std::optional<int> status = openproject(session))
+    if (const std::optional<int> status = openProject(session))
         return *status;
 
     const QString project = session.form().edProjektname.text;
     const QString stamp = session.nowstamp();
     if (const std::optional<int> status =
-            refusetakenstamp(session, stamp, QStringLiteral("Bitte eine Sekunde später nochmal versuchen.")))
+            refuseTakenStamp(session, stamp, QStringLiteral("Bitte eine Sekunde später nochmal versuchen.")))
         return *status;
     RecordingInput input;
-    if (const std::optional<int> status = prepareinput(session, &input))
+    if (const std::optional<int> status = prepareInput(session, &input))
         return *status;
 
     // beside a running recording: the manual extra entry (Ctrl+N), which
@@ -213,11 +213,11 @@ int runnote(CommandSession &session)
     const bool running = window.state().recordingShown;
     const QString runningStart = session.form().edStart.text;
     if (running && !window.recordingPart().keyNeueErfassungExecute())
-        return session.notdone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
-    fillrecordingtab(session.form(), input);
+        return session.notDone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
+    fillRecordingTab(session.form(), input);
 
     if (window.recordingPart().bterfassungspeichernclick() != stamp)
-        return session.notdone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
+        return session.notDone(QStringLiteral("Der Eintrag wurde nicht gespeichert."));
 
     QString line =
         QStringLiteral("Notiz auf ") + quoted(project) + QStringLiteral(" gespeichert: ") + records::stamptext(stamp);

@@ -4,13 +4,13 @@
 
 namespace app {
 
-int runreport(CommandSession &session)
+int runReport(CommandSession &session)
 {
-    if (const std::optional<int> status = loadproject(session))
+    if (const std::optional<int> status = loadProject(session))
         return *status;
-    if (const std::optional<int> status = setreportoptions(session))
+    if (const std::optional<int> status = setReportOptions(session))
         return *status;
-    return pressdocumentbutton(session, &mainwindow::tfprojekt::btReportClick, QStringLiteral("der Bericht"));
+    return pressDocumentButton(session, &mainwindow::tfprojekt::btReportClick, QStringLiteral("der Bericht"));
 }
 
 } // namespace app

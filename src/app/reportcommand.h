@@ -8,6 +8,6 @@ namespace app {
 // "Berichte" as the options say and presses "&Statusbericht"; prints the
 // saved document's full path. The running-recording question is answered
 // "&Fortsetzen" with --yes, else the run ends there. Opens no viewer.
-int runreport(CommandSession &session);
+int runReport(CommandSession &session);
 
 } // namespace app

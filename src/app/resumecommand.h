@@ -9,6 +9,6 @@ namespace app {
 // button's question ("&Fortsetzen" or "Über&nehmen"); without one the last
 // entry with text is loaded and started again as Start does after
 // "&Fortsetzen". Prints what it did in one line.
-int runresume(CommandSession &session);
+int runResume(CommandSession &session);
 
 } // namespace app

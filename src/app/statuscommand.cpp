@@ -4,12 +4,12 @@
 
 namespace app {
 
-int runstatus(CommandSession &session)
+int runStatus(CommandSession &session)
 {
-    session.window().loadheadless(session.arguments().name);
+    session.window().loadHeadless(session.arguments().name);
     if (session.ended())
         return ExitFailed;
-    if (const std::optional<int> status = session.selectlisted(session.arguments().name))
+    if (const std::optional<int> status = session.selectListed(session.arguments().name))
         return *status;
 
     // the stored values are the shown ones: nothing was typed
@@ -19,7 +19,7 @@ int runstatus(CommandSession &session)
         return ExitFailed;
 
     QTextStream &out = session.out();
-    for (const mainwindow::StatusGroup &group : mainwindow::statusgroups()) {
+    for (const mainwindow::StatusGroup &group : mainwindow::statusGroups()) {
         for (const auto &row : group.rows) {
             for (const auto member : row) {
                 const forms::Edit &field = form.*member;

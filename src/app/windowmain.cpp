@@ -24,7 +24,7 @@ const char *const kNoDesktop =
 
 // Where no desktop session can be reached, the window platform would abort
 // with its own English message: say it in German before trying.
-bool desktopmissing()
+bool desktopMissing()
 {
 #ifdef Q_OS_LINUX
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -40,7 +40,7 @@ bool desktopmissing()
 QtMessageHandler g_previousHandler = nullptr;
 QStringList g_heldMessages;
 
-void startuphandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
         std::fputs(kNoDesktop, stderr);
@@ -58,7 +58,7 @@ void startuphandler(QtMsgType type, const QMessageLogContext &context, const QSt
 // A command speaks through its own messages; the notes Qt's GUI part makes
 // while it starts without a desktop (no runtime folder, fonts) are not the
 // user's business and would clutter the one line a script reads.
-void commandhandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void commandHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtCriticalMsg && type != QtFatalMsg)
         return;
@@ -68,48 +68,48 @@ void commandhandler(QtMsgType type, const QMessageLogContext &context, const QSt
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-void nameapplication()
+void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Horalis"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
 }
 
-records::DataFolder datafolder(const QString &dataDir)
+records::DataFolder dataFolder(const QString &dataDir)
 {
     return records::DataFolder(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir);
 }
 
 // A command that draws a PDF: the canvas needs the fonts of a GUI
 // application, but no window.
-int rundrawingcommand(int &argc, char **argv, const QString &dataDir, const QStringList &args)
+int runDrawingCommand(int &argc, char **argv, const QString &dataDir, const QStringList &args)
 {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    g_previousHandler = qInstallMessageHandler(commandhandler);
+    g_previousHandler = qInstallMessageHandler(commandHandler);
     QGuiApplication app(argc, argv);
-    nameapplication();
+    nameApplication();
     platform::PdfCanvasMaker canvases;
-    return app::runcommandline(datafolder(dataDir), args, canvases);
+    return app::runCommandLine(dataFolder(dataDir), args, canvases);
 }
 
-int runwindow(int &argc, char **argv, const QString &dataDir)
+int runWindow(int &argc, char **argv, const QString &dataDir)
 {
-    if (desktopmissing()) {
+    if (desktopMissing()) {
         std::fputs(kNoDesktop, stderr);
         return 1;
     }
-    g_previousHandler = qInstallMessageHandler(startuphandler);
+    g_previousHandler = qInstallMessageHandler(startupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_previousHandler);
     for (const QString &held : std::as_const(g_heldMessages))
         std::fprintf(stderr, "%s\n", held.toLocal8Bit().constData());
     g_heldMessages.clear();
 
-    nameapplication();
-    return ui::runwindow(app, datafolder(dataDir), QStringLiteral(HORALIS_VERSION));
+    nameApplication();
+    return ui::runWindow(app, dataFolder(dataDir), QStringLiteral(HORALIS_VERSION));
 }
 
 } // namespace
@@ -118,8 +118,8 @@ extern "C" Q_DECL_EXPORT int horalis_window_main(int &argc, char **argv, const Q
                                                  const QStringList &args)
 {
     if (args.isEmpty())
-        return runwindow(argc, argv, dataDir);
-    return rundrawingcommand(argc, argv, dataDir, args);
+        return runWindow(argc, argv, dataDir);
+    return runDrawingCommand(argc, argv, dataDir, args);
 }
 
 // the program resolves the entry by this type

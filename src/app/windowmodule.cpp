@@ -9,7 +9,7 @@
 
 namespace app {
 
-QString windowmodulepath(const QString &programFolder)
+QString windowModulePath(const QString &programFolder)
 {
     const QString name = QStringLiteral(HORALIS_WINDOW_MODULE_NAME);
     const QString beside = QDir(programFolder).filePath(name);
@@ -19,10 +19,10 @@ QString windowmodulepath(const QString &programFolder)
         QDir(programFolder).filePath(QStringLiteral(HORALIS_WINDOW_MODULE_DIR) + QLatin1Char('/') + name));
 }
 
-int runwindowmodule(int &argc, char **argv, const QString &programFolder, const QString &dataDir,
+int runWindowModule(int &argc, char **argv, const QString &programFolder, const QString &dataDir,
                     const QStringList &args)
 {
-    const QString path = windowmodulepath(programFolder);
+    const QString path = windowModulePath(programFolder);
     QLibrary module(path);
     HoralisWindowMain entry = nullptr;
     if (module.load())

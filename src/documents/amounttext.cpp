@@ -4,14 +4,14 @@
 
 namespace documents {
 
-QString numbertext(double number)
+QString numberText(double number)
 {
-    return records::formatmoney(number, 8);
+    return records::formatMoney(number, 8);
 }
 
-QString amounttext(double number)
+QString amountText(double number)
 {
-    return numbertext(number) + QStringLiteral(" €");
+    return numberText(number) + QStringLiteral(" €");
 }
 
 } // namespace documents

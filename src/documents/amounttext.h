@@ -7,10 +7,10 @@ namespace documents {
 // The number text of the invoice: "." between thousands, "," and two
 // decimals at eight significant digits, rounded half away from zero
 // (1.234,50). %hr% and %fix% print the rate this way.
-QString numbertext(double number);
+QString numberText(double number);
 
 // The amount text of the invoice: the number text followed by " €"
 // (1.234,50 €, 0,00 €).
-QString amounttext(double number);
+QString amountText(double number);
 
 } // namespace documents

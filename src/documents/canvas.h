@@ -75,7 +75,7 @@ public:
     // The font of the following texts: family, size in points, bold or regular.
     virtual void setFont(const QString &family, double points, bool bold) = 0;
     // The real rectangle of `text` laid out in the current font with word
-    // wrap at `wrapWidth` pixels (wraptext): the widest line and the height of
+    // wrap at `wrapWidth` pixels (wrapText): the widest line and the height of
     // all lines. An empty text has no height.
     virtual QSizeF measureText(int wrapWidth, const QString &text) = 0;
     // Draws a text laid out as measureText lays it out.

@@ -8,7 +8,7 @@ namespace {
 
 // the section the completion writes a key to that the documents look up in
 // `section`; `section` itself for all other keys
-QString writtenin(const QString &section, const QString &key)
+QString writtenIn(const QString &section, const QString &key)
 {
     const QString rechnung = QStringLiteral("Rechnung");
     const QString status = QStringLiteral("Status");
@@ -26,9 +26,9 @@ QString writtenin(const QString &section, const QString &key)
 
 } // namespace
 
-QString configtext(const records::IniFile &config, const QString &section, const QString &key)
+QString configText(const records::IniFile &config, const QString &section, const QString &key)
 {
-    return config.readString(section, key, records::configdefault(writtenin(section, key), key));
+    return config.readString(section, key, records::configDefault(writtenIn(section, key), key));
 }
 
 } // namespace documents

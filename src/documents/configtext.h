@@ -11,6 +11,6 @@ namespace documents {
 // written by the completion to the other ([Rechnung] `unberechnet`, `kosten`,
 // `nettozeit`, `festpreis`; [Status] `zusammenfassung`): their fallback is
 // the default they are written with there.
-QString configtext(const records::IniFile &config, const QString &section, const QString &key);
+QString configText(const records::IniFile &config, const QString &section, const QString &key);
 
 } // namespace documents

@@ -10,14 +10,14 @@ const QString kGeneralProblem = QStringLiteral("Generelles Problem");
 
 } // namespace
 
-DocumentFailure outputfoldermissing()
+DocumentFailure outputFolderMissing()
 {
     return DocumentFailure{kGeneralProblem,
                            QStringLiteral("Der in der Konfigration eingestellte Ausgabepfad ist ungültig.\r"
                                           "Bitte Pfad korrigieren.\r\rAktion abgebrochen.")};
 }
 
-DocumentFailure documentfilelocked()
+DocumentFailure documentFileLocked()
 {
     return DocumentFailure{kGeneralProblem,
                            QStringLiteral("Die bereits vorhandene Dateiversion ist schreibgeschützt.\r\r"
@@ -25,7 +25,7 @@ DocumentFailure documentfilelocked()
                                           "der die Datei sperrt.\r\rAktion abgebrochen.")};
 }
 
-DocumentFailure logonotloadable()
+DocumentFailure logoNotLoadable()
 {
     return DocumentFailure{kGeneralProblem,
                            QStringLiteral("Das Laden des als Logo angegebene Bildes ist gescheitert.\r\r"
@@ -33,7 +33,7 @@ DocumentFailure logonotloadable()
                                           "dort angegebene Bild existiert.\r\rDruckvorgang abgebrochen.")};
 }
 
-DocumentFailure documentnotsaved(const QString &path, const QString &reason)
+DocumentFailure documentNotSaved(const QString &path, const QString &reason)
 {
     return DocumentFailure{kGeneralProblem, QStringLiteral("Das Dokument konnte nicht gespeichert werden:\r") +
                                                 QDir::toNativeSeparators(path) + QStringLiteral("\r\r") + reason +

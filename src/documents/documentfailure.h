@@ -19,12 +19,12 @@ struct DocumentFailure final
 };
 
 // The output folder of the configuration does not exist.
-DocumentFailure outputfoldermissing();
+DocumentFailure outputFolderMissing();
 // The document's file exists and another program holds it.
-DocumentFailure documentfilelocked();
+DocumentFailure documentFileLocked();
 // The PNG file of [Rechnung] `logopng` could not be loaded.
-DocumentFailure logonotloadable();
+DocumentFailure logoNotLoadable();
 // Saving the finished document failed: the file's path and the reason.
-DocumentFailure documentnotsaved(const QString &path, const QString &reason);
+DocumentFailure documentNotSaved(const QString &path, const QString &reason);
 
 } // namespace documents

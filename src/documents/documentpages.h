@@ -32,23 +32,23 @@ public:
     void setRunningHeader(const QString &text) { m_runningHeader = text; }
 
     // Page 1: the fold marks of the canvas's first page.
-    void startfirstpage();
+    void startFirstPage();
     // The footer of the current page, a new page with its fold marks and the
     // running header (7 pt, right-aligned at 10 mm); then 9 pt regular.
     // Returns the running header's lower edge.
-    int pagechange();
+    int pageChange();
     // A lower edge beyond 270 mm needs a new page: after the page change the
     // caller's next top is the running header's lower edge + 4. Returns
     // whether the page changed.
-    bool roomcheck(int lowerEdge, int &top);
+    bool roomCheck(int lowerEdge, int &top);
     // The footer of the last page.
-    void lastfooter();
+    void lastFooter();
 
     // The reports' page break: a lower edge beyond 270 mm ends the page with
     // its footer and starts the next one with its fold marks, 9 pt regular,
     // and the running header on one line centred at 12 mm; the caller's
     // next top is 30 mm. Returns whether the page changed.
-    bool reportbreak(int lowerEdge, int &top);
+    bool reportBreak(int lowerEdge, int &top);
 
 private:
     PageWriter &m_writer;

@@ -4,10 +4,10 @@
 
 namespace documents {
 
-QString documentfilepath(const QString &outputFolder, const QString &title, const QString &projectName,
+QString documentFilePath(const QString &outputFolder, const QString &title, const QString &projectName,
                          const QString &extension)
 {
-    if (outputFolder.isEmpty() || !records::isfilenamepart(title) || !records::isfilenamepart(projectName))
+    if (outputFolder.isEmpty() || !records::isFileNamePart(title) || !records::isFileNamePart(projectName))
         return QString();
     return outputFolder + title + QLatin1Char('-') + projectName + extension;
 }

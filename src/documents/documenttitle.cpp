@@ -10,14 +10,14 @@ namespace {
 
 const QString kRechnung = QStringLiteral("Rechnung");
 
-QString invoicetext(const records::IniFile &config, const QString &key)
+QString invoiceText(const records::IniFile &config, const QString &key)
 {
-    return configtext(config, kRechnung, key);
+    return configText(config, kRechnung, key);
 }
 
 // `at` is what "@" in the title text stands for; without it the text is
 // used as typed.
-DocumentTitle maketitle(const QString &title, const QString &number, const std::optional<QString> &at,
+DocumentTitle makeTitle(const QString &title, const QString &number, const std::optional<QString> &at,
                         const ReportChoice &choice)
 {
     DocumentTitle result;
@@ -32,7 +32,7 @@ DocumentTitle maketitle(const QString &title, const QString &number, const std::
 
 } // namespace
 
-QString storabletitle(const QString &title)
+QString storableTitle(const QString &title)
 {
     qsizetype begin = 0;
     qsizetype end = title.size();
@@ -43,7 +43,7 @@ QString storabletitle(const QString &title)
     return title.mid(begin, end - begin);
 }
 
-DocumentKind documentkind(const ReportChoice &choice)
+DocumentKind documentKind(const ReportChoice &choice)
 {
     if (choice.documentIndex > 0)
         return DocumentKind::Reprint;
@@ -54,25 +54,25 @@ DocumentKind documentkind(const ReportChoice &choice)
     return DocumentKind::NewInvoice;
 }
 
-QString invoiceword(const records::IniFile &config)
+QString invoiceWord(const records::IniFile &config)
 {
-    return invoicetext(config, QStringLiteral("rechnung"));
+    return invoiceText(config, QStringLiteral("rechnung"));
 }
 
-DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const ReportChoice &choice)
+DocumentTitle newInvoiceTitle(const records::IniFile &config, const QString &number, const ReportChoice &choice)
 {
-    return maketitle(storabletitle(invoiceword(config) + QLatin1Char(' ') + number), number, number, choice);
+    return makeTitle(storableTitle(invoiceWord(config) + QLatin1Char(' ') + number), number, number, choice);
 }
 
-DocumentTitle testprinttitle(const records::IniFile &config, const ReportChoice &choice)
+DocumentTitle testPrintTitle(const records::IniFile &config, const ReportChoice &choice)
 {
-    const QString test = invoicetext(config, QStringLiteral("test"));
-    return maketitle(invoiceword(config) + QLatin1Char(' ') + test, QString(), test, choice);
+    const QString test = invoiceText(config, QStringLiteral("test"));
+    return makeTitle(invoiceWord(config) + QLatin1Char(' ') + test, QString(), test, choice);
 }
 
-DocumentTitle offertitle(const records::IniFile &config, const ReportChoice &choice)
+DocumentTitle offerTitle(const records::IniFile &config, const ReportChoice &choice)
 {
-    return maketitle(invoicetext(config, QStringLiteral("angebot")), QString(), std::nullopt, choice);
+    return makeTitle(invoiceText(config, QStringLiteral("angebot")), QString(), std::nullopt, choice);
 }
 
 } // namespace documents

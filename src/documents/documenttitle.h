@@ -19,7 +19,7 @@ enum class DocumentKind
 // A stored invoice selected in the document list is printed again; with
 // "Neue" an offer when "als Angeb&ot" is checked, else a test print when
 // "Testdruc&k" is checked, else a new invoice.
-DocumentKind documentkind(const ReportChoice &choice);
+DocumentKind documentKind(const ReportChoice &choice);
 
 // How a document names itself.
 struct DocumentTitle final
@@ -41,18 +41,18 @@ struct DocumentTitle final
 // end with a blank (or a control character), since the file's reader trims
 // them. An invoice whose title did (an emptied [Rechnung] `rechnung`) would
 // not find its own sections again.
-QString storabletitle(const QString &title);
+QString storableTitle(const QString &title);
 
 // [Rechnung] `rechnung`, the word that begins every invoice's title.
-QString invoiceword(const records::IniFile &config);
+QString invoiceWord(const records::IniFile &config);
 
 // "Rechnung" + " " + number, without blanks at its ends (they would not
 // survive as a section name); the title text is edTitel with "@" replaced
 // by the number.
-DocumentTitle newinvoicetitle(const records::IniFile &config, const QString &number, const ReportChoice &choice);
+DocumentTitle newInvoiceTitle(const records::IniFile &config, const QString &number, const ReportChoice &choice);
 // "Rechnung" + " " + [Rechnung] `test`; "@" in the title text becomes `test`.
-DocumentTitle testprinttitle(const records::IniFile &config, const ReportChoice &choice);
+DocumentTitle testPrintTitle(const records::IniFile &config, const ReportChoice &choice);
 // [Rechnung] `angebot`; the title text is used as typed.
-DocumentTitle offertitle(const records::IniFile &config, const ReportChoice &choice);
+DocumentTitle offerTitle(const records::IniFile &config, const ReportChoice &choice);
 
 } // namespace documents

@@ -17,7 +17,7 @@ namespace {
 
 // A sum counts as more than nothing only from one cent on, so that the
 // rounding noise of a sum of credits and charges prints no "0,00 €".
-bool abovezero(double sum)
+bool aboveZero(double sum)
 {
     return std::round(sum * 100) > 0;
 }
@@ -32,20 +32,20 @@ struct ExpenseLine final
     double amount = 0;
 };
 
-ExpenseLine expenseline(const QString &evaluated)
+ExpenseLine expenseLine(const QString &evaluated)
 {
-    const QStringList fields = records::decodelisttext(evaluated);
+    const QStringList fields = records::decodeListText(evaluated);
     ExpenseLine line;
     line.category = fields.value(evaluation::CategoryName);
     line.text = fields.value(evaluation::Text);
     // an unreadable price counts as 1, as it did for the amount
     bool priceOk = false;
-    double price = records::readmoney(fields.value(evaluation::Cost), &priceOk);
+    double price = records::readMoney(fields.value(evaluation::Cost), &priceOk);
     if (!priceOk)
         price = 1;
-    line.countPrice = fields.value(evaluation::Count) + QStringLiteral(" x ") + amounttext(price);
+    line.countPrice = fields.value(evaluation::Count) + QStringLiteral(" x ") + amountText(price);
     bool amountOk = false;
-    line.amount = records::readdecimal(fields.value(evaluation::Amount), &amountOk);
+    line.amount = records::readDecimal(fields.value(evaluation::Amount), &amountOk);
     if (!amountOk)
         line.amount = 0;
     return line;
@@ -63,15 +63,15 @@ public:
     void head(const QString &title, const QString &address)
     {
         m_pages.setRunningHeader(title);
-        m_lower = reporthead(m_writer, m_pages.frame(), title, address);
+        m_lower = reportHead(m_writer, m_pages.frame(), title, address);
         m_y = m_lower + 5;
     }
 
     // A new category: the previous one's sum, then the heading, kept on one
     // page with the text of the category's first entry.
-    void sectionchange(const ExpenseLine &first, bool firstEntry)
+    void sectionChange(const ExpenseLine &first, bool firstEntry)
     {
-        if (!firstEntry && sectionsum())
+        if (!firstEntry && sectionSum())
             m_y = m_lower + 1;
         m_sectionCosts = 0;
         m_category = first.category;
@@ -79,10 +79,10 @@ public:
         m_writer.setFont(m_family, 11, true);
         m_y += 4;
         const int headingEdge = m_writer.measure(20, m_y, 180, Alignment::Left, m_category);
-        m_pages.reportbreak(m_writer.measure(25, headingEdge, 100, Alignment::Left, first.text), m_y);
+        m_pages.reportBreak(m_writer.measure(25, headingEdge, 100, Alignment::Left, first.text), m_y);
         // a page break leaves the font at 9 pt regular
         m_writer.setFont(m_family, 11, true);
-        m_lower = m_writer.textbox(20, m_y, 180, Alignment::Left, m_category);
+        m_lower = m_writer.textBox(20, m_y, 180, Alignment::Left, m_category);
         m_y = m_lower + 1;
         m_writer.setFont(m_family, 9, false);
     }
@@ -91,30 +91,30 @@ public:
     {
         m_total += line.amount;
         m_sectionCosts += line.amount;
-        m_pages.reportbreak(m_writer.measure(25, m_y, 100, Alignment::Left, line.text), m_y);
+        m_pages.reportBreak(m_writer.measure(25, m_y, 100, Alignment::Left, line.text), m_y);
         ++m_number;
-        m_writer.textbox(20, m_y, 5, Alignment::Right, QString::number(m_number));
-        m_writer.textbox(125, m_y, 40, Alignment::Right, line.countPrice);
+        m_writer.textBox(20, m_y, 5, Alignment::Right, QString::number(m_number));
+        m_writer.textBox(125, m_y, 40, Alignment::Right, line.countPrice);
         // the amount in full, the sums at the invoice's 8 digits
-        m_writer.textbox(151, m_y, 39, Alignment::Right, records::formatmoney(line.amount, 14) + QStringLiteral(" €"));
-        m_lower = m_writer.textbox(27, m_y, 110, Alignment::Left, line.text);
+        m_writer.textBox(151, m_y, 39, Alignment::Right, records::formatMoney(line.amount, 14) + QStringLiteral(" €"));
+        m_lower = m_writer.textBox(27, m_y, 110, Alignment::Left, line.text);
         m_y = m_lower + 1;
     }
 
     // The sum line of the current category when its costs are more than
     // nothing; true when it was drawn.
-    bool sectionsum()
+    bool sectionSum()
     {
-        if (!abovezero(m_sectionCosts))
+        if (!aboveZero(m_sectionCosts))
             return false;
         QString text = m_texts.sectionSum;
         if (!m_category.isEmpty())
             text += QLatin1Char(' ') + m_category;
-        text += QStringLiteral(": ") + amounttext(m_sectionCosts);
+        text += QStringLiteral(": ") + amountText(m_sectionCosts);
         m_writer.setFont(m_family, 9, true);
-        m_pages.reportbreak(m_writer.measure(20, m_y, 180, Alignment::Left, text), m_y);
+        m_pages.reportBreak(m_writer.measure(20, m_y, 180, Alignment::Left, text), m_y);
         m_writer.setFont(m_family, 9, true);
-        m_lower = m_writer.textbox(25, m_y, 140, Alignment::Right, text);
+        m_lower = m_writer.textBox(25, m_y, 140, Alignment::Right, text);
         m_writer.setFont(m_family, 9, false);
         return true;
     }
@@ -122,14 +122,14 @@ public:
     // The total of all costs, 9 mm below the last text.
     void total()
     {
-        if (!abovezero(m_total))
+        if (!aboveZero(m_total))
             return;
         m_y = m_lower + 9;
         m_writer.setFont(m_family, 9, true);
-        m_pages.reportbreak(m_writer.measure(90, m_y, 90, Alignment::Right, m_texts.total), m_y);
+        m_pages.reportBreak(m_writer.measure(90, m_y, 90, Alignment::Right, m_texts.total), m_y);
         m_writer.setFont(m_family, 9, true);
-        m_lower = m_writer.textbox(25, m_y, 140, Alignment::Right, m_texts.total);
-        m_writer.textbox(151, m_y, 39, Alignment::Right, amounttext(m_total));
+        m_lower = m_writer.textBox(25, m_y, 140, Alignment::Right, m_texts.total);
+        m_writer.textBox(151, m_y, 39, Alignment::Right, amountText(m_total));
         m_writer.setFont(m_family, 9, false);
     }
 
@@ -151,48 +151,48 @@ private:
 
 } // namespace
 
-ExpensesTexts expensestexts(const records::IniFile &config)
+ExpensesTexts expensesTexts(const records::IniFile &config)
 {
     const QString rechnung = QStringLiteral("Rechnung");
     ExpensesTexts texts;
-    texts.sectionSum = configtext(config, rechnung, QStringLiteral("abschnittsumme"));
-    texts.total = configtext(config, rechnung, QStringLiteral("auslagensumme"));
+    texts.sectionSum = configText(config, rechnung, QStringLiteral("abschnittsumme"));
+    texts.total = configText(config, rechnung, QStringLiteral("auslagensumme"));
     return texts;
 }
 
-void layoutexpenses(DocumentPages &pages, const ReportPlan &plan, const QString &address, const ExpensesTexts &texts,
+void layoutExpenses(DocumentPages &pages, const ReportPlan &plan, const QString &address, const ExpensesTexts &texts,
                     bool grouped)
 {
     ExpensesLayout layout(pages, texts);
     layout.head(plan.title, address);
     for (qsizetype i = 0; i < plan.entries.size(); ++i) {
-        const ExpenseLine line = expenseline(plan.entries.at(i));
+        const ExpenseLine line = expenseLine(plan.entries.at(i));
         if (grouped && (i == 0 || line.category != layout.category()))
-            layout.sectionchange(line, i == 0);
+            layout.sectionChange(line, i == 0);
         layout.entry(line);
     }
     if (grouped)
-        layout.sectionsum();
+        layout.sectionSum();
     layout.total();
 }
 
-ReportDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildExpensesReport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                      CanvasMaker &canvases)
 {
     ReportDocument document;
     document.path = plan.path;
-    const FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
-    const ExpensesTexts texts = expensestexts(config);
-    const QString address = addressblock(input.request.project);
+    const FrameSettings frame = frameSettings(config, QStringLiteral("Arial"), ownerLine(config));
+    const ExpensesTexts texts = expensesTexts(config);
+    const QString address = addressBlock(input.request.project);
     const bool grouped = input.request.choice.grouped;
 
     const PassLayout layout = [&](DocumentPages &pages) -> std::optional<DocumentFailure> {
         pages.writer().canvas().setDocumentInfo(
             DocumentInfo{input.selectorText, input.appTitle, input.appTitle, QString(), input.now});
-        layoutexpenses(pages, plan, address, texts, grouped);
+        layoutExpenses(pages, plan, address, texts, grouped);
         return std::nullopt;
     };
-    TwoPasses passes = runtwopasses(canvases, frame, layout);
+    TwoPasses passes = runTwoPasses(canvases, frame, layout);
     document.pageTotal = passes.pageTotal;
     document.failure = passes.failure;
     document.canvas = std::move(passes.canvas);

@@ -23,17 +23,17 @@ struct ExpensesTexts final
     QString total;
 };
 
-ExpensesTexts expensestexts(const records::IniFile &config);
+ExpensesTexts expensesTexts(const records::IniFile &config);
 
 // One pass of the expenses report: the first page's head, then every entry
 // with its running number, count × price, amount and text; with `grouped`
 // a heading per category and the category's sum; the total at the end.
 // The page break is the reports' one.
-void layoutexpenses(DocumentPages &pages, const ReportPlan &plan, const QString &address, const ExpensesTexts &texts,
+void layoutExpenses(DocumentPages &pages, const ReportPlan &plan, const QString &address, const ExpensesTexts &texts,
                     bool grouped);
 
 // Lays the expenses report of `plan` out twice on canvases of `canvases`.
-ReportDocument buildexpensesreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildExpensesReport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                    CanvasMaker &canvases);
 
 } // namespace documents

@@ -2,7 +2,7 @@
 
 namespace documents {
 
-void foldmarks(PageWriter &writer, bool din)
+void foldMarks(PageWriter &writer, bool din)
 {
     const int first = din ? 105 : 99;
     const int second = din ? 210 : 198;

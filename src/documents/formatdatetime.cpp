@@ -25,7 +25,7 @@ const std::array<QString, 7> kLongDays = {
     QStringLiteral("Freitag"), QStringLiteral("Samstag"),  QStringLiteral("Sonntag")};
 
 // An ASCII letter in lower case, or 0 for any other character.
-char16_t patternletter(QChar ch)
+char16_t patternLetter(QChar ch)
 {
     const char16_t u = ch.unicode();
     if (u >= u'A' && u <= u'Z')
@@ -49,7 +49,7 @@ template <std::size_t N> QString name(const std::array<QString, N> &names, int o
 
 } // namespace
 
-QString formatdatetime(const QString &pattern, const QDateTime &time)
+QString formatDateTime(const QString &pattern, const QDateTime &time)
 {
     const QDate date = time.date();
     const QTime clock = time.time();
@@ -68,14 +68,14 @@ QString formatdatetime(const QString &pattern, const QDateTime &time)
             i = close + 1;
             continue;
         }
-        const char16_t letter = patternletter(ch);
+        const char16_t letter = patternLetter(ch);
         if (!letter) {
             result += ch;
             ++i;
             continue;
         }
         qsizetype run = 1;
-        while (i + run < size && patternletter(pattern.at(i + run)) == letter)
+        while (i + run < size && patternLetter(pattern.at(i + run)) == letter)
             ++run;
 
         bool hour = false;

@@ -19,6 +19,6 @@ namespace documents {
 //   'text', "text" copied as it is; an unterminated quote runs to the end
 // Every other character, other letters included, is copied as it stands, so
 // any pattern gives a result; fixed text is safest in quotes all the same.
-QString formatdatetime(const QString &pattern, const QDateTime &time);
+QString formatDateTime(const QString &pattern, const QDateTime &time);
 
 } // namespace documents

@@ -15,23 +15,23 @@ const QString kStatus = QStringLiteral("Status");
 
 } // namespace
 
-FrameSettings framesettings(const records::IniFile &config, const QString &fontFallback, const QString &ownerLine)
+FrameSettings frameSettings(const records::IniFile &config, const QString &fontFallback, const QString &ownerLine)
 {
     FrameSettings settings;
     settings.family = config.readString(kRechnung, QStringLiteral("font"), fontFallback);
     settings.dinFolds = config.readBool(kAllgemein, QStringLiteral("dinfalz"), false);
-    settings.pageWord = configtext(config, kStatus, QStringLiteral("seite"));
-    settings.ofWord = configtext(config, kStatus, QStringLiteral("von"));
+    settings.pageWord = configText(config, kStatus, QStringLiteral("seite"));
+    settings.ofWord = configText(config, kStatus, QStringLiteral("von"));
     settings.ownerLine = ownerLine;
     return settings;
 }
 
-QString ownerline(const records::IniFile &config)
+QString ownerLine(const records::IniFile &config)
 {
     return config.readString(kAllgemein, QStringLiteral("inhaber"), records::defaults::inhaber);
 }
 
-LetterheadSettings letterheadsettings(const records::IniFile &config, const QString &programFolder)
+LetterheadSettings letterheadSettings(const records::IniFile &config, const QString &programFolder)
 {
     LetterheadSettings settings;
     QString logo = config.readString(kRechnung, QStringLiteral("logopng"), QString());
@@ -42,19 +42,19 @@ LetterheadSettings letterheadsettings(const records::IniFile &config, const QStr
     settings.logoLeft = config.readInteger(kRechnung, QStringLiteral("logovonlinks"), 120);
     settings.logoWidth = config.readInteger(kRechnung, QStringLiteral("logobreite"), 15);
     settings.logoHeight = config.readInteger(kRechnung, QStringLiteral("logohoehe"), 45);
-    settings.senderLine = configtext(config, kRechnung, QStringLiteral("fensterbrief"));
-    settings.briefkopf = configtext(config, kRechnung, QStringLiteral("briefkopf"));
+    settings.senderLine = configText(config, kRechnung, QStringLiteral("fensterbrief"));
+    settings.briefkopf = configText(config, kRechnung, QStringLiteral("briefkopf"));
     return settings;
 }
 
-QString configlines(const QString &text)
+QString configLines(const QString &text)
 {
     QString lines = text;
     lines.replace(QLatin1Char('|'), QLatin1Char('\n'));
     return lines;
 }
 
-QString configbullets(const QString &text)
+QString configBullets(const QString &text)
 {
     QString line = text;
     line.replace(QLatin1Char('|'), QStringLiteral("\u00a0\u2022\u00a0"));

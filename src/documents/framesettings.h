@@ -26,10 +26,10 @@ struct FrameSettings final
 // The frame settings: [Rechnung] `font` (the document's own fallback when the
 // key is missing: "Segoe UI" for the invoice, "Arial" for the reports),
 // [Allgemein] `dinfalz`, [Status] `seite` and `von`, and the owner line.
-FrameSettings framesettings(const records::IniFile &config, const QString &fontFallback, const QString &ownerLine);
+FrameSettings frameSettings(const records::IniFile &config, const QString &fontFallback, const QString &ownerLine);
 
 // The owner line the program holds: [Allgemein] `inhaber`.
-QString ownerline(const records::IniFile &config);
+QString ownerLine(const records::IniFile &config);
 
 // What the letterhead of the invoice's first page takes from the configuration.
 struct LetterheadSettings final
@@ -47,12 +47,12 @@ struct LetterheadSettings final
 
 // The letterhead settings; `programFolder` is the folder the logo's name is
 // relative to (backslashes in the name work as folder separators).
-LetterheadSettings letterheadsettings(const records::IniFile &config, const QString &programFolder);
+LetterheadSettings letterheadSettings(const records::IniFile &config, const QString &programFolder);
 
 // A configuration text with every "|" turned into a line feed.
-QString configlines(const QString &text);
+QString configLines(const QString &text);
 // A configuration text with every "|" turned into a bullet between two
 // no-break spaces, for texts on one line.
-QString configbullets(const QString &text);
+QString configBullets(const QString &text);
 
 } // namespace documents

@@ -19,47 +19,47 @@ QString lineKey(const QString &line)
     return line.left(line.indexOf(QLatin1Char('=')));
 }
 
-bool samename(const QString &a, const QString &b)
+bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-bool invoicetitleused(const records::ProjectFile &project, const QStringList &documentList, const QString &title)
+bool invoiceTitleUsed(const records::ProjectFile &project, const QStringList &documentList, const QString &title)
 {
     const QString archivePrefix = title + kVom;
     auto used = [&](const QString &name) {
-        return samename(name, title) || name.startsWith(archivePrefix, Qt::CaseInsensitive);
+        return sameName(name, title) || name.startsWith(archivePrefix, Qt::CaseInsensitive);
     };
     const QStringList sections = project.ini().sections();
     return std::any_of(sections.cbegin(), sections.cend(), used) ||
            std::any_of(documentList.cbegin(), documentList.cend(), used);
 }
 
-QStringList settledentrylines(const records::ProjectFile &project, const ReportChoice &choice)
+QStringList settledEntryLines(const records::ProjectFile &project, const ReportChoice &choice)
 {
     // in the order of their start
     QStringList lines = project.openEntryLines();
     std::stable_sort(lines.begin(), lines.end(),
                      [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
     if (choice.dateLimit)
-        evaluation::applydatelimit(lines, choice.limitDate);
+        evaluation::applyDateLimit(lines, choice.limitDate);
     const QString active = project.activeStamp();
     if (!active.isEmpty())
-        lines.removeIf([&active](const QString &line) { return samename(lineKey(line), active); });
+        lines.removeIf([&active](const QString &line) { return sameName(lineKey(line), active); });
     return lines;
 }
 
-ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
+ArchiveResult archiveInvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
                              const ReportRequest &request)
 {
     const ReportChoice &choice = request.choice;
-    const QString date = invoicedatetext(invoiceDate);
+    const QString date = invoiceDateText(invoiceDate);
     const QString item = title.title + kVom + date;
 
     ArchiveResult result;
-    if (invoicetitleused(project, choice.documentItems, title.title)) {
+    if (invoiceTitleUsed(project, choice.documentItems, title.title)) {
         result.notice = Notice{QStringLiteral("Die Rechnung „%1“ ist erstellt, ihre Einträge wurden aber nicht "
                                               "abgerechnet:\rDiesen Titel gibt es in diesem Projekt bereits.\r\r"
                                               "Bitte den Rechnungszähler [Rechnung] „letzterenr“ oder\rdas Format "
@@ -69,7 +69,7 @@ ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle 
     }
 
     const QStringList entries = project.openEntryLines();
-    const QStringList archived = settledentrylines(project, choice);
+    const QStringList archived = settledEntryLines(project, choice);
 
     // every other line stays open where it stood; a line that appears twice
     // stays as often as it was not moved

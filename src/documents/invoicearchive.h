@@ -17,12 +17,12 @@ namespace documents {
 // in the document list (names compared without regard to case, as the file
 // compares them). A second invoice of the same title would mix its entries
 // and data into those of the first.
-bool invoicetitleused(const records::ProjectFile &project, const QStringList &documentList, const QString &title);
+bool invoiceTitleUsed(const records::ProjectFile &project, const QStringList &documentList, const QString &title);
 
 // The open entries a new invoice settles, as the archive step will move
 // them: the lines of [Erfasst] sorted by start, without those after the
 // date limit and without the running recording.
-QStringList settledentrylines(const records::ProjectFile &project, const ReportChoice &choice);
+QStringList settledEntryLines(const records::ProjectFile &project, const ReportChoice &choice);
 
 // What the archive step did: the document list as written, or the notice
 // why nothing was written.
@@ -36,7 +36,7 @@ struct ArchiveResult final
 
 // Settles the entries of a new invoice, after its document has been saved,
 // on the project file the invoice opened:
-// - the settled entries (settledentrylines) move exactly as they stood
+// - the settled entries (settledEntryLines) move exactly as they stood
 //   into the archive section "[<title> vom <dd.mm.yyyy>]" at the end of the
 //   file; every other line stays open where it stood;
 // - the invoice data section [<title>] holds the rate, unit and switches of
@@ -48,7 +48,7 @@ struct ArchiveResult final
 // file cannot be written: the entries then stay open and the result holds
 // the notice. On success `project` holds the file as written; the caller
 // shows the new list and checks "Testdruc&k" again.
-ArchiveResult archiveinvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
+ArchiveResult archiveInvoice(records::ProjectFile &project, const DocumentTitle &title, const QDate &invoiceDate,
                              const ReportRequest &request);
 
 } // namespace documents

@@ -16,7 +16,7 @@ namespace documents {
 namespace {
 
 // The key of an entry line "start=value".
-QString linekey(const QString &line)
+QString lineKey(const QString &line)
 {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? line : line.left(equals);
@@ -24,44 +24,44 @@ QString linekey(const QString &line)
 
 } // namespace
 
-QString reprintquestion()
+QString reprintQuestion()
 {
     return QStringLiteral("Soll das vorhandene Dokument geöffnet oder\rdieses Dokument durch ein Neues\r"
                           "mit den aktuellen Projektdaten ersetzt werden?");
 }
 
-DocumentFailure nounitchosen()
+DocumentFailure noUnitChosen()
 {
     return DocumentFailure{QStringLiteral("Generelles Problem"),
                            QStringLiteral("Im Projekt ist keine Abrechnungseinheit (Taktung) gewählt.\r\r"
                                           "Bitte in den Projektdaten eine Einheit wählen.\r\rAktion abgebrochen.")};
 }
 
-InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile &project,
+InvoiceCheck checkInvoice(const DocumentInput &input, const records::ProjectFile &project,
                           const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform)
 {
     InvoiceCheck check;
     const ReportChoice &choice = input.request.choice;
     const records::ProjectMasterData &shown = input.request.project;
-    const DocumentKind kind = documentkind(choice);
+    const DocumentKind kind = documentKind(choice);
 
-    const OutputPath folder = outputfolder(input.programFolder, config);
+    const OutputPath folder = outputFolder(input.programFolder, config);
     if (folder.failure) {
         check.failure = folder.failure;
         return check;
     }
     // every kind checks the file a test print writes
-    const DocumentTitle testTitle = testprinttitle(config, choice);
-    const QString testPath = documentfilepath(folder.path, testTitle.title, shown.name);
+    const DocumentTitle testTitle = testPrintTitle(config, choice);
+    const QString testPath = documentFilePath(folder.path, testTitle.title, shown.name);
     if (!testPath.isEmpty()) {
-        if (std::optional<DocumentFailure> locked = lockedfilecheck(testPath)) {
+        if (std::optional<DocumentFailure> locked = lockedFileCheck(testPath)) {
             check.failure = locked;
             return check;
         }
     }
 
     // the rate check changes the fields on the screen only
-    check.rateFill = ratecheck(shown, config);
+    check.rateFill = rateCheck(shown, config);
     const QString rateText =
         check.rateFill && check.rateFill->field == RateFill::Field::Rate ? check.rateFill->text : shown.rate;
 
@@ -70,11 +70,11 @@ InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile
     plan.outputFolder = folder.path;
     QStringList lines;
     if (kind == DocumentKind::Reprint) {
-        StoredInvoice stored = readstoredinvoice(project, config, input.request, input.now.date());
-        const QString path = reprintfilepath(folder.path, stored, shown.name);
-        switch (reprintfilecheck(path)) {
+        StoredInvoice stored = readStoredInvoice(project, config, input.request, input.now.date());
+        const QString path = reprintFilePath(folder.path, stored, shown.name);
+        switch (reprintFileCheck(path)) {
         case ReprintFile::Unnamable:
-            check.failure = DocumentFailure{QStringLiteral("Generelles Problem"), unnamablereprintnotice().text};
+            check.failure = DocumentFailure{QStringLiteral("Generelles Problem"), unnamableReprintNotice().text};
             return check;
         case ReprintFile::Exists:
             if (!answers.replaceReprint) {
@@ -87,12 +87,12 @@ InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile
             break;
         }
         plan.path = path;
-        plan.title = reprinttitle(stored, choice);
+        plan.title = reprintTitle(stored, choice);
         plan.rate = stored.rate;
         check.rateUnreadable = stored.rateUnreadable;
         plan.unitMinutes = stored.unit;
         plan.fixedPrice = stored.fixedPrice;
-        plan.invoiceDate = readinvoicedate(stored.date);
+        plan.invoiceDate = readInvoiceDate(stored.date);
         if (!plan.invoiceDate.isValid())
             plan.invoiceDate = input.now.date();
         plan.description = stored.description;
@@ -100,7 +100,7 @@ InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile
         plan.stored = std::move(stored);
     } else {
         if (shown.unitIndex < 0 || shown.unitIndex > 4) {
-            check.failure = nounitchosen();
+            check.failure = noUnitChosen();
             return check;
         }
         const records::Money rate = records::moneytext(rateText);
@@ -114,12 +114,12 @@ InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile
             plan.title = testTitle;
             plan.path = testPath;
         } else if (kind == DocumentKind::Offer) {
-            plan.title = offertitle(config, choice);
-            plan.path = documentfilepath(folder.path, plan.title.title, shown.name);
+            plan.title = offerTitle(config, choice);
+            plan.path = documentFilePath(folder.path, plan.title.title, shown.name);
         }
         if (kind != DocumentKind::NewInvoice && plan.path.isEmpty()) {
             check.failure =
-                documentnotsaved(folder.path + plan.title.title + QLatin1Char('-') + shown.name + QLatin1String(".pdf"),
+                documentNotSaved(folder.path + plan.title.title + QLatin1Char('-') + shown.name + QLatin1String(".pdf"),
                                  QStringLiteral("Titel oder Projektname enthalten Zeichen, die in "
                                                 "einem Dateinamen nicht stehen können."));
             return check;
@@ -130,20 +130,20 @@ InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile
             return check;
         }
         // exactly the lines the archive step will settle
-        lines = settledentrylines(project, choice);
+        lines = settledEntryLines(project, choice);
     }
 
     if (kind == DocumentKind::Reprint)
         std::stable_sort(lines.begin(), lines.end(),
-                         [](const QString &a, const QString &b) { return linekey(a) < linekey(b); });
+                         [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
     if (lines.isEmpty()) {
-        check.failure = noreportdata();
+        check.failure = noReportData();
         return check;
     }
 
     evaluation::evaluateentries(lines, plan.unitMinutes, choice.grouped, input.request.categoryItems, platform);
     if (!choice.withUnbilled)
-        dropunbilledwithoutcost(lines);
+        dropUnbilledWithoutCost(lines);
     plan.entries = lines;
     check.plan = std::move(plan);
     return check;

@@ -77,14 +77,14 @@ struct InvoiceCheck final
 };
 
 // The reprint question's text, exactly as the decision dialog shows it.
-QString reprintquestion();
+QString reprintQuestion();
 // The message when no billing unit is chosen for a new document.
-DocumentFailure nounitchosen();
+DocumentFailure noUnitChosen();
 
 // The checks of the invoice button and the working values of the document.
 // Reads the files, writes nothing. `platform` only carries the warnings of
 // the entries' evaluation (unknown categories, unreadable amounts).
-InvoiceCheck checkinvoice(const DocumentInput &input, const records::ProjectFile &project,
+InvoiceCheck checkInvoice(const DocumentInput &input, const records::ProjectFile &project,
                           const records::IniFile &config, const InvoiceAnswers &answers, platform::Platform &platform);
 
 } // namespace documents

@@ -10,28 +10,28 @@ const QString kDateForm = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
-QString invoicedatetext(const QDate &date)
+QString invoiceDateText(const QDate &date)
 {
     return date.toString(kDateForm);
 }
 
-QDate readinvoicedate(const QString &text)
+QDate readInvoiceDate(const QString &text)
 {
     return QDate::fromString(text.trimmed(), kDateForm);
 }
 
-int paymentterm(const records::IniFile &config)
+int paymentTerm(const records::IniFile &config)
 {
     return config.readInteger(QStringLiteral("Rechnung"), QStringLiteral("zahlungsziel"),
                               records::defaults::zahlungsziel.toInt());
 }
 
-QString duedatetext(const QString &invoiceDate, const records::IniFile &config, const QDate &today)
+QString dueDateText(const QString &invoiceDate, const records::IniFile &config, const QDate &today)
 {
-    QDate date = readinvoicedate(invoiceDate);
+    QDate date = readInvoiceDate(invoiceDate);
     if (!date.isValid())
         date = today;
-    return invoicedatetext(date.addDays(paymentterm(config)));
+    return invoiceDateText(date.addDays(paymentTerm(config)));
 }
 
 } // namespace documents

@@ -21,7 +21,7 @@ class InvoiceNumberSource
 {
 public:
     virtual ~InvoiceNumberSource() = default;
-    virtual NumberDraw drawnumber() = 0;
+    virtual NumberDraw drawNumber() = 0;
 };
 
 // One pass of the letter on its pages: letterhead, address window, place
@@ -29,7 +29,7 @@ public:
 // positions, totals with the payment text, banking block, paid note and
 // thanks. `title` is the title of this pass (empty in the measuring pass of
 // a new invoice). The last footer is the frame's.
-std::optional<DocumentFailure> layoutinvoice(DocumentPages &pages, const DocumentInput &input, const InvoicePlan &plan,
+std::optional<DocumentFailure> layoutInvoice(DocumentPages &pages, const DocumentInput &input, const InvoicePlan &plan,
                                              const DocumentTitle &title, const records::IniFile &config);
 
 // The finished document of the printing pass, not yet saved.
@@ -48,7 +48,7 @@ struct InvoiceDocument final
 
 // Lays the document of `plan` out twice on canvases of `canvases`; a new
 // invoice draws its number from `numbers` in the printing pass.
-InvoiceDocument buildinvoice(const DocumentInput &input, const InvoicePlan &plan, const records::IniFile &config,
+InvoiceDocument buildInvoice(const DocumentInput &input, const InvoicePlan &plan, const records::IniFile &config,
                              CanvasMaker &canvases, InvoiceNumberSource &numbers);
 
 } // namespace documents

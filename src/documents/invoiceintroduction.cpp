@@ -16,9 +16,9 @@ QString withFirst(QString text, bool upper)
 
 } // namespace
 
-QString invoiceintroduction(const records::IniFile &config, const IntroductionInput &input)
+QString invoiceIntroduction(const records::IniFile &config, const IntroductionInput &input)
 {
-    QString text = linefeeds(invoicesetting(config, QStringLiteral("einleitung"))) + QLatin1Char(' ');
+    QString text = lineFeeds(invoiceSetting(config, QStringLiteral("einleitung"))) + QLatin1Char(' ');
 
     if (input.printDescription) {
         text = withFirst(text, true);
@@ -30,18 +30,18 @@ QString invoiceintroduction(const records::IniFile &config, const IntroductionIn
     }
 
     if (!input.noRateText) {
-        const QString rate = numbertext(input.rate);
+        const QString rate = numberText(input.rate);
         if (input.fixedPrice) {
             // the fixed price sentence turns the breaks and %fix% of the
             // whole text so far, description included
-            text += invoicesetting(config, QStringLiteral("pauschtext"));
-            text = replacevariables(linefeeds(text), {{QStringLiteral("%fix%"), rate}});
+            text += invoiceSetting(config, QStringLiteral("pauschtext"));
+            text = replaceVariables(lineFeeds(text), {{QStringLiteral("%fix%"), rate}});
         } else if (input.rate > 2) {
-            text += replacevariables(linefeeds(invoicesetting(config, QStringLiteral("zeitteiler"))),
+            text += replaceVariables(lineFeeds(invoiceSetting(config, QStringLiteral("zeitteiler"))),
                                      {{QStringLiteral("%int%"), input.unitItem}, {QStringLiteral("%hr%"), rate}});
         }
         if (input.timeOnly)
-            text += QLatin1Char(' ') + linefeeds(invoicesetting(config, QStringLiteral("pauschplus")));
+            text += QLatin1Char(' ') + lineFeeds(invoiceSetting(config, QStringLiteral("pauschplus")));
     }
 
     return QLatin1Char('\n') + text;

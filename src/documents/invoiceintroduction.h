@@ -37,6 +37,6 @@ struct IntroductionInput final
 // "nur Zeit", `pauschplus`. The salutation ends with a comma, so the text
 // after it begins in lower case; a description printed first is lower-cased
 // at its start and the text after it upper-cased.
-QString invoiceintroduction(const records::IniFile &config, const IntroductionInput &input);
+QString invoiceIntroduction(const records::IniFile &config, const IntroductionInput &input);
 
 } // namespace documents

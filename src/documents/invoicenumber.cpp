@@ -16,21 +16,21 @@ const QString kPrequel = QStringLiteral("prequel");
 
 } // namespace
 
-int lastinvoicecounter(const records::IniFile &config)
+int lastInvoiceCounter(const records::IniFile &config)
 {
     return config.readInteger(kRechnung, kCounter, 0);
 }
 
-QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now)
+QString nextInvoiceNumber(const records::IniFile &config, const QDateTime &now)
 {
-    const int last = lastinvoicecounter(config);
+    const int last = lastInvoiceCounter(config);
     if (last == std::numeric_limits<int>::max())
         return QString();
-    const QString prequel = config.readString(kRechnung, kPrequel, records::configdefault(kRechnung, kPrequel));
-    return formatdatetime(prequel, now) + QString::number(last + 1);
+    const QString prequel = config.readString(kRechnung, kPrequel, records::configDefault(kRechnung, kPrequel));
+    return formatDateTime(prequel, now) + QString::number(last + 1);
 }
 
-Notice counterexhaustednotice()
+Notice counterExhaustedNotice()
 {
     return {QStringLiteral("Der Rechnungszähler [Rechnung] „letzterenr“ hat seinen Höchstwert "
                            "erreicht.\r\rBitte den Zähler in der Konfiguration prüfen.\r\r"
@@ -38,13 +38,13 @@ Notice counterexhaustednotice()
             platform::MsgType::Warning};
 }
 
-NumberDraw drawinvoicenumber(records::IniFile &config, const QDateTime &now)
+NumberDraw drawInvoiceNumber(records::IniFile &config, const QDateTime &now)
 {
-    const QString number = nextinvoicenumber(config, now);
+    const QString number = nextInvoiceNumber(config, now);
     if (number.isEmpty())
-        return {std::nullopt, counterexhaustednotice()};
+        return {std::nullopt, counterExhaustedNotice()};
     const records::IniFile before = config;
-    config.writeInteger(kRechnung, kCounter, lastinvoicecounter(config) + 1);
+    config.writeInteger(kRechnung, kCounter, lastInvoiceCounter(config) + 1);
     QString reason;
     if (config.updateFile(&reason))
         return {number, std::nullopt};

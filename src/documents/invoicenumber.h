@@ -11,15 +11,15 @@ namespace documents {
 
 // [Rechnung] `letzterenr`, the counter of the last invoice; 0 when missing or
 // not a whole number.
-int lastinvoicecounter(const records::IniFile &config);
+int lastInvoiceCounter(const records::IniFile &config);
 
 // The number the next draw gives at `now`: [Rechnung] `prequel` (default
 // "yyyymm") formatted with `now`, followed by the raised counter, e.g.
 // 2024035. Changes nothing; empty when the counter cannot be raised further.
-QString nextinvoicenumber(const records::IniFile &config, const QDateTime &now);
+QString nextInvoiceNumber(const records::IniFile &config, const QDateTime &now);
 
 // The notice that [Rechnung] `letzterenr` stands at its highest value.
-Notice counterexhaustednotice();
+Notice counterExhaustedNotice();
 
 // A drawn invoice number, or the notice why none was drawn.
 struct NumberDraw final
@@ -32,6 +32,6 @@ struct NumberDraw final
 // configuration file at once, so a number once printed is never given again.
 // When the counter cannot be raised or saved, no number is drawn: `config`
 // keeps its former counter and the result holds the notice instead.
-NumberDraw drawinvoicenumber(records::IniFile &config, const QDateTime &now);
+NumberDraw drawInvoiceNumber(records::IniFile &config, const QDateTime &now);
 
 } // namespace documents

@@ -9,12 +9,12 @@ namespace {
 
 QString setting(const records::IniFile &config, const char *key)
 {
-    return linefeeds(invoicesetting(config, QString::fromLatin1(key)));
+    return lineFeeds(invoiceSetting(config, QString::fromLatin1(key)));
 }
 
 } // namespace
 
-PaymentTexts paymenttexts(const records::IniFile &config, const PaymentInput &input)
+PaymentTexts paymentTexts(const records::IniFile &config, const PaymentInput &input)
 {
     const TextVariable dueDate{QStringLiteral("%tdat%"), input.dueDate};
     PaymentTexts texts;
@@ -27,12 +27,12 @@ PaymentTexts paymenttexts(const records::IniFile &config, const PaymentInput &in
         const QList<TextVariable> variables{{QStringLiteral("%renr%"), input.titleLine},
                                             {QStringLiteral("%rdat%"), input.invoiceDate},
                                             dueDate,
-                                            {QStringLiteral("%rval%"), amounttext(input.gross)}};
-        texts.banking1 = replacevariables(setting(config, "banking"), variables);
-        texts.banking2 = replacevariables(setting(config, "banking2"), variables);
+                                            {QStringLiteral("%rval%"), amountText(input.gross)}};
+        texts.banking1 = replaceVariables(setting(config, "banking"), variables);
+        texts.banking2 = replaceVariables(setting(config, "banking2"), variables);
     }
     texts.payment = QLatin1Char('\n') + setting(config, "leistungsdatum") + QLatin1String("\n\n") +
-                    replacevariables(note, {dueDate});
+                    replaceVariables(note, {dueDate});
     return texts;
 }
 

@@ -37,6 +37,6 @@ struct PaymentInput final
 // Builds the payment note and the banking block from [Rechnung], every "|"
 // a line feed: %tdat% in the payment note; %renr%, %rdat%, %tdat% and %rval%
 // (the gross as amount text) in both banking texts.
-PaymentTexts paymenttexts(const records::IniFile &config, const PaymentInput &input);
+PaymentTexts paymentTexts(const records::IniFile &config, const PaymentInput &input);
 
 } // namespace documents

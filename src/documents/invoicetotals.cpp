@@ -18,12 +18,12 @@ void addLine(InvoiceTotals &totals, const QString &label, double amount, int gap
 {
     const QString breaks(gap + 1, QLatin1Char('\n'));
     totals.labels += breaks + label;
-    totals.amounts += breaks + amounttext(amount);
+    totals.amounts += breaks + amountText(amount);
 }
 
 } // namespace
 
-double centround(double amount)
+double centRound(double amount)
 {
     if (!std::isfinite(amount))
         return amount;
@@ -33,40 +33,40 @@ double centround(double amount)
     return std::round(cents) / 100;
 }
 
-double positionvalue(int minutes, double rate)
+double positionValue(int minutes, double rate)
 {
-    return centround(minutes * (rate / 60));
+    return centRound(minutes * (rate / 60));
 }
 
-double vatrate(const records::IniFile &config, bool netInvoice)
+double vatRate(const records::IniFile &config, bool netInvoice)
 {
     if (netInvoice)
         return 0;
     bool ok = false;
-    const double fallback = records::readdecimal(records::defaults::mwstsatz, &ok);
+    const double fallback = records::readDecimal(records::defaults::mwstsatz, &ok);
     return config.readFloat(QStringLiteral("Rechnung"), QStringLiteral("mwstsatz"), fallback);
 }
 
-InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &input)
+InvoiceTotals invoiceTotals(const records::IniFile &config, const TotalsInput &input)
 {
     InvoiceTotals totals;
-    totals.timeValue = centround(input.fixedPrice ? input.rate : input.timeValue);
-    totals.billedCosts = input.fixedPrice && !input.timeOnly ? 0 : centround(input.billedCosts);
-    totals.net = centround(totals.timeValue + totals.billedCosts);
+    totals.timeValue = centRound(input.fixedPrice ? input.rate : input.timeValue);
+    totals.billedCosts = input.fixedPrice && !input.timeOnly ? 0 : centRound(input.billedCosts);
+    totals.net = centRound(totals.timeValue + totals.billedCosts);
     // without a fixed price no VAT line is printed at a rate of 0 or below,
     // so the gross (%rval%) is the printed Auftragswert
     if (input.fixedPrice || input.vatRate > 0)
-        totals.vat = centround(totals.net * input.vatRate / 100);
-    totals.gross = centround(totals.net + totals.vat);
+        totals.vat = centRound(totals.net * input.vatRate / 100);
+    totals.gross = centRound(totals.net + totals.vat);
 
-    const QString mwstnote = invoicesetting(config, QStringLiteral("mwstnote"));
-    const QString rechnungswert = invoicesetting(config, QStringLiteral("rechnungswert"));
+    const QString mwstnote = invoiceSetting(config, QStringLiteral("mwstnote"));
+    const QString rechnungswert = invoiceSetting(config, QStringLiteral("rechnungswert"));
 
     if (input.fixedPrice) {
-        totals.labels = configtext(config, QStringLiteral("Rechnung"), QStringLiteral("festpreis"));
-        totals.amounts = amounttext(totals.timeValue);
+        totals.labels = configText(config, QStringLiteral("Rechnung"), QStringLiteral("festpreis"));
+        totals.amounts = amountText(totals.timeValue);
         if (totals.billedCosts != 0)
-            addLine(totals, invoicesetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);
+            addLine(totals, invoiceSetting(config, QStringLiteral("auslagensumme")), totals.billedCosts);
         addLine(totals, mwstnote, totals.vat);
         addLine(totals, rechnungswert, totals.gross, 1);
         return totals;
@@ -74,13 +74,13 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
 
     if (input.totalMinutes > 0) {
         totals.labels = records::durationtext(input.totalMinutes, true);
-        totals.amounts = amounttext(totals.timeValue);
+        totals.amounts = amountText(totals.timeValue);
     }
     // a cost sum below zero (credits) gets its line too, so the printed lines
     // still add up to the Auftragswert
     if (totals.billedCosts != 0) {
         // the cost sum stands in the label column too, under the effort column
-        const QString costs = amounttext(totals.billedCosts);
+        const QString costs = amountText(totals.billedCosts);
         if (!totals.labels.isEmpty()) {
             totals.labels += QLatin1Char('\n');
             totals.amounts += QLatin1Char('\n');
@@ -88,7 +88,7 @@ InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &i
         totals.labels += costs;
         totals.amounts += costs;
     }
-    addLine(totals, invoicesetting(config, QStringLiteral("auftragswert")), totals.net, 1);
+    addLine(totals, invoiceSetting(config, QStringLiteral("auftragswert")), totals.net, 1);
     if (input.vatRate > 0) {
         addLine(totals, mwstnote, totals.vat);
         addLine(totals, rechnungswert, totals.gross, 1);

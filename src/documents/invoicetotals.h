@@ -8,16 +8,16 @@ namespace documents {
 
 // An amount rounded to the cent, half away from zero, on the shortest
 // decimal form of the double (so 0,125 becomes 0,13, not 0,12).
-double centround(double amount);
+double centRound(double amount);
 
 // The value of one position of billable time: minutes × rate / 60, rounded
 // to the cent as the positions table prints it. The time value of the
 // totals is the sum of these, so the printed positions add up to the net.
-double positionvalue(int minutes, double rate);
+double positionValue(int minutes, double rate);
 
 // The VAT rate in percent: [Rechnung] `mwstsatz` (19 when missing or no
 // number); 0 for a net invoice ("Netto-Rec&hnung").
-double vatrate(const records::IniFile &config, bool netInvoice);
+double vatRate(const records::IniFile &config, bool netInvoice);
 
 // What the positions collected and how the document bills them.
 struct TotalsInput final
@@ -63,6 +63,6 @@ struct InvoiceTotals final
 // in both columns) when costs were, Auftragswert, and only at a VAT rate
 // above 0 the VAT line and Rechnungswert. A cost sum below zero (credits)
 // is shown like any other, so that the lines add up.
-InvoiceTotals invoicetotals(const records::IniFile &config, const TotalsInput &input);
+InvoiceTotals invoiceTotals(const records::IniFile &config, const TotalsInput &input);
 
 } // namespace documents

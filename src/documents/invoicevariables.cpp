@@ -10,17 +10,17 @@ const QString kRechnung = QStringLiteral("Rechnung");
 
 } // namespace
 
-QString invoicesetting(const records::IniFile &config, const QString &key)
+QString invoiceSetting(const records::IniFile &config, const QString &key)
 {
-    return configtext(config, kRechnung, key);
+    return configText(config, kRechnung, key);
 }
 
-QString linefeeds(const QString &text)
+QString lineFeeds(const QString &text)
 {
     return QString(text).replace(QLatin1Char('|'), QLatin1Char('\n'));
 }
 
-QString replacevariables(const QString &text, const QList<TextVariable> &variables)
+QString replaceVariables(const QString &text, const QList<TextVariable> &variables)
 {
     QString result;
     result.reserve(text.size());
@@ -44,9 +44,9 @@ QString replacevariables(const QString &text, const QList<TextVariable> &variabl
     return result;
 }
 
-QString runningheader(const records::IniFile &config, const QString &titleLine, const QString &invoiceDate)
+QString runningHeader(const records::IniFile &config, const QString &titleLine, const QString &invoiceDate)
 {
-    return replacevariables(linefeeds(invoicesetting(config, QStringLiteral("seite2"))),
+    return replaceVariables(lineFeeds(invoiceSetting(config, QStringLiteral("seite2"))),
                             {{QStringLiteral("%renr%"), titleLine}, {QStringLiteral("%rdat%"), invoiceDate}});
 }
 

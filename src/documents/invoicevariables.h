@@ -13,18 +13,18 @@ using TextVariable = std::pair<QString, QString>;
 
 // A text of [Rechnung], with the default the configuration's completion
 // writes as its fallback.
-QString invoicesetting(const records::IniFile &config, const QString &key);
+QString invoiceSetting(const records::IniFile &config, const QString &key);
 
 // A configuration text as drawn: every "|" becomes a line feed.
-QString linefeeds(const QString &text);
+QString lineFeeds(const QString &text);
 
 // Replaces every occurrence of each variable by its text, in one pass from
 // left to right: a replacement is never searched again, so a title text
 // that contains "%rdat%" is printed as typed.
-QString replacevariables(const QString &text, const QList<TextVariable> &variables);
+QString replaceVariables(const QString &text, const QList<TextVariable> &variables);
 
 // The running header of the pages after the first: [Rechnung] `seite2` with
 // its line breaks, %renr% the title line and %rdat% the invoice date.
-QString runningheader(const records::IniFile &config, const QString &titleLine, const QString &invoiceDate);
+QString runningHeader(const records::IniFile &config, const QString &titleLine, const QString &invoiceDate);
 
 } // namespace documents

@@ -2,16 +2,16 @@
 
 namespace documents {
 
-void pagefooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, int pageTotal)
+void pageFooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, int pageTotal)
 {
     writer.setFont(frame.family, 9, false);
-    writer.textbox(100, 280, 91, Alignment::Right,
+    writer.textBox(100, 280, 91, Alignment::Right,
                    frame.pageWord + QLatin1Char(' ') + QString::number(pageNumber) + QLatin1Char(' ') + frame.ofWord +
                        QLatin1Char(' ') + QString::number(pageTotal));
-    writer.textbox(20, 280, 150, Alignment::Left,
+    writer.textBox(20, 280, 150, Alignment::Left,
                    frame.plainOwnerBlanks
                        ? QString(frame.ownerLine).replace(QLatin1Char('|'), QStringLiteral(" \u2022 "))
-                       : configbullets(frame.ownerLine));
+                       : configBullets(frame.ownerLine));
 }
 
 } // namespace documents

@@ -7,6 +7,6 @@ namespace documents {
 
 // The footer of the current page, 9 pt regular: "Seite n von N" right-aligned
 // at 280 mm and the owner line on one line at the left.
-void pagefooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, int pageTotal);
+void pageFooter(PageWriter &writer, const FrameSettings &frame, int pageNumber, int pageTotal);
 
 } // namespace documents

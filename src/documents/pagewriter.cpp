@@ -4,7 +4,7 @@
 
 namespace documents {
 
-int roundhalfeven(double value)
+int roundHalfEven(double value)
 {
     // the default rounding mode rounds to the nearest, ties to even
     return static_cast<int>(std::nearbyint(value));
@@ -18,7 +18,7 @@ void PageWriter::setFont(const QString &family, double points, bool bold)
     m_canvas.setFont(family, points, bold);
 }
 
-int PageWriter::textbox(int left, int top, int width, Alignment alignment, const QString &text, bool measureOnly)
+int PageWriter::textBox(int left, int top, int width, Alignment alignment, const QString &text, bool measureOnly)
 {
     const int leftPx = pixels(left);
     const int topPx = pixels(top);
@@ -33,7 +33,7 @@ int PageWriter::textbox(int left, int top, int width, Alignment alignment, const
     case Alignment::Left:
         break;
     case Alignment::Centre:
-        x = leftPx + roundhalfeven((rightPx - (leftPx + size.width())) / 2);
+        x = leftPx + roundHalfEven((rightPx - (leftPx + size.width())) / 2);
         break;
     case Alignment::Right:
         x = rightPx - size.width();

@@ -7,7 +7,7 @@
 namespace documents {
 
 // Round-half-to-even, the rounding of every millimetre and pixel conversion.
-int roundhalfeven(double value);
+int roundHalfEven(double value);
 
 // Writes on the pages of a canvas in whole millimetres from the top-left
 // corner of the page. A millimetre value m is the pixel Round(m × s), a pixel
@@ -22,8 +22,8 @@ public:
     Canvas &canvas() { return m_canvas; }
     // pixels per inch / 25.4, computed once for the document
     double pixelsPerMillimetre() const { return m_scale; }
-    int pixels(double millimetres) const { return roundhalfeven(millimetres * m_scale); }
-    int millimetres(double pixels) const { return roundhalfeven(pixels / m_scale); }
+    int pixels(double millimetres) const { return roundHalfEven(millimetres * m_scale); }
+    int millimetres(double pixels) const { return roundHalfEven(pixels / m_scale); }
 
     void setFont(const QString &family, double points, bool bold);
     QString fontFamily() const { return m_family; }
@@ -35,10 +35,10 @@ public:
     // moved right by half the room rounded; each line is aligned within it.
     // Measuring and drawing the same text at the same place give the same
     // lower edge; an empty text returns `top`.
-    int textbox(int left, int top, int width, Alignment alignment, const QString &text, bool measureOnly = false);
+    int textBox(int left, int top, int width, Alignment alignment, const QString &text, bool measureOnly = false);
     int measure(int left, int top, int width, Alignment alignment, const QString &text)
     {
-        return textbox(left, top, width, alignment, text, true);
+        return textBox(left, top, width, alignment, text, true);
     }
     // The height of one line of the current font in whole millimetres.
     int lineHeight();

@@ -19,9 +19,9 @@ const QString kRechnung = QStringLiteral("Rechnung");
 // three no-break spaces between a section sum's label and its amount
 const QString kSectionGap = QStringLiteral("\u00a0\u00a0\u00a0");
 
-QString configtext(const records::IniFile &config, const char *key)
+QString configText(const records::IniFile &config, const char *key)
 {
-    return documents::configtext(config, kRechnung, QLatin1String(key));
+    return documents::configText(config, kRechnung, QLatin1String(key));
 }
 
 // The parts of one evaluated entry that the table bills.
@@ -40,9 +40,9 @@ struct Position final
     double amount = 0;
 };
 
-Position readposition(const QString &line, const PositionsOptions &options)
+Position readPosition(const QString &line, const PositionsOptions &options)
 {
-    QStringList fields = records::decodelisttext(line);
+    QStringList fields = records::decodeListText(line);
     while (fields.size() < evaluation::EvaluatedFieldCount)
         fields.append(QString());
     Position position;
@@ -53,15 +53,15 @@ Position readposition(const QString &line, const PositionsOptions &options)
     position.minutes = ok ? minutes : 0;
     position.timeBilled = fields.at(evaluation::BillingFlag) == QLatin1String("0") && position.minutes >= 1;
     if (position.timeBilled)
-        position.timeValue = positionvalue(position.minutes, options.rate);
+        position.timeValue = positionValue(position.minutes, options.rate);
     bool amountOk = false;
-    const double amount = records::readdecimal(fields.at(evaluation::Amount), &amountOk);
+    const double amount = records::readDecimal(fields.at(evaluation::Amount), &amountOk);
     position.costBilled = amountOk && amount != 0 && (!options.fixedPrice || options.timeOnly);
     if (position.costBilled) {
-        position.amount = centround(amount);
+        position.amount = centRound(amount);
         position.count = fields.at(evaluation::Count);
         bool priceOk = false;
-        position.price = records::readmoney(fields.at(evaluation::Cost), &priceOk);
+        position.price = records::readMoney(fields.at(evaluation::Cost), &priceOk);
         if (!priceOk)
             position.price = 1;
     }
@@ -75,12 +75,12 @@ QString duration(int minutes)
 
 } // namespace
 
-PositionsTexts positionstexts(const records::IniFile &config)
+PositionsTexts positionsTexts(const records::IniFile &config)
 {
     return PositionsTexts{
-        configtext(config, "spaltepos"),      configtext(config, "spalteleistung"), configtext(config, "spalteaufwand"),
-        configtext(config, "spaltesumme"),    configtext(config, "zwischensumme"),  configtext(config, "uebertrag"),
-        configtext(config, "abschnittsumme"), configtext(config, "pauschkurz"),     configtext(config, "auslagennote")};
+        configText(config, "spaltepos"),      configText(config, "spalteleistung"), configText(config, "spalteaufwand"),
+        configText(config, "spaltesumme"),    configText(config, "zwischensumme"),  configText(config, "uebertrag"),
+        configText(config, "abschnittsumme"), configText(config, "pauschkurz"),     configText(config, "auslagennote")};
 }
 
 PositionsTable::PositionsTable(DocumentPages &pages, const PositionsTexts &texts, const PositionsOptions &options)
@@ -93,13 +93,13 @@ void PositionsTable::font(double points, bool bold)
     m_writer.setFont(m_pages.frame().family, points, bold);
 }
 
-int PositionsTable::columnheadings(int top)
+int PositionsTable::columnHeadings(int top)
 {
     font(9, true);
-    m_writer.textbox(20, top, 5, Alignment::Centre, m_texts.pos);
-    m_writer.textbox(27, top, 100, Alignment::Left, m_texts.leistung);
-    m_writer.textbox(129, top, 30, Alignment::Right, m_texts.aufwand);
-    return m_writer.textbox(161, top, 30, Alignment::Right, m_texts.summe);
+    m_writer.textBox(20, top, 5, Alignment::Centre, m_texts.pos);
+    m_writer.textBox(27, top, 100, Alignment::Left, m_texts.leistung);
+    m_writer.textBox(129, top, 30, Alignment::Right, m_texts.aufwand);
+    return m_writer.textBox(161, top, 30, Alignment::Right, m_texts.summe);
 }
 
 int PositionsTable::headings(int introductionLowerEdge)
@@ -107,28 +107,28 @@ int PositionsTable::headings(int introductionLowerEdge)
     int top = introductionLowerEdge + 4;
     font(9, true);
     // the headings never stand on a page with less than 45 mm left below them
-    m_pages.roomcheck(m_writer.measure(20, top, 5, Alignment::Centre, m_texts.pos) + 45, top);
-    const int lowerEdge = columnheadings(top) + 4;
+    m_pages.roomCheck(m_writer.measure(20, top, 5, Alignment::Centre, m_texts.pos) + 45, top);
+    const int lowerEdge = columnHeadings(top) + 4;
     font(9, false);
     return lowerEdge;
 }
 
 int PositionsTable::positions(const QStringList &entries, int top)
 {
-    return m_options.summed ? summedposition(entries, top) : rows(entries, top);
+    return m_options.summed ? summedPosition(entries, top) : rows(entries, top);
 }
 
-int PositionsTable::sectionsumline(int top)
+int PositionsTable::sectionSumLine(int top)
 {
     QString text = m_texts.abschnittsumme;
     if (!m_groupName.isEmpty())
         text += QLatin1Char(' ') + m_groupName;
-    text += QLatin1Char(':') + kSectionGap + amounttext(m_sectionSum);
+    text += QLatin1Char(':') + kSectionGap + amountText(m_sectionSum);
     font(9, true);
     m_writer.measure(27, top, 132, Alignment::Right, text);
-    top = carryoverbreak(top + 9, top);
+    top = carryOverBreak(top + 9, top);
     font(9, true);
-    const int lowerEdge = m_writer.textbox(27, top, 132, Alignment::Right, text);
+    const int lowerEdge = m_writer.textBox(27, top, 132, Alignment::Right, text);
     m_sectionSum = 0;
     return lowerEdge;
 }
@@ -140,66 +140,66 @@ int PositionsTable::rows(const QStringList &entries, int top)
     int lower = top;
     int number = 0;
     for (const QString &line : entries) {
-        const Position position = readposition(line, m_options);
+        const Position position = readPosition(line, m_options);
         const bool first = number == 0;
         ++number;
 
         if (m_options.grouped && (first || position.category != m_groupName)) {
             if (!first && m_sectionSum > 0)
-                lower = sectionsumline(lower);
+                lower = sectionSumLine(lower);
             int groupTop = lower;
             m_groupName = position.category;
             // the heading keeps three lines of room below it on its page
             font(11, true);
             const int measured =
                 m_writer.measure(20, groupTop, 107, Alignment::Left, m_groupName + QStringLiteral("\n \n \n "));
-            groupTop = carryoverbreak(measured + 9, groupTop);
+            groupTop = carryOverBreak(measured + 9, groupTop);
             font(11, true);
-            lower = m_writer.textbox(20, groupTop, 107, Alignment::Left, m_groupName) + 1;
+            lower = m_writer.textBox(20, groupTop, 107, Alignment::Left, m_groupName) + 1;
             font(9, false);
         }
 
         int rowTop = lower + 1;
         int rowBottom = rowTop + oneLine;
         rowBottom = std::max(rowBottom, m_writer.measure(27, rowTop, 100, Alignment::Left, position.text));
-        rowTop = carryoverbreak(rowBottom + 4, rowTop);
+        rowTop = carryOverBreak(rowBottom + 4, rowTop);
         font(9, false);
-        m_writer.textbox(20, rowTop, 5, Alignment::Centre, QString::number(number));
-        rowBottom = m_writer.textbox(27, rowTop, 100, Alignment::Left, position.text) + 1;
+        m_writer.textBox(20, rowTop, 5, Alignment::Centre, QString::number(number));
+        rowBottom = m_writer.textBox(27, rowTop, 100, Alignment::Left, position.text) + 1;
 
         QString effort;
         QString value;
         QString separator;
         if (position.timeBilled) {
             effort = duration(position.minutes);
-            value = amounttext(position.timeValue);
+            value = amountText(position.timeValue);
             separator = QStringLiteral("\n");
             m_sums.timeValue += position.timeValue;
             m_sums.totalMinutes += position.minutes;
             m_sectionSum += position.timeValue;
         }
         if (position.costBilled) {
-            effort += separator + position.count + QStringLiteral(" x ") + amounttext(position.price);
-            value += separator + amounttext(position.amount);
+            effort += separator + position.count + QStringLiteral(" x ") + amountText(position.price);
+            value += separator + amountText(position.amount);
             m_sums.billedCosts += position.amount;
             m_sectionSum += position.amount;
         }
-        rowBottom = std::max(rowBottom, m_writer.textbox(129, rowTop, 30, Alignment::Right, effort) + 1);
+        rowBottom = std::max(rowBottom, m_writer.textBox(129, rowTop, 30, Alignment::Right, effort) + 1);
         // a fixed-price invoice shows no value per position
         if (!m_options.festpreisShown)
-            m_writer.textbox(161, rowTop, 30, Alignment::Right, value);
+            m_writer.textBox(161, rowTop, 30, Alignment::Right, value);
         lower = rowBottom;
     }
     if (m_options.grouped && m_sectionSum > 0)
-        lower = sectionsumline(lower);
+        lower = sectionSumLine(lower);
     return lower;
 }
 
-int PositionsTable::summedposition(const QStringList &entries, int top)
+int PositionsTable::summedPosition(const QStringList &entries, int top)
 {
     double timeValue = 0;
     for (const QString &line : entries) {
-        const Position position = readposition(line, m_options);
+        const Position position = readPosition(line, m_options);
         if (position.timeBilled) {
             timeValue += position.timeValue;
             m_sums.totalMinutes += position.minutes;
@@ -209,7 +209,7 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
     }
     // the one position prints the sum of the values the rows would print,
     // so a summed and a per-entry invoice bill the same net
-    m_sums.timeValue = centround(timeValue);
+    m_sums.timeValue = centRound(timeValue);
 
     font(9, false);
     int rowTop = top + 3;
@@ -220,27 +220,27 @@ int PositionsTable::summedposition(const QStringList &entries, int top)
         for (const QString &descriptionLine : m_options.descriptionLines)
             description += descriptionLine + QStringLiteral("\r\n");
         if (m_options.fixedPrice)
-            m_sums.timeValue = centround(m_options.rate);
-        int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QStringLiteral("1"));
-        bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, description));
+            m_sums.timeValue = centRound(m_options.rate);
+        int bottom = m_writer.textBox(20, rowTop, 5, Alignment::Centre, QStringLiteral("1"));
+        bottom = std::max(bottom, m_writer.textBox(27, rowTop, 100, Alignment::Left, description));
         bottom = std::max(bottom,
-                          m_writer.textbox(129, rowTop, 30, Alignment::Right,
+                          m_writer.textBox(129, rowTop, 30, Alignment::Right,
                                            m_options.fixedPrice ? m_texts.pauschkurz : duration(m_sums.totalMinutes)));
-        bottom = std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, amounttext(m_sums.timeValue)));
+        bottom = std::max(bottom, m_writer.textBox(161, rowTop, 30, Alignment::Right, amountText(m_sums.timeValue)));
         lastBottom = bottom;
         rowTop = bottom + 2;
         number = 2;
     }
     if (m_sums.billedCosts > 0 && (!m_options.fixedPrice || m_options.timeOnly)) {
-        int bottom = m_writer.textbox(20, rowTop, 5, Alignment::Centre, QString::number(number));
-        bottom = std::max(bottom, m_writer.textbox(27, rowTop, 100, Alignment::Left, m_texts.auslagennote));
-        bottom = std::max(bottom, m_writer.textbox(161, rowTop, 30, Alignment::Right, amounttext(m_sums.billedCosts)));
+        int bottom = m_writer.textBox(20, rowTop, 5, Alignment::Centre, QString::number(number));
+        bottom = std::max(bottom, m_writer.textBox(27, rowTop, 100, Alignment::Left, m_texts.auslagennote));
+        bottom = std::max(bottom, m_writer.textBox(161, rowTop, 30, Alignment::Right, amountText(m_sums.billedCosts)));
         lastBottom = bottom;
     }
     return lastBottom + 3;
 }
 
-int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
+int PositionsTable::carryOverBreak(int lowerEdge, int rowTop)
 {
     if (lowerEdge <= DocumentPages::kLowerLimit)
         return rowTop;
@@ -250,22 +250,22 @@ int PositionsTable::carryoverbreak(int lowerEdge, int rowTop)
     if (carried > 0)
         carry = duration(m_sums.totalMinutes);
     if (m_sums.billedCosts > 0)
-        carry += (carry.isEmpty() ? QString() : QStringLiteral("\n")) + amounttext(m_sums.billedCosts);
+        carry += (carry.isEmpty() ? QString() : QStringLiteral("\n")) + amountText(m_sums.billedCosts);
 
     font(9, true);
-    m_writer.textbox(27, rowTop + 2, 100, Alignment::Right, m_texts.zwischensumme);
-    m_writer.textbox(129, rowTop + 2, 30, Alignment::Right, carry);
+    m_writer.textBox(27, rowTop + 2, 100, Alignment::Right, m_texts.zwischensumme);
+    m_writer.textBox(129, rowTop + 2, 30, Alignment::Right, carry);
     if (!m_options.festpreisShown)
-        m_writer.textbox(161, rowTop + 2, 30, Alignment::Right, amounttext(carried));
+        m_writer.textBox(161, rowTop + 2, 30, Alignment::Right, amountText(carried));
 
-    m_pages.pagechange();
-    const int headingsBottom = columnheadings(20);
+    m_pages.pageChange();
+    const int headingsBottom = columnHeadings(20);
 
     font(9, false);
     const int top = headingsBottom + 2;
-    m_writer.textbox(27, top, 100, Alignment::Right, m_texts.uebertrag);
-    const int carryBottom = std::max(m_writer.textbox(129, top, 30, Alignment::Right, carry), top);
-    const int valueBottom = m_writer.textbox(161, top, 30, Alignment::Right, amounttext(carried));
+    m_writer.textBox(27, top, 100, Alignment::Right, m_texts.uebertrag);
+    const int carryBottom = std::max(m_writer.textBox(129, top, 30, Alignment::Right, carry), top);
+    const int valueBottom = m_writer.textBox(161, top, 30, Alignment::Right, amountText(carried));
     return std::max(carryBottom, valueBottom) + 4;
 }
 

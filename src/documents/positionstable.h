@@ -25,7 +25,7 @@ struct PositionsTexts final
     QString auslagennote;
 };
 
-PositionsTexts positionstexts(const records::IniFile &config);
+PositionsTexts positionsTexts(const records::IniFile &config);
 
 // How the document bills its positions.
 struct PositionsOptions final
@@ -78,16 +78,16 @@ public:
     // the Zwischensumme line below `rowTop`, a page change, the headings and
     // the Übertrag line. Returns the top for what the caller places next
     // (`rowTop` when the page did not change).
-    int carryoverbreak(int lowerEdge, int rowTop);
+    int carryOverBreak(int lowerEdge, int rowTop);
 
     const PositionSums &sums() const { return m_sums; }
 
 private:
     // the four headings at `top`, bold 9 pt; returns the value heading's lower edge
-    int columnheadings(int top);
+    int columnHeadings(int top);
     int rows(const QStringList &entries, int top);
-    int summedposition(const QStringList &entries, int top);
-    int sectionsumline(int top);
+    int summedPosition(const QStringList &entries, int top);
+    int sectionSumLine(int top);
     void font(double points, bool bold);
 
     DocumentPages &m_pages;

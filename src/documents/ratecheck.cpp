@@ -4,7 +4,7 @@
 
 namespace documents {
 
-std::optional<RateFill> ratecheck(const records::ProjectMasterData &shown, const records::IniFile &config)
+std::optional<RateFill> rateCheck(const records::ProjectMasterData &shown, const records::IniFile &config)
 {
     const QString allgemein = QStringLiteral("Allgemein");
     // an ordinal text comparison, as the documents have always made it
@@ -17,7 +17,7 @@ std::optional<RateFill> ratecheck(const records::ProjectMasterData &shown, const
     return std::nullopt;
 }
 
-QString ratewarning()
+QString rateWarning()
 {
     return QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\r"
                           "Temporär wird der festgelegte Mindestsatz verwendet.");

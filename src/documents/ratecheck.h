@@ -26,9 +26,9 @@ struct RateFill final
 // The rate check of the documents: an hourly rate (or, for a fixed-price
 // project, an internal rate) whose text compares as "0,00" or less, empty
 // included, is filled from the configuration. Nothing is saved.
-std::optional<RateFill> ratecheck(const records::ProjectMasterData &shown, const records::IniFile &config);
+std::optional<RateFill> rateCheck(const records::ProjectMasterData &shown, const records::IniFile &config);
 
 // The "Uups…" warning of the rate check.
-QString ratewarning();
+QString rateWarning();
 
 } // namespace documents

@@ -34,7 +34,7 @@ void RecordingCanvas::setFont(const QString &family, double points, bool bold)
 QSizeF RecordingCanvas::measureText(int wrapWidth, const QString &text)
 {
     const double em = m_points * m_pixelsPerInch / 72;
-    const QList<WrappedLine> lines = wraptext(text, wrapWidth, FixedWidth(em / 2));
+    const QList<WrappedLine> lines = wrapText(text, wrapWidth, FixedWidth(em / 2));
     double widest = 0;
     for (const WrappedLine &line : lines)
         widest = std::max(widest, line.width);
@@ -49,12 +49,12 @@ void RecordingCanvas::drawText(const TextPlacement &placement)
     text.family = m_family;
     text.points = m_points;
     text.bold = m_bold;
-    text.left = roundhalfeven(placement.box.left() / scale);
-    text.top = roundhalfeven(placement.box.top() / scale);
-    text.width = roundhalfeven((placement.box.left() + placement.box.width()) / scale) - text.left;
+    text.left = roundHalfEven(placement.box.left() / scale);
+    text.top = roundHalfEven(placement.box.top() / scale);
+    text.width = roundHalfEven((placement.box.left() + placement.box.width()) / scale) - text.left;
     text.alignment = placement.alignment;
     text.text = placement.text;
-    text.lowerEdge = roundhalfeven((placement.topLeft.y() + placement.size.height()) / scale);
+    text.lowerEdge = roundHalfEven((placement.topLeft.y() + placement.size.height()) / scale);
     text.topLeft = placement.topLeft;
     text.size = placement.size;
     m_texts.append(text);

@@ -15,74 +15,74 @@ namespace documents {
 
 namespace {
 
-QString shortdate(const QDate &date)
+QString shortDate(const QDate &date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // The title of the status report: project name, order reference (when there
 // is one), [Status] `statusbericht` and today's date, one per line.
-QString statustitle(const DocumentInput &input, const records::IniFile &config)
+QString statusTitle(const DocumentInput &input, const records::IniFile &config)
 {
     const records::ProjectMasterData &shown = input.request.project;
     QString title = shown.name;
     if (!shown.order.isEmpty())
         title += QLatin1Char('\n') + shown.order;
-    return title + QLatin1Char('\n') + configtext(config, QStringLiteral("Status"), QStringLiteral("statusbericht")) +
-           QLatin1Char('\n') + shortdate(input.now.date());
+    return title + QLatin1Char('\n') + configText(config, QStringLiteral("Status"), QStringLiteral("statusbericht")) +
+           QLatin1Char('\n') + shortDate(input.now.date());
 }
 
 // The title of the expenses report: [Rechnung] `auslagentitel`, project
 // name, order reference (when there is one), then "Anlage zu" and the
 // invoice's item, or today's date for the open entries.
-QString expensestitle(const DocumentInput &input, const records::IniFile &config)
+QString expensesTitle(const DocumentInput &input, const records::IniFile &config)
 {
     const records::ProjectMasterData &shown = input.request.project;
     const ReportChoice &choice = input.request.choice;
     const QString rechnung = QStringLiteral("Rechnung");
-    QString title = configtext(config, rechnung, QStringLiteral("auslagentitel")) + QLatin1Char('\n') + shown.name;
+    QString title = configText(config, rechnung, QStringLiteral("auslagentitel")) + QLatin1Char('\n') + shown.name;
     if (!shown.order.isEmpty())
         title += QLatin1Char('\n') + shown.order;
     if (choice.documentIndex > 0)
-        return title + QLatin1Char('\n') + configtext(config, rechnung, QStringLiteral("anlagen")) + QLatin1Char('\n') +
+        return title + QLatin1Char('\n') + configText(config, rechnung, QStringLiteral("anlagen")) + QLatin1Char('\n') +
                choice.selectedItem();
-    return title + QLatin1Char('\n') + shortdate(input.now.date());
+    return title + QLatin1Char('\n') + shortDate(input.now.date());
 }
 
 // An entry without cost, or with a cost of nothing: its amount is "0,00"
 // when no cost is stored, a plain 0 when the stored cost or count is 0.
-bool hasnocost(const QString &evaluated)
+bool hasNoCost(const QString &evaluated)
 {
     bool ok = false;
-    const double amount = records::readdecimal(records::decodelisttext(evaluated).value(evaluation::Amount), &ok);
+    const double amount = records::readDecimal(records::decodeListText(evaluated).value(evaluation::Amount), &ok);
     return !ok || amount == 0;
 }
 
 } // namespace
 
-QString runningrecordingquestion()
+QString runningRecordingQuestion()
 {
     return QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
                           "eines Berichts.\r\rErstellung trotzdem fortsetzen?");
 }
 
-DocumentFailure noreportdata()
+DocumentFailure noReportData()
 {
     return DocumentFailure{QStringLiteral("Generelles Problem"),
                            QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
                            platform::MsgType::Information};
 }
 
-void dropunbilledwithoutcost(QStringList &entries)
+void dropUnbilledWithoutCost(QStringList &entries)
 {
     entries.removeIf([](const QString &evaluated) {
-        const QStringList fields = records::decodelisttext(evaluated);
+        const QStringList fields = records::decodeListText(evaluated);
         return fields.value(evaluation::BillingFlag) == QLatin1String("-1") &&
                fields.value(evaluation::Amount) == QLatin1String("0,00");
     });
 }
 
-ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const records::ProjectFile &project,
+ReportCheck checkReport(ReportKind kind, const DocumentInput &input, const records::ProjectFile &project,
                         const records::IniFile &config, const ReportAnswers &answers, platform::Platform &platform)
 {
     ReportCheck check;
@@ -95,7 +95,7 @@ ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const recor
     plan.unitMinutes = shown.unitMinutes();
     if (kind != ReportKind::Expenses) {
         // the rate check changes the fields on the screen only
-        check.rateFill = ratecheck(shown, config);
+        check.rateFill = rateCheck(shown, config);
         QString rateText = shown.fixedPrice ? shown.budget : shown.rate;
         if (check.rateFill)
             rateText = check.rateFill->text;
@@ -104,16 +104,16 @@ ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const recor
         plan.rate = rate.number;
     }
 
-    const OutputPath folder = outputfolder(input.programFolder, config);
+    const OutputPath folder = outputFolder(input.programFolder, config);
     if (folder.failure) {
         check.failure = folder.failure;
         return check;
     }
     const OutputPath file =
-        kind == ReportKind::Status ? outputfile(folder.path, QStringLiteral("Status"), shown.name)
+        kind == ReportKind::Status ? outputFile(folder.path, QStringLiteral("Status"), shown.name)
         : kind == ReportKind::Export
-            ? outputfile(folder.path, QStringLiteral("Status"), shown.name, QStringLiteral(".xml"))
-            : outputfile(folder.path, configtext(config, QStringLiteral("Status"), QStringLiteral("auslagen")),
+            ? outputFile(folder.path, QStringLiteral("Status"), shown.name, QStringLiteral(".xml"))
+            : outputFile(folder.path, configText(config, QStringLiteral("Status"), QStringLiteral("auslagen")),
                          shown.name);
     if (file.failure) {
         check.failure = file.failure;
@@ -121,9 +121,9 @@ ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const recor
     }
     plan.path = file.path;
     if (kind == ReportKind::Status)
-        plan.title = statustitle(input, config);
+        plan.title = statusTitle(input, config);
     else if (kind == ReportKind::Expenses)
-        plan.title = expensestitle(input, config);
+        plan.title = expensesTitle(input, config);
 
     QStringList lines;
     if (openEntries) {
@@ -132,25 +132,25 @@ ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const recor
             return check;
         }
         // exactly the lines a new invoice would settle
-        lines = settledentrylines(project, choice);
+        lines = settledEntryLines(project, choice);
     } else {
         lines = project.archiveLines(choice.selectedItem());
-        evaluation::sortentrylines(lines);
+        evaluation::sortEntryLines(lines);
     }
     if (lines.isEmpty()) {
-        check.failure = noreportdata();
+        check.failure = noReportData();
         return check;
     }
 
     evaluation::evaluateentries(lines, plan.unitMinutes, choice.grouped, input.request.categoryItems, platform);
     if (kind == ReportKind::Expenses) {
-        lines.removeIf(hasnocost);
+        lines.removeIf(hasNoCost);
         if (lines.isEmpty()) {
-            check.failure = noreportdata();
+            check.failure = noReportData();
             return check;
         }
     } else if (!choice.withUnbilled) {
-        dropunbilledwithoutcost(lines);
+        dropUnbilledWithoutCost(lines);
     }
     plan.entries = std::move(lines);
     check.plan = std::move(plan);

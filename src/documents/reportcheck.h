@@ -69,14 +69,14 @@ struct ReportCheck final
 
 // The running-recording question of every document, exactly as the
 // decision dialog shows it.
-QString runningrecordingquestion();
+QString runningRecordingQuestion();
 
 // The message when a report has no entries.
-DocumentFailure noreportdata();
+DocumentFailure noReportData();
 
 // Drops the evaluated entries of time "ohne Berechnung" without a cost
 // (billing flag "-1", amount "0,00"); such entries with a cost stay.
-void dropunbilledwithoutcost(QStringList &entries);
+void dropUnbilledWithoutCost(QStringList &entries);
 
 // The checks of a report button and the entries of the report. The status
 // report and the export take the open entries (by start, up to the date
@@ -86,7 +86,7 @@ void dropunbilledwithoutcost(QStringList &entries);
 // archived entries of the selected invoice otherwise (no date limit, no
 // question), and keeps the entries with a cost. Reads the files, writes
 // nothing. `platform` only carries the warnings of the entries' evaluation.
-ReportCheck checkreport(ReportKind kind, const DocumentInput &input, const records::ProjectFile &project,
+ReportCheck checkReport(ReportKind kind, const DocumentInput &input, const records::ProjectFile &project,
                         const records::IniFile &config, const ReportAnswers &answers, platform::Platform &platform);
 
 } // namespace documents

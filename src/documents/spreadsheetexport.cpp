@@ -59,19 +59,19 @@ struct RowParts final
     QByteArray tail;     // Zeilensumme, the units per hour, the row's end
 };
 
-QString stringcell(const QString &style, const QString &text)
+QString stringCell(const QString &style, const QString &text)
 {
     return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\"><Data ss:Type=\"String\">") + text +
            QStringLiteral("</Data></Cell>");
 }
 
-QString formulacell(const QString &style, const QString &formula)
+QString formulaCell(const QString &style, const QString &formula)
 {
     return QStringLiteral("<Cell ss:StyleID=\"") + style + QStringLiteral("\" ss:Formula=\"") + formula +
            QStringLiteral("\"></Cell>");
 }
 
-RowParts rowparts(const QString &x, const QString &dauer, const QString &value, const QString &lineSum,
+RowParts rowParts(const QString &x, const QString &dauer, const QString &value, const QString &lineSum,
                   const QString &perHour)
 {
     const QString dateOpen = QStringLiteral("\"><Data  ss:Type=\"DateTime\">");
@@ -82,13 +82,13 @@ RowParts rowparts(const QString &x, const QString &dauer, const QString &value, 
     parts.date = (close + QStringLiteral("<Cell ss:StyleID=\"d1") + x + dateOpen).toUtf8();
     parts.anfang = (close + QStringLiteral("\r\n<Cell ss:StyleID=\"d2") + x + dateOpen).toUtf8();
     parts.ende = parts.anfang;
-    parts.auslagen = (close + QStringLiteral("\r\n") + formulacell(QStringLiteral("d3") + x, dauer) +
-                      QStringLiteral("\r\n") + formulacell(QStringLiteral("w1") + x, value) +
+    parts.auslagen = (close + QStringLiteral("\r\n") + formulaCell(QStringLiteral("d3") + x, dauer) +
+                      QStringLiteral("\r\n") + formulaCell(QStringLiteral("w1") + x, value) +
                       QStringLiteral("\r\n<Cell ss:StyleID=\"w1") + x + QStringLiteral("\"><Data ss:Type=\"Number\">"))
                          .toUtf8();
     parts.tail =
-        (close + QStringLiteral("\r\n") + formulacell(QStringLiteral("w1") + x, lineSum) + QStringLiteral("\r\n") +
-         stringcell(QStringLiteral("t1") + x, perHour) + QStringLiteral("\r\n\r\n</Row>\r\n"))
+        (close + QStringLiteral("\r\n") + formulaCell(QStringLiteral("w1") + x, lineSum) + QStringLiteral("\r\n") +
+         stringCell(QStringLiteral("t1") + x, perHour) + QStringLiteral("\r\n\r\n</Row>\r\n"))
             .toUtf8();
     return parts;
 }
@@ -103,7 +103,7 @@ QString style(const QString &id, bool wrap, const QString &font, const QString &
     return text + QStringLiteral("</Style>");
 }
 
-void writestyles(SheetWriter &sheet, bool withUnbilled)
+void writeStyles(SheetWriter &sheet, bool withUnbilled)
 {
     const QString date = QStringLiteral("[$-407]dd.mm.yy");
     const QString time = QStringLiteral("hh:mm:ss");
@@ -131,7 +131,7 @@ void writestyles(SheetWriter &sheet, bool withUnbilled)
     sheet.piece(QStringLiteral("</Styles>"));
 }
 
-QString datarow(const QString &label, const QString &value)
+QString dataRow(const QString &label, const QString &value)
 {
     return QStringLiteral("<Row><Cell><Data ss:Type=\"String\">") + label +
            QStringLiteral("</Data></Cell><Cell><Data ss:Type=\"String\">") + value +
@@ -140,7 +140,7 @@ QString datarow(const QString &label, const QString &value)
 
 // The sheet "Projektdaten": the project data as shown, the description one
 // row per paragraph, and the day of the export.
-void writeprojectsheet(SheetWriter &sheet, const records::ProjectMasterData &shown, const QDate &today)
+void writeProjectSheet(SheetWriter &sheet, const records::ProjectMasterData &shown, const QDate &today)
 {
     sheet.piece({
         QStringLiteral("<Worksheet ss:Name=\"Projektdaten\">"),
@@ -150,15 +150,15 @@ void writeprojectsheet(SheetWriter &sheet, const records::ProjectMasterData &sho
     });
     QStringList address;
     for (const QString &line : shown.address)
-        address.append(escapesheettext(line));
-    sheet.piece(datarow(QStringLiteral("Projekt:"), escapesheettext(shown.name)));
-    sheet.piece(datarow(QStringLiteral("Auftragskennzeichen:"), escapesheettext(shown.order)));
-    sheet.piece(datarow(QStringLiteral("Anschrift:"), address.join(kCrLf)));
-    sheet.piece(datarow(QStringLiteral("Telefon:"), escapesheettext(shown.phone)));
-    sheet.piece(datarow(QStringLiteral("E-Mail:"), escapesheettext(shown.email)));
+        address.append(escapeSheetText(line));
+    sheet.piece(dataRow(QStringLiteral("Projekt:"), escapeSheetText(shown.name)));
+    sheet.piece(dataRow(QStringLiteral("Auftragskennzeichen:"), escapeSheetText(shown.order)));
+    sheet.piece(dataRow(QStringLiteral("Anschrift:"), address.join(kCrLf)));
+    sheet.piece(dataRow(QStringLiteral("Telefon:"), escapeSheetText(shown.phone)));
+    sheet.piece(dataRow(QStringLiteral("E-Mail:"), escapeSheetText(shown.email)));
     sheet.piece(QStringLiteral("<Row><Cell><Data ss:Type=\"String\">Projektbeschreibung:</Data></Cell></Row>"));
     for (const QString &line : shown.description) {
-        sheet.piece(QStringLiteral("<Row><Cell/><Cell><Data ss:Type=\"String\">") + escapesheettext(line) +
+        sheet.piece(QStringLiteral("<Row><Cell/><Cell><Data ss:Type=\"String\">") + escapeSheetText(line) +
                     QStringLiteral("</Data></Cell></Row>"));
     }
     sheet.piece(QStringLiteral("<Row/><Row/><Row/><Row><Cell><Data ss:Type=\"String\">Ausgabedatum:</Data></Cell>"
@@ -179,25 +179,25 @@ struct SectionSums final
 
 // The text of a section sum: the label, the category, then the billable
 // time with its value and the costs, each only when there are any.
-QString sectionsumtext(const QString &label, const SectionSums &sums, double rate, const QString &costLabel)
+QString sectionSumText(const QString &label, const SectionSums &sums, double rate, const QString &costLabel)
 {
     QString text = label + QStringLiteral(": ");
     if (sums.billable > 0)
         text += records::durationtext(double(sums.billable)) + QStringLiteral("h, ") +
-                numbertext(double(sums.billable) * rate / 60) + QStringLiteral("€");
+                numberText(double(sums.billable) * rate / 60) + QStringLiteral("€");
     if (sums.costs > 0)
-        text += QStringLiteral(", ") + costLabel + QLatin1Char(' ') + numbertext(sums.costs) + QStringLiteral("€");
+        text += QStringLiteral(", ") + costLabel + QLatin1Char(' ') + numberText(sums.costs) + QStringLiteral("€");
     return text;
 }
 
-void writesectionsum(SheetWriter &sheet, const QString &text)
+void writeSectionSum(SheetWriter &sheet, const QString &text)
 {
-    sheet.piece({QStringLiteral("<Row/><Row>"), stringcell(QStringLiteral("t0"), escapesheettext(text)),
+    sheet.piece({QStringLiteral("<Row/><Row>"), stringCell(QStringLiteral("t0"), escapeSheetText(text)),
                  QStringLiteral("</Row><Row/>")});
 }
 
 // The escaped text; with `lineFeeds`, each line feed as "&#10;" too.
-QString escapetext(QStringView text, bool lineFeeds)
+QString escapeText(QStringView text, bool lineFeeds)
 {
     const auto plain = [lineFeeds](char16_t u) {
         return (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\'' && u < 0xFFFE) ||
@@ -251,26 +251,26 @@ QString escapetext(QStringView text, bool lineFeeds)
 
 } // namespace
 
-QString escapesheettext(const QString &text)
+QString escapeSheetText(const QString &text)
 {
-    return escapetext(text, false);
+    return escapeText(text, false);
 }
 
-QString formularate(double rate)
+QString formulaRate(double rate)
 {
     return QString::number(rate, 'g', 15);
 }
 
-QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config)
+QByteArray spreadsheetExport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config)
 {
     const records::ProjectMasterData &shown = input.request.project;
     const ReportChoice &choice = input.request.choice;
     const QString rechnung = QStringLiteral("Rechnung");
-    const QString sumLabel = escapesheettext(configtext(config, rechnung, QStringLiteral("abschnittsumme")));
-    const QString costLabel = escapesheettext(configtext(config, rechnung, QStringLiteral("kosten")));
+    const QString sumLabel = escapeSheetText(configText(config, rechnung, QStringLiteral("abschnittsumme")));
+    const QString costLabel = escapeSheetText(configText(config, rechnung, QStringLiteral("kosten")));
     const int unit = std::max(plan.unitMinutes, 1);
     const QString perHour = QString::number(std::max(60 / unit, 1));
-    const QString rate = formularate(plan.rate);
+    const QString rate = formulaRate(plan.rate);
 
     SheetWriter sheet;
     sheet.bytes().reserve(4096 + plan.entries.size() * 1100);
@@ -280,9 +280,9 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
         "xmlns:html=\"http://www.w3.org/TR/REC-html40\" xml:lang=\"de\">"));
-    writestyles(sheet, choice.withUnbilled);
+    writeStyles(sheet, choice.withUnbilled);
     if (choice.withHeadData)
-        writeprojectsheet(sheet, shown, input.now.date());
+        writeProjectSheet(sheet, shown, input.now.date());
 
     sheet.piece({QStringLiteral("<Worksheet ss:Name=\"Erfasste Zeiten\">"), QStringLiteral("<Table>"),
                  QStringLiteral("<Column ss:Index=\"1\" ss:Width=\"400\"/>"), QString()});
@@ -290,7 +290,7 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         QString header = QStringLiteral("<Row>");
         for (const char16_t *heading :
              {u"Beschreibung", u"Datum", u"Anfang", u"Ende", u"Dauer", u"€/h", u"Auslagen", u"Zeilensumme"})
-            header += kCrLf + stringcell(QStringLiteral("t0"), QString::fromUtf16(heading));
+            header += kCrLf + stringCell(QStringLiteral("t0"), QString::fromUtf16(heading));
         sheet.piece(header + kCrLf + QStringLiteral("</Row>"));
     }
 
@@ -303,8 +303,8 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
                           QStringLiteral("/60;0)/") + perHour + QStringLiteral("/24");
     const QString value = QStringLiteral("=RC[-1]*24*") + rate;
     const QString lineSum = QStringLiteral("=RC[-1]+RC[-2]");
-    const RowParts plain = rowparts(QString(), dauer, value, lineSum, perHour);
-    const RowParts red = rowparts(QStringLiteral("x"), dauer, value, lineSum, perHour);
+    const RowParts plain = rowParts(QString(), dauer, value, lineSum, perHour);
+    const RowParts red = rowParts(QStringLiteral("x"), dauer, value, lineSum, perHour);
 
     // rows written after the header row; the column sums reach back over them
     qint64 rows = 0;
@@ -327,13 +327,13 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
             // a section whose sums are all zero gets no sum row; its sums
             // carry over into the next one
             if (started && section.any()) {
-                writesectionsum(sheet,
-                                sectionsumtext(sumLabel + QLatin1Char(' ') + current, section, plan.rate, costLabel));
+                writeSectionSum(sheet,
+                                sectionSumText(sumLabel + QLatin1Char(' ') + current, section, plan.rate, costLabel));
                 rows += 3;
                 section = SectionSums();
             }
             current = name.toString();
-            sheet.piece({QStringLiteral("<Row>"), stringcell(QStringLiteral("t0"), escapesheettext(current)),
+            sheet.piece({QStringLiteral("<Row>"), stringCell(QStringLiteral("t0"), escapeSheetText(current)),
                          QStringLiteral("</Row>")});
             rows += 1;
             started = true;
@@ -355,13 +355,13 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
         QString amount = fields.at(evaluation::Amount).toString();
         if (!fields.at(evaluation::Cost).isEmpty()) {
             bool ok = false;
-            const double number = records::readmoney(amount, &ok);
+            const double number = records::readMoney(amount, &ok);
             if (ok)
                 section.costs += number;
         }
         amount.replace(QLatin1Char(','), QLatin1Char('.'));
 
-        const QByteArray text = escapetext(fields.at(evaluation::Text), true).toUtf8();
+        const QByteArray text = escapeText(fields.at(evaluation::Text), true).toUtf8();
         const QByteArray startIso = records::stampiso(start).toUtf8();
         const RowParts &parts = x.isEmpty() ? plain : red;
         QByteArray &out = sheet.bytes();
@@ -380,7 +380,7 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     }
     if (choice.grouped && started && section.any()) {
         const QString label = current.isEmpty() ? sumLabel : sumLabel + QLatin1Char(' ') + current;
-        writesectionsum(sheet, sectionsumtext(label, section, plan.rate, costLabel));
+        writeSectionSum(sheet, sectionSumText(label, section, plan.rate, costLabel));
         rows += 3;
     }
     sheet.piece(QStringLiteral("<Row/><Row/>"));
@@ -389,16 +389,16 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     const QString sum = QStringLiteral("=SUM(R[-") + QString::number(rows) + QStringLiteral("]C:R[-1]C)");
     sheet.piece({
         QStringLiteral("<Row>"),
-        stringcell(QStringLiteral("t0"), QStringLiteral("Spaltensummen:")) + QStringLiteral("<Cell/><Cell/><Cell/>"),
-        formulacell(QStringLiteral("d3"), sum),
-        formulacell(QStringLiteral("w1"), sum),
-        formulacell(QStringLiteral("w1"), sum),
-        formulacell(QStringLiteral("w1"), sum),
+        stringCell(QStringLiteral("t0"), QStringLiteral("Spaltensummen:")) + QStringLiteral("<Cell/><Cell/><Cell/>"),
+        formulaCell(QStringLiteral("d3"), sum),
+        formulaCell(QStringLiteral("w1"), sum),
+        formulaCell(QStringLiteral("w1"), sum),
+        formulaCell(QStringLiteral("w1"), sum),
         QStringLiteral("</Row>"),
     });
 
     sheet.piece({QStringLiteral("<Row/><Row><Cell><Data ss:Type=\"String\">Zeiten werden je angefangene Einheit á ") +
-                     escapesheettext(records::unititem(unit)) + QStringLiteral(" abgerechnet.</Data></Cell></Row>"),
+                     escapeSheetText(records::unitItem(unit)) + QStringLiteral(" abgerechnet.</Data></Cell></Row>"),
                  QString()});
     if (choice.withUnbilled) {
         sheet.piece(QStringLiteral("<Row/><Row/><Row><Cell ss:StyleID=\"t1x\"><Data ss:Type=\"String\">Diese Zeiten "
@@ -407,10 +407,10 @@ QByteArray spreadsheetexport(const DocumentInput &input, const ReportPlan &plan,
     if (shown.fixedPrice) {
         sheet.piece({
             QStringLiteral("<Row/><Row/><Row>"),
-            stringcell(QStringLiteral("t1"), QStringLiteral("Für das Projekt ist ein Festpreis vereinbart.")) +
+            stringCell(QStringLiteral("t1"), QStringLiteral("Für das Projekt ist ein Festpreis vereinbart.")) +
                 QStringLiteral("</Row>"),
             QStringLiteral("<Row>") +
-                stringcell(QStringLiteral("t1"), QStringLiteral("Es wird mit dem „Internen Stundensatz“ gerechnet.")),
+                stringCell(QStringLiteral("t1"), QStringLiteral("Es wird mit dem „Internen Stundensatz“ gerechnet.")),
             QStringLiteral("</Row>"),
         });
     }

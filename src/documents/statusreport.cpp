@@ -47,16 +47,16 @@ struct StatusTexts final
     QString zusammenfassung;
 };
 
-StatusTexts statustexts(const records::IniFile &config)
+StatusTexts statusTexts(const records::IniFile &config)
 {
     const auto text = [&config](const QString &section, const char *key) {
-        return configtext(config, section, QLatin1String(key));
+        return configText(config, section, QLatin1String(key));
     };
     StatusTexts texts;
     texts.zeichen = text(kRechnung, "zeichen");
-    texts.pauschtext = configlines(text(kRechnung, "pauschtext"));
-    texts.zeitteiler = configlines(text(kRechnung, "zeitteiler"));
-    texts.pauschplus = configlines(text(kRechnung, "pauschplus"));
+    texts.pauschtext = configLines(text(kRechnung, "pauschtext"));
+    texts.zeitteiler = configLines(text(kRechnung, "zeitteiler"));
+    texts.pauschplus = configLines(text(kRechnung, "pauschplus"));
     texts.aufwand = text(kStatus, "aufwand");
     texts.abschnittsumme = text(kRechnung, "abschnittsumme");
     texts.sectionUnbilled = text(kRechnung, "unberechnet");
@@ -75,26 +75,26 @@ StatusTexts statustexts(const records::IniFile &config)
 }
 
 // A stored amount; one that is no number counts as 1, as in the evaluation.
-double amountof(const QString &text)
+double amountOf(const QString &text)
 {
     bool ok = false;
-    const double number = records::readmoney(text, &ok);
+    const double number = records::readMoney(text, &ok);
     return ok ? number : 1;
 }
 
 // The billing sentence of the head data: the fixed price, or the billing
 // unit and the hourly rate when the rate is above 2, and the costs' note
 // when they are billed apart.
-QString billingtext(const StatusTexts &texts, const records::ProjectMasterData &shown, int unitMinutes)
+QString billingText(const StatusTexts &texts, const records::ProjectMasterData &shown, int unitMinutes)
 {
     const double shownRate = records::moneytext(shown.rate).number;
     QString text;
     if (shown.fixedPrice) {
-        text = QString(texts.pauschtext).replace(QLatin1String("%fix%"), numbertext(shownRate));
+        text = QString(texts.pauschtext).replace(QLatin1String("%fix%"), numberText(shownRate));
     } else if (shownRate > 2) {
         text = QString(texts.zeitteiler)
-                   .replace(QLatin1String("%int%"), records::unititem(unitMinutes))
-                   .replace(QLatin1String("%hr%"), numbertext(shownRate));
+                   .replace(QLatin1String("%int%"), records::unitItem(unitMinutes))
+                   .replace(QLatin1String("%hr%"), numberText(shownRate));
     }
     if (shown.timeOnly)
         text += QLatin1Char(' ') + texts.pauschplus;
@@ -125,12 +125,12 @@ struct StatusRow final
     double amount = 0;
 };
 
-QList<StatusRow> statusrows(const QStringList &entries, const StatusTexts &texts)
+QList<StatusRow> statusRows(const QStringList &entries, const StatusTexts &texts)
 {
     QList<StatusRow> rows;
     rows.reserve(entries.size());
     for (const QString &entry : entries) {
-        const QStringList fields = records::decodelisttext(entry);
+        const QStringList fields = records::decodeListText(entry);
         StatusRow row;
         row.category = fields.value(evaluation::CategoryName);
         row.text = fields.value(evaluation::Text);
@@ -142,9 +142,9 @@ QList<StatusRow> statusrows(const QStringList &entries, const StatusTexts &texts
         const QString cost = fields.value(evaluation::Cost);
         if (!cost.isEmpty()) {
             row.hasCost = true;
-            row.amount = amountof(fields.value(evaluation::Amount));
+            row.amount = amountOf(fields.value(evaluation::Amount));
             costLine = QLatin1Char('\n') + texts.aufwand + QLatin1Char(' ') + fields.value(evaluation::Count) +
-                       QStringLiteral(" x ") + numbertext(amountof(cost)) + QStringLiteral(" €");
+                       QStringLiteral(" x ") + numberText(amountOf(cost)) + QStringLiteral(" €");
         }
         row.times = records::stamptext(fields.value(evaluation::Start)) + QStringLiteral(" -\n") +
                     records::stamptext(fields.value(evaluation::Stop)) + QStringLiteral(" = ") +
@@ -176,35 +176,35 @@ public:
             DocumentInfo{m_input.selectorText, m_input.appTitle, m_input.appTitle, QString(), m_input.now});
         m_pages.setRunningHeader(m_plan.title);
 
-        const int addressEdge = reporthead(m_writer, m_pages.frame(), m_plan.title, addressblock(shown));
+        const int addressEdge = reportHead(m_writer, m_pages.frame(), m_plan.title, addressBlock(shown));
         m_y = addressEdge + 5;
         if (choice.withHeadData)
-            headdata(addressEdge);
+            headData(addressEdge);
 
         for (qsizetype i = 0; i < m_rows.size(); ++i)
             entry(i, m_rows.at(i));
         // the last section's heading stands even when its sums are 0
         if (choice.grouped)
-            sectionsums();
+            sectionSums();
         summary();
     }
 
 private:
     void regular() { m_writer.setFont(m_family, 9, false); }
-    void pagebreak(int lowerEdge) { m_pages.reportbreak(lowerEdge, m_y); }
+    void pageBreak(int lowerEdge) { m_pages.reportBreak(lowerEdge, m_y); }
 
-    void headdata(int addressEdge)
+    void headData(int addressEdge)
     {
         const records::ProjectMasterData &shown = m_input.request.project;
         regular();
         if (!shown.order.isEmpty())
-            m_y = m_writer.textbox(20, addressEdge, 100, Alignment::Left,
+            m_y = m_writer.textBox(20, addressEdge, 100, Alignment::Left,
                                    m_texts.zeichen + QLatin1Char(' ') + shown.order) +
                   5;
         const int descriptionEdge =
-            m_writer.textbox(20, m_y, 170, Alignment::Left, shown.description.join(QLatin1Char('\n')));
-        m_y = m_writer.textbox(20, descriptionEdge, 170, Alignment::Left,
-                               billingtext(m_texts, shown, m_plan.unitMinutes)) +
+            m_writer.textBox(20, m_y, 170, Alignment::Left, shown.description.join(QLatin1Char('\n')));
+        m_y = m_writer.textBox(20, descriptionEdge, 170, Alignment::Left,
+                               billingText(m_texts, shown, m_plan.unitMinutes)) +
               5;
     }
 
@@ -212,7 +212,7 @@ private:
     {
         ++m_listed;
         if (m_input.request.choice.grouped && (index == 0 || row.category != m_sectionName))
-            sectionchange(index, row.category, row.text);
+            sectionChange(index, row.category, row.text);
 
         if (row.billable) {
             m_total.billableMinutes += row.minutes;
@@ -227,33 +227,33 @@ private:
             m_section.costs += row.amount;
         }
 
-        pagebreak(std::max({m_y, m_writer.measure(20, m_y, 50, Alignment::Left, row.times),
+        pageBreak(std::max({m_y, m_writer.measure(20, m_y, 50, Alignment::Left, row.times),
                             m_writer.measure(80, m_y, 110, Alignment::Left, row.text)}));
         if (row.marked)
-            m_writer.textbox(18, m_y, 5, Alignment::Left, QStringLiteral("¤\n¤"));
-        const int leftEdge = m_writer.textbox(20, m_y, 50, Alignment::Left, row.times);
-        const int rightEdge = m_writer.textbox(80, m_y, 110, Alignment::Left, row.text);
+            m_writer.textBox(18, m_y, 5, Alignment::Left, QStringLiteral("¤\n¤"));
+        const int leftEdge = m_writer.textBox(20, m_y, 50, Alignment::Left, row.times);
+        const int rightEdge = m_writer.textBox(80, m_y, 110, Alignment::Left, row.text);
         m_y = std::max({m_y, leftEdge, rightEdge}) + 2;
     }
 
-    void sectionchange(qsizetype index, const QString &category, const QString &firstText)
+    void sectionChange(qsizetype index, const QString &category, const QString &firstText)
     {
         regular();
         if (index > 0 && m_section.billableMinutes + m_section.unbilledMinutes + m_section.costs > 0)
-            sectionsums();
+            sectionSums();
         m_section = Sums{};
         m_sectionName = category;
         // the heading goes to the next page together with its first entry
         const int entryEdge = std::max(m_writer.measure(20, m_y, 50, Alignment::Left, QStringLiteral("\n\n\n\n")),
                                        m_writer.measure(80, m_y, 110, Alignment::Left, firstText));
-        pagebreak(m_writer.measure(20, entryEdge + 1, 180, Alignment::Left, category));
+        pageBreak(m_writer.measure(20, entryEdge + 1, 180, Alignment::Left, category));
         m_writer.setFont(m_family, 11, true);
-        m_y = m_writer.textbox(20, m_y, 180, Alignment::Left, category) + 1;
+        m_y = m_writer.textBox(20, m_y, 180, Alignment::Left, category) + 1;
         regular();
     }
 
     // The sums of the section being closed, headed by its name.
-    void sectionsums()
+    void sectionSums()
     {
         QString labels = m_texts.abschnittsumme;
         if (!m_sectionName.isEmpty())
@@ -268,16 +268,16 @@ private:
             labels += QLatin1Char('\n') + m_texts.geldwert + QStringLiteral(" (h)");
             values += QLatin1Char('\n') + records::durationtext(double(m_section.billableMinutes));
             labels += QLatin1Char('\n') + m_texts.nettozeit + QStringLiteral(" (€)");
-            values += QLatin1Char('\n') + numbertext(double(m_section.billableMinutes) * m_plan.rate / 60);
+            values += QLatin1Char('\n') + numberText(double(m_section.billableMinutes) * m_plan.rate / 60);
         }
         if (m_section.costs > 0) {
             labels += QLatin1Char('\n') + m_texts.sectionCosts + QStringLiteral(" (€)");
-            values += QLatin1Char('\n') + numbertext(m_section.costs);
+            values += QLatin1Char('\n') + numberText(m_section.costs);
         }
         regular();
-        pagebreak(m_writer.measure(170, m_y + 5, 20, Alignment::Right, values));
-        m_writer.textbox(90, m_y + 5, 70, Alignment::Right, labels);
-        m_y = m_writer.textbox(170, m_y + 5, 20, Alignment::Right, values) + 1;
+        pageBreak(m_writer.measure(170, m_y + 5, 20, Alignment::Right, values));
+        m_writer.textBox(90, m_y + 5, 70, Alignment::Right, labels);
+        m_y = m_writer.textBox(170, m_y + 5, 20, Alignment::Right, values) + 1;
     }
 
     void summary()
@@ -298,15 +298,15 @@ private:
             labels += QLatin1Char('\n') + m_texts.geldwert + unitHours;
             values += QLatin1Char('\n') + records::durationtext(double(m_total.billableMinutes));
             labels += QLatin1Char('\n') + m_texts.nettozeit + unitEuro;
-            values += QLatin1Char('\n') + numbertext(double(m_total.billableMinutes) * m_plan.rate / 60);
+            values += QLatin1Char('\n') + numberText(double(m_total.billableMinutes) * m_plan.rate / 60);
         }
         if (m_total.costs > 0) {
             labels += QLatin1Char('\n') + m_texts.kosten + unitEuro;
-            values += QLatin1Char('\n') + numbertext(m_total.costs);
+            values += QLatin1Char('\n') + numberText(m_total.costs);
         }
         labels += QStringLiteral("\n\n") + m_texts.nettoalles + unitEuro;
         values +=
-            QStringLiteral("\n\n") + numbertext(m_plan.rate / 60 * double(m_total.billableMinutes) + m_total.costs);
+            QStringLiteral("\n\n") + numberText(m_plan.rate / 60 * double(m_total.billableMinutes) + m_total.costs);
         if (shown.fixedPrice) {
             // the fixed price stands beside the first of its two label lines
             labels += QStringLiteral("\n\n") + m_texts.festpreis + unitEuro + QLatin1Char('\n') +
@@ -316,11 +316,11 @@ private:
 
         regular();
         m_y += 9;
-        pagebreak(m_writer.measure(20, m_y, 170, Alignment::Right, labels));
-        m_writer.textbox(110, m_y, 50, Alignment::Right, labels);
-        m_writer.textbox(170, m_y, 20, Alignment::Right, values);
+        pageBreak(m_writer.measure(20, m_y, 170, Alignment::Right, labels));
+        m_writer.textBox(110, m_y, 50, Alignment::Right, labels);
+        m_writer.textBox(170, m_y, 20, Alignment::Right, values);
         m_writer.setFont(m_family, 11, true);
-        m_writer.textbox(20, m_y, 100, Alignment::Left, m_texts.zusammenfassung);
+        m_writer.textBox(20, m_y, 100, Alignment::Left, m_texts.zusammenfassung);
         regular();
     }
 
@@ -342,20 +342,20 @@ private:
 
 } // namespace
 
-ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildStatusReport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                CanvasMaker &canvases)
 {
     ReportDocument report;
     report.path = plan.path;
-    FrameSettings frame = framesettings(config, QStringLiteral("Arial"), ownerline(config));
+    FrameSettings frame = frameSettings(config, QStringLiteral("Arial"), ownerLine(config));
     frame.plainOwnerBlanks = true;
-    const StatusTexts texts = statustexts(config);
-    const QList<StatusRow> rows = statusrows(plan.entries, texts);
+    const StatusTexts texts = statusTexts(config);
+    const QList<StatusRow> rows = statusRows(plan.entries, texts);
     const PassLayout layout = [&](DocumentPages &pages) -> std::optional<DocumentFailure> {
         StatusLayout(pages, input, plan, texts, rows).run();
         return std::nullopt;
     };
-    TwoPasses passes = runtwopasses(canvases, frame, layout);
+    TwoPasses passes = runTwoPasses(canvases, frame, layout);
     report.pageTotal = passes.pageTotal;
     report.failure = std::move(passes.failure);
     report.canvas = std::move(passes.canvas);

@@ -16,7 +16,7 @@
 namespace documents {
 
 // Lays the status report of `plan` out twice on canvases of `canvases`.
-ReportDocument buildstatusreport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
+ReportDocument buildStatusReport(const DocumentInput &input, const ReportPlan &plan, const records::IniFile &config,
                                  CanvasMaker &canvases);
 
 } // namespace documents

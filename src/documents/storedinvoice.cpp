@@ -9,20 +9,20 @@
 
 namespace documents {
 
-StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config,
+StoredInvoice readStoredInvoice(const records::ProjectFile &project, const records::IniFile &config,
                                 const ReportRequest &request, const QDate &today)
 {
     StoredInvoice invoice;
     // names as the file holds them: its reader drops blanks at their ends
-    invoice.item = storabletitle(request.choice.selectedItem());
+    invoice.item = storableTitle(request.choice.selectedItem());
     invoice.entries = project.archiveLines(invoice.item);
     const qsizetype vom = invoice.item.indexOf(QLatin1String(" vom "));
-    invoice.title = storabletitle(vom < 0 ? invoice.item : invoice.item.left(vom));
-    invoice.number = QString(invoice.title).remove(invoiceword(config) + QLatin1Char(' '));
+    invoice.title = storableTitle(vom < 0 ? invoice.item : invoice.item.left(vom));
+    invoice.number = QString(invoice.title).remove(invoiceWord(config) + QLatin1Char(' '));
 
     const records::StoredInvoiceData data = project.invoiceData(invoice.title);
     invoice.ersatztitel = data.titleText;
-    invoice.date = data.date.value_or(invoicedatetext(today));
+    invoice.date = data.date.value_or(invoiceDateText(today));
     invoice.fixedPrice = data.fixedPrice.value_or(true);
     const records::Money rate = records::moneytext(data.rate.value_or(QStringLiteral("0,00")));
     invoice.rateUnreadable = !rate.ok;
@@ -32,7 +32,7 @@ StoredInvoice readstoredinvoice(const records::ProjectFile &project, const recor
     return invoice;
 }
 
-DocumentTitle reprinttitle(const StoredInvoice &invoice, const ReportChoice &choice)
+DocumentTitle reprintTitle(const StoredInvoice &invoice, const ReportChoice &choice)
 {
     DocumentTitle title;
     title.title = invoice.title;
@@ -47,19 +47,19 @@ DocumentTitle reprinttitle(const StoredInvoice &invoice, const ReportChoice &cho
     return title;
 }
 
-QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName)
+QString reprintFilePath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName)
 {
-    return documentfilepath(outputFolder, invoice.title, projectName);
+    return documentFilePath(outputFolder, invoice.title, projectName);
 }
 
-ReprintFile reprintfilecheck(const QString &path)
+ReprintFile reprintFileCheck(const QString &path)
 {
     if (path.isEmpty())
         return ReprintFile::Unnamable;
     return QFileInfo::exists(path) ? ReprintFile::Exists : ReprintFile::New;
 }
 
-Notice unnamablereprintnotice()
+Notice unnamableReprintNotice()
 {
     return {QStringLiteral("Dokumenttitel und Projektname müssen Teil eines "
                            "Dateinamens\rsein können („/“, „\\“, „:“ und "
@@ -67,7 +67,7 @@ Notice unnamablereprintnotice()
             platform::MsgType::Warning};
 }
 
-std::optional<Notice> reprintwriteback(records::ProjectFile &project, const StoredInvoice &invoice,
+std::optional<Notice> reprintWriteBack(records::ProjectFile &project, const StoredInvoice &invoice,
                                        const DocumentTitle &title, const ReportRequest &request)
 {
     const ReportChoice &choice = request.choice;

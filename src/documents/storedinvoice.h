@@ -42,36 +42,36 @@ struct StoredInvoice final
 // description; without its archive section it has no entries. The rate is
 // read as a money text (an unreadable one counts as 1). With "&Update" the
 // description is the project description as the project data tab shows it.
-StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config,
+StoredInvoice readStoredInvoice(const records::ProjectFile &project, const records::IniFile &config,
                                 const ReportRequest &request, const QDate &today);
 
 // The title of the reprint: with "Titelte&xt" edTitel with "@" replaced by
 // the stored number, else the stored Ersatztitel when there is one.
-DocumentTitle reprinttitle(const StoredInvoice &invoice, const ReportChoice &choice);
+DocumentTitle reprintTitle(const StoredInvoice &invoice, const ReportChoice &choice);
 
 // The reprint goes to the file the invoice got when it was made:
 // output folder + title + "-" + project name + ".pdf"; empty when the title
 // or the project name cannot name a file.
-QString reprintfilepath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName);
+QString reprintFilePath(const QString &outputFolder, const StoredInvoice &invoice, const QString &projectName);
 
 // Where a reprint stands before it is built.
 enum class ReprintFile
 {
-    // the path names no file: the action ends with unnamablereprintnotice()
+    // the path names no file: the action ends with unnamableReprintNotice()
     Unnamable,
     // no document yet: it is built
     New,
     // a document exists: the user chooses to open it or to replace it
     Exists
 };
-ReprintFile reprintfilecheck(const QString &path);
-Notice unnamablereprintnotice();
+ReprintFile reprintFileCheck(const QString &path);
+Notice unnamableReprintNotice();
 
 // After a reprint has been saved: with "&Update" the current project
 // description, with "Titelte&xt" the title text just printed are stored with
 // the invoice and the project file is written. The notice when the file
 // could not be written.
-std::optional<Notice> reprintwriteback(records::ProjectFile &project, const StoredInvoice &invoice,
+std::optional<Notice> reprintWriteBack(records::ProjectFile &project, const StoredInvoice &invoice,
                                        const DocumentTitle &title, const ReportRequest &request);
 
 } // namespace documents

@@ -5,7 +5,7 @@ namespace documents {
 namespace {
 
 // Fills the lines of one paragraph (a text without line breaks).
-void wrapparagraph(QStringView paragraph, double wrapWidth, const TextWidth &measure, double blank,
+void wrapParagraph(QStringView paragraph, double wrapWidth, const TextWidth &measure, double blank,
                    QList<WrappedLine> &lines)
 {
     WrappedLine line;
@@ -41,7 +41,7 @@ void wrapparagraph(QStringView paragraph, double wrapWidth, const TextWidth &mea
 
 } // namespace
 
-QList<WrappedLine> wraptext(const QString &text, double wrapWidth, const TextWidth &measure)
+QList<WrappedLine> wrapText(const QString &text, double wrapWidth, const TextWidth &measure)
 {
     QList<WrappedLine> lines;
     if (text.isEmpty())
@@ -53,7 +53,7 @@ QList<WrappedLine> wraptext(const QString &text, double wrapWidth, const TextWid
         qsizetype end = start;
         while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
             ++end;
-        wrapparagraph(QStringView(text).mid(start, end - start), wrapWidth, measure, blank, lines);
+        wrapParagraph(QStringView(text).mid(start, end - start), wrapWidth, measure, blank, lines);
         if (end < size && text.at(end) == QLatin1Char('\r') && end + 1 < size && text.at(end + 1) == QLatin1Char('\n'))
             ++end;
         start = end + 1;

@@ -29,6 +29,6 @@ public:
 // break are dropped; a word wider than the width stands alone and is not
 // broken. A line's width is the sum of its runs' widths. An empty text gives
 // no line.
-QList<WrappedLine> wraptext(const QString &text, double wrapWidth, const TextWidth &measure);
+QList<WrappedLine> wrapText(const QString &text, double wrapWidth, const TextWidth &measure);
 
 } // namespace documents

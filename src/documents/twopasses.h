@@ -39,6 +39,6 @@ struct TwoPasses final
 // Lays a document out twice: the measuring pass counts the pages and is
 // discarded, the printing pass draws with that page total in every footer.
 // A failure of either pass ends the run without a document.
-TwoPasses runtwopasses(CanvasMaker &maker, const FrameSettings &frame, const PassLayout &layout);
+TwoPasses runTwoPasses(CanvasMaker &maker, const FrameSettings &frame, const PassLayout &layout);
 
 } // namespace documents

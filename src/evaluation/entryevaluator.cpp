@@ -16,7 +16,7 @@ namespace {
 
 const QString kNoName;
 
-qint64 roundup(qint64 minutes, qint64 unit)
+qint64 roundUp(qint64 minutes, qint64 unit)
 {
     if (minutes <= 0)
         return minutes;
@@ -80,7 +80,7 @@ void EntryEvaluator::read(QString &line)
     if (!m_categoryName)
         m_categoryMissing = true;
 
-    m_minutes = roundup(records::stampminutes(m_start, m_stop, m_now), m_step);
+    m_minutes = roundUp(records::stampminutes(m_start, m_stop, m_now), m_step);
 
     m_product = 0;
     if (m_cost.isEmpty()) {
@@ -95,9 +95,9 @@ void EntryEvaluator::read(QString &line)
     // one warning names the problem, so a typed "1.5" is neither read as 15
     // nor quietly dropped.
     bool costOk = false;
-    double price = records::readmoney(m_cost, &costOk);
+    double price = records::readMoney(m_cost, &costOk);
     bool countOk = false;
-    double pieces = records::readdecimal(m_count, &countOk);
+    double pieces = records::readDecimal(m_count, &countOk);
     if (!costOk)
         price = 1;
     if (!countOk)
@@ -106,7 +106,7 @@ void EntryEvaluator::read(QString &line)
     m_product = price * pieces;
 }
 
-double amountnumber(double product)
+double amountNumber(double product)
 {
     // the text of a zero has no sign
     if (!std::isfinite(product) || product == 0)
@@ -123,14 +123,14 @@ double amountnumber(double product)
     return number;
 }
 
-void warnevaluation(platform::Platform &platform, bool categoryMissing, bool numberUnreadable)
+void warnEvaluation(platform::Platform &platform, bool categoryMissing, bool numberUnreadable)
 {
     if (categoryMissing)
-        platform::generalproblem(
+        platform::generalProblem(
             platform, QStringLiteral("Mindestens eine im Projekt verwendete Kategorie\rfehlt in der "
                                      "Konfiguration.\r\rBetroffene Einträge werden „namenlos“ zusammengefasst."));
     if (numberUnreadable)
-        platform::generalproblem(platform, QStringLiteral("Mindestens ein Eintrag hat Kosten oder eine Stückzahl,\r"
+        platform::generalProblem(platform, QStringLiteral("Mindestens ein Eintrag hat Kosten oder eine Stückzahl,\r"
                                                           "die keine Zahl ist.\r\rDer Wert wird als 1 gerechnet;\r"
                                                           "bitte den Eintrag prüfen."));
 }

@@ -75,10 +75,10 @@ private:
 
 // The number an evaluated entry's amount text gives back: the product to 15
 // significant digits, as the text holds it; 0 when it is not finite.
-double amountnumber(double product);
+double amountNumber(double product);
 
 // The warnings of an evaluated list: one for categories missing from the
 // configuration, one for costs or counts that are no number.
-void warnevaluation(platform::Platform &platform, bool categoryMissing, bool numberUnreadable);
+void warnEvaluation(platform::Platform &platform, bool categoryMissing, bool numberUnreadable);
 
 } // namespace evaluation

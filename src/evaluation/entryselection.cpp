@@ -11,7 +11,7 @@ namespace evaluation {
 namespace {
 
 // The key of a "key=value" line.
-QStringView linekey(const QString &line)
+QStringView lineKey(const QString &line)
 {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
@@ -19,11 +19,11 @@ QStringView linekey(const QString &line)
 
 // Removes the line of the running recording, if it has one; the last one in
 // file order when a hand-edited file holds the key twice.
-void removerunning(QStringList &lines, const QString &active)
+void removeRunning(QStringList &lines, const QString &active)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         // keys compare without regard to case, as the project file does
-        if (linekey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
+        if (lineKey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
             lines.removeAt(i);
             return;
         }
@@ -32,13 +32,13 @@ void removerunning(QStringList &lines, const QString &active)
 
 } // namespace
 
-void applydatelimit(QStringList &lines, const QDate &limit)
+void applyDateLimit(QStringList &lines, const QDate &limit)
 {
     const QString last = limit.toString(QStringLiteral("yyyyMMdd"));
     lines.removeIf([&last](const QString &line) { return line.left(8) > last; });
 }
 
-bool selectentries(const records::IniFile &project, const QString &section, bool dropRunning, const QDate &limit,
+bool selectEntries(const records::IniFile &project, const QString &section, bool dropRunning, const QDate &limit,
                    platform::Platform &platform, QStringList &lines)
 {
     lines = project.readSectionValues(section);
@@ -48,7 +48,7 @@ bool selectentries(const records::IniFile &project, const QString &section, bool
         // a running recording is no part of a document, whether or not it
         // has been parked in the section yet
         if (!active.isEmpty()) {
-            removerunning(lines, active);
+            removeRunning(lines, active);
             const int answer = platform.mymessagedlg(
                 QStringLiteral("Es gibt eine ungespeicherte Erfassung.\rLaufende Erfassungen sind kein Bestandteil\r"
                                "eines Berichts.\r\rErstellung trotzdem fortsetzen?"),
@@ -62,12 +62,12 @@ bool selectentries(const records::IniFile &project, const QString &section, bool
         }
     }
 
-    sortentrylines(lines);
+    sortEntryLines(lines);
     if (limit.isValid())
-        applydatelimit(lines, limit);
+        applyDateLimit(lines, limit);
 
     if (lines.isEmpty()) {
-        platform::generalproblem(platform,
+        platform::generalProblem(platform,
                                  QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
                                  platform::MsgType::Information);
         return false;
@@ -75,11 +75,11 @@ bool selectentries(const records::IniFile &project, const QString &section, bool
     return true;
 }
 
-bool selectevaluatedentries(const records::IniFile &project, const QString &section, bool dropRunning,
+bool selectEvaluatedEntries(const records::IniFile &project, const QString &section, bool dropRunning,
                             const QDate &limit, int unit, bool group, const QStringList &categoryItems,
                             platform::Platform &platform, QStringList &entries)
 {
-    if (!selectentries(project, section, dropRunning, limit, platform, entries))
+    if (!selectEntries(project, section, dropRunning, limit, platform, entries))
         return false;
     evaluateentries(entries, unit, group, categoryItems, platform);
     return true;

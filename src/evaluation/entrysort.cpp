@@ -7,7 +7,7 @@ namespace evaluation {
 // The lines share long prefixes (a start stamp differs from the next one
 // only in its last digits), so the equal run is skipped with a plain
 // comparison and only the rest is compared without regard to case.
-bool entrylineless(QStringView a, QStringView b)
+bool entryLineLess(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
     qsizetype i = 0;
@@ -22,10 +22,10 @@ bool entrylineless(QStringView a, QStringView b)
     return a < b;
 }
 
-void sortentrylines(QStringList &lines)
+void sortEntryLines(QStringList &lines)
 {
     // files are normally written in start order: nothing to do then
-    const auto less = [](const QString &a, const QString &b) { return entrylineless(a, b); };
+    const auto less = [](const QString &a, const QString &b) { return entryLineLess(a, b); };
     if (std::is_sorted(lines.cbegin(), lines.cend(), less))
         return;
     std::sort(lines.begin(), lines.end(), less);

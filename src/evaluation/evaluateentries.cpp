@@ -16,7 +16,7 @@ namespace evaluation {
 namespace {
 
 // Appends a whole number without a temporary text.
-void appendnumber(QString &text, qint64 number)
+void appendNumber(QString &text, qint64 number)
 {
     char digits[24];
     const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), number);
@@ -31,7 +31,7 @@ void evaluateentries(QStringList &list, int unit, bool group, const QStringList 
     if (list.isEmpty())
         return;
 
-    sortentrylines(list);
+    sortEntryLines(list);
 
     EntryEvaluator evaluator(unit, categoryItems, platform.now());
     // built here and copied into the line at its size: the buffer keeps its
@@ -43,18 +43,18 @@ void evaluateentries(QStringList &list, int unit, bool group, const QStringList 
         const QString *name = evaluator.categoryName();
 
         evaluated.resize(0);
-        records::appendlistitem(evaluated, name ? QStringView(*name) : QStringView(), true);
-        records::appendlistitem(evaluated, evaluator.start(), false);
-        records::appendlistitem(evaluated, evaluator.stop(), false);
+        records::appendListItem(evaluated, name ? QStringView(*name) : QStringView(), true);
+        records::appendListItem(evaluated, evaluator.start(), false);
+        records::appendListItem(evaluated, evaluator.stop(), false);
         evaluated += u',';
-        appendnumber(evaluated, evaluator.minutes());
-        records::appendlistitem(evaluated, evaluator.flag(), false);
-        records::appendlistitem(evaluated, evaluator.cost(), false);
-        records::appendlistitem(evaluated, evaluator.count(), false);
+        appendNumber(evaluated, evaluator.minutes());
+        records::appendListItem(evaluated, evaluator.flag(), false);
+        records::appendListItem(evaluated, evaluator.cost(), false);
+        records::appendListItem(evaluated, evaluator.count(), false);
         if (evaluator.hasCost())
-            records::appendlistitem(evaluated, records::plaindecimal(evaluator.product()), false);
+            records::appendListItem(evaluated, records::plainDecimal(evaluator.product()), false);
         else
-            records::appendlistitem(evaluated, u"0,00", false);
+            records::appendListItem(evaluated, u"0,00", false);
 
         // the text lines joined with line feeds; leading empty lines vanish
         text.resize(0);
@@ -64,16 +64,16 @@ void evaluateentries(QStringList &list, int unit, bool group, const QStringList 
                 text += u'\n';
             text += textLine;
         }
-        records::appendlistitem(evaluated, text, false);
+        records::appendListItem(evaluated, text, false);
         line = QStringView(evaluated).toString();
     }
 
     // the line begins with the category name, so this gathers the groups and
     // keeps the start order inside each
     if (group)
-        std::sort(list.begin(), list.end(), records::projectitemless);
+        std::sort(list.begin(), list.end(), records::projectItemLess);
 
-    warnevaluation(platform, evaluator.categoryMissing(), evaluator.numberUnreadable());
+    warnEvaluation(platform, evaluator.categoryMissing(), evaluator.numberUnreadable());
 }
 
 } // namespace evaluation

@@ -39,7 +39,7 @@ const QString kRed = QStringLiteral("#FF0000");
 
 // The number of a rate or budget text as moneytext reads it; what is no
 // amount counts as 1, with a beep.
-double readamount(const QString &text, platform::Platform &platform)
+double readAmount(const QString &text, platform::Platform &platform)
 {
     const records::Money money = records::moneytext(text, 0);
     if (!money.ok)
@@ -49,10 +49,10 @@ double readamount(const QString &text, platform::Platform &platform)
 
 // A number field of an evaluated entry; evaluateentries writes them, so
 // anything else is a damaged line and adds nothing.
-double fieldnumber(const QStringList &fields, EvaluatedField field)
+double fieldNumber(const QStringList &fields, EvaluatedField field)
 {
     bool ok = false;
-    const double value = records::readdecimal(fields.value(field), &ok);
+    const double value = records::readDecimal(fields.value(field), &ok);
     return ok ? value : 0;
 }
 
@@ -67,19 +67,19 @@ struct EntrySums final
 
 // Flag "0" is billable, every other flag is not; the amount of a cost counts
 // whether it is billed or not.
-EntrySums sumentries(const QStringList &evaluated)
+EntrySums sumEntries(const QStringList &evaluated)
 {
     EntrySums sums;
     for (const QString &line : evaluated) {
-        const QStringList fields = records::decodelisttext(line);
-        const double minutes = fieldnumber(fields, Minutes);
+        const QStringList fields = records::decodeListText(line);
+        const double minutes = fieldNumber(fields, Minutes);
         if (fields.value(BillingFlag) == QLatin1String("0")) {
             sums.billableMinutes += minutes;
             ++sums.billableCount;
         } else {
             sums.unbilledMinutes += minutes;
         }
-        sums.costs += fieldnumber(fields, Amount);
+        sums.costs += fieldNumber(fields, Amount);
         ++sums.count;
     }
     return sums;
@@ -112,7 +112,7 @@ void evaluateLine(EntryEvaluator &evaluator, QString &line, QStringView key, QSt
 
 // The costs of a section's first `count` lines, evaluated again: the first
 // pass summed them while the section still looked in order.
-QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &section, qsizetype count, int unit,
+QList<NumberedCost> costsBefore(const records::IniFile &project, const QString &section, qsizetype count, int unit,
                                 const QStringList &categoryItems, platform::Platform &platform)
 {
     QList<NumberedCost> costs;
@@ -124,7 +124,7 @@ QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &
             return false;
         evaluateLine(again, line, key, value);
         if (again.hasCost())
-            costs.append({number, amountnumber(again.product())});
+            costs.append({number, amountNumber(again.product())});
         ++number;
         return true;
     });
@@ -136,7 +136,7 @@ QList<NumberedCost> costsbefore(const records::IniFile &project, const QString &
 // in case are ordered by their keys alone, whatever follows; when two keys
 // are the same but for case (or a key holds an "="), it gives nothing and the
 // whole lines must decide.
-std::optional<QList<double>> sortedcosts(const records::IniFile &project, const QString &section,
+std::optional<QList<double>> sortedCosts(const records::IniFile &project, const QString &section,
                                          const QList<NumberedCost> &costs, bool keysOnly)
 {
     // the compared texts one after the other in one string, not one string
@@ -174,7 +174,7 @@ std::optional<QList<double>> sortedcosts(const records::IniFile &project, const 
 
     const auto text = [&texts](const Kept &k) { return QStringView(texts).sliced(k.at, k.size); };
     std::sort(kept.begin(), kept.end(),
-              [&text](const Kept &a, const Kept &b) { return entrylineless(text(a), text(b)); });
+              [&text](const Kept &a, const Kept &b) { return entryLineLess(text(a), text(b)); });
     QList<double> ordered;
     ordered.reserve(kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -187,12 +187,12 @@ std::optional<QList<double>> sortedcosts(const records::IniFile &project, const 
 }
 
 // Sums an entry section while evaluating its lines one by one, as
-// evaluateentries followed by sumentries would, without keeping the lines:
+// evaluateentries followed by sumEntries would, without keeping the lines:
 // counts and minutes do not depend on the order; the costs are added in the
 // order of the sorted lines, so a section out of order (a hand-edited file,
 // or a note, which goes first) has them added again in that order, every
 // double as before.
-EntrySums sumsection(const records::IniFile &project, const QString &section, int unit,
+EntrySums sumSection(const records::IniFile &project, const QString &section, int unit,
                      const QStringList &categoryItems, platform::Platform &platform)
 {
     EntrySums sums;
@@ -208,7 +208,7 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         if (!evaluator)
             evaluator.emplace(unit, categoryItems, platform.now());
         evaluateLine(*evaluator, line, key, value);
-        if (sorted && entrylineless(line, previous)) {
+        if (sorted && entryLineLess(line, previous)) {
             sorted = false;
             firstUnsorted = number;
         }
@@ -220,7 +220,7 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
             sums.unbilledMinutes += minutes;
         }
         if (evaluator->hasCost()) {
-            const double cost = amountnumber(evaluator->product());
+            const double cost = amountNumber(evaluator->product());
             sums.costs += cost;
             if (!sorted)
                 later.append({number, cost});
@@ -237,28 +237,28 @@ EntrySums sumsection(const records::IniFile &project, const QString &section, in
         // only the entries with a cost add to the costs; their order among
         // themselves is their order in the sorted list
         const QList<NumberedCost> costs =
-            costsbefore(project, section, firstUnsorted, unit, categoryItems, platform) + later;
-        std::optional<QList<double>> ordered = sortedcosts(project, section, costs, true);
+            costsBefore(project, section, firstUnsorted, unit, categoryItems, platform) + later;
+        std::optional<QList<double>> ordered = sortedCosts(project, section, costs, true);
         if (!ordered)
-            ordered = sortedcosts(project, section, costs, false);
+            ordered = sortedCosts(project, section, costs, false);
         sums.costs = 0;
         for (const double cost : std::as_const(*ordered))
             sums.costs += cost;
     }
 
-    warnevaluation(platform, evaluator->categoryMissing(), evaluator->numberUnreadable());
+    warnEvaluation(platform, evaluator->categoryMissing(), evaluator->numberUnreadable());
     return sums;
 }
 
 // A whole number kept in a double (below kExactLimit) as an integer.
-qint64 wholenumber(double value)
+qint64 wholeNumber(double value)
 {
     return static_cast<qint64>(value);
 }
 
 // Steps of the budget meter: range from the budget, value from the remaining
 // budget, the percentage, the colour and the overrun text.
-void budgetmeter(ProjectStatus &status)
+void budgetMeter(ProjectStatus &status)
 {
     StatusMeter &meter = status.meter;
     const double remaining = status.remainingBudget;
@@ -269,7 +269,7 @@ void budgetmeter(ProjectStatus &status)
     const double clamped = std::clamp(value, double(meter.minimum), maximum);
 
     if (maximum < kExactLimit)
-        meter.percent = int((wholenumber(clamped) - 1) * 100 / (wholenumber(maximum) - 1));
+        meter.percent = int((wholeNumber(clamped) - 1) * 100 / (wholeNumber(maximum) - 1));
     else
         meter.percent = int(std::floor((clamped - 1) / (maximum - 1) * 100));
 
@@ -285,8 +285,8 @@ void budgetmeter(ProjectStatus &status)
     // above 110 and would round up to 111
     QString overrun;
     if (value < kExactLimit && maximum < kExactLimit) {
-        const qint64 v = wholenumber(value);
-        const qint64 m = wholenumber(maximum);
+        const qint64 v = wholeNumber(value);
+        const qint64 m = wholeNumber(maximum);
         overrun = QString::number((v * 100 + m - 1) / m);
     } else {
         overrun = QString::number(std::ceil(value / maximum * 100), 'f', 0);
@@ -309,28 +309,28 @@ void budgetmeter(ProjectStatus &status)
 
 } // namespace
 
-QString minimumratewarning()
+QString minimumRateWarning()
 {
     return QStringLiteral("Im Projekt ist kein Stundensatz festgelegt.\r\rTemporär wird der festgelegte Mindestsatz "
                           "verwendet.");
 }
 
-int teilerminutes(int itemIndex)
+int teilerMinutes(int itemIndex)
 {
-    return records::unitminutes(itemIndex);
+    return records::unitMinutes(itemIndex);
 }
 
-QStringList storeddocumentitems(const records::IniFile &project)
+QStringList storedDocumentItems(const records::IniFile &project)
 {
     return records::ProjectFile(project).documentList();
 }
 
-QString shortmoneytext(double number)
+QString shortMoneyText(double number)
 {
-    return records::formatmoney(number, kShortDigits);
+    return records::formatMoney(number, kShortDigits);
 }
 
-bool ratecheck(StatusValues &values, const records::IniFile &config)
+bool rateCheck(StatusValues &values, const records::IniFile &config)
 {
     const QString allgemein = QStringLiteral("Allgemein");
     if (!values.fixedPrice) {
@@ -350,7 +350,7 @@ bool ratecheck(StatusValues &values, const records::IniFile &config)
 
 namespace {
 
-ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, const QList<InvoiceSums> &invoices,
+ProjectStatus statusFromSums(const StatusValues &values, const EntrySums &open, const QList<InvoiceSums> &invoices,
                              platform::Platform &platform)
 {
     ProjectStatus status;
@@ -369,8 +369,8 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
 
     // a fixed-price project swaps the two fields: the internal rate is the
     // rate, the fixed price the budget
-    status.minuteRate = readamount(values.fixedPrice ? values.budget : values.rate, platform) / 60;
-    status.budgetAmount = readamount(values.fixedPrice ? values.rate : values.budget, platform);
+    status.minuteRate = readAmount(values.fixedPrice ? values.budget : values.rate, platform) / 60;
+    status.budgetAmount = readAmount(values.fixedPrice ? values.rate : values.budget, platform);
 
     // open entries
     status.openCount = open.count;
@@ -385,13 +385,13 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
     status.zeitUnberechnet = records::durationtext(status.openUnbilledMinutes);
     status.zeitAbrechnen = records::durationtext(status.openBillableMinutes);
     status.gesamtdauer = records::durationtext(status.openUnbilledMinutes + status.openBillableMinutes);
-    status.summeAufwand = money(records::formatmoney(status.openCosts));
-    status.summeArbeit = money(records::formatmoney(status.openTimeValue));
+    status.summeAufwand = money(records::formatMoney(status.openCosts));
+    status.summeArbeit = money(records::formatMoney(status.openTimeValue));
 
     // stored invoices, each with the rate and unit it was made with
     status.hasInvoices = !invoices.isEmpty();
     for (const InvoiceSums &invoice : invoices) {
-        status.minuteRate = readamount(invoice.rate, platform) / 60;
+        status.minuteRate = readAmount(invoice.rate, platform) / 60;
         const EntrySums &sums = invoice.sums;
         status.invoicedBillableMinutes += sums.billableMinutes;
         status.invoicedUnbilledMinutes += sums.unbilledMinutes;
@@ -399,7 +399,7 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
         if (invoice.hasSumme) {
             // the fixed price billed; with "NurZeit" the costs came on top
             bool ok = false;
-            const double summe = records::readdecimal(invoice.summe, &ok);
+            const double summe = records::readDecimal(invoice.summe, &ok);
             const double billed = ok ? summe : timeValue;
             if (invoice.nurZeit) {
                 status.invoicedTimeValue += billed;
@@ -413,7 +413,7 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
         }
     }
     if (status.hasInvoices) {
-        status.bereitsAbgerechnet = money(shortmoneytext(status.invoicedTimeValue + status.invoicedCosts));
+        status.bereitsAbgerechnet = money(shortMoneyText(status.invoicedTimeValue + status.invoicedCosts));
         status.gesamtZeitUnberechnet =
             records::durationtext(status.invoicedUnbilledMinutes + status.openUnbilledMinutes);
     } else {
@@ -421,9 +421,9 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
         status.gesamtZeitUnberechnet = records::durationtext(status.openUnbilledMinutes);
     }
 
-    status.summeProjekt = money(shortmoneytext(status.openTimeValue + status.openCosts));
+    status.summeProjekt = money(shortMoneyText(status.openTimeValue + status.openCosts));
     status.projektAlles = money(
-        shortmoneytext(status.invoicedTimeValue + status.openTimeValue + status.invoicedCosts + status.openCosts));
+        shortMoneyText(status.invoicedTimeValue + status.openTimeValue + status.invoicedCosts + status.openCosts));
     status.gesamtzeit = records::durationtext(status.invoicedBillableMinutes + status.openBillableMinutes);
 
     // remaining budget
@@ -445,14 +445,14 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
             (values.fixedPrice ? QStringLiteral("Festpreisprojekt,") : QStringLiteral("Freies Projekt,")) +
             (values.timeOnly ? QStringLiteral(" nur Zeit ") : QStringLiteral(" Kosten/Zeit ")) +
             (values.recordedOnly ? QStringLiteral(" (für Offenes): ") : QStringLiteral(" (Insgesamt): ")) +
-            records::formatmoney(status.budgetAmount) + kEuro;
+            records::formatMoney(status.budgetAmount) + kEuro;
         status.verbleibendesBudgetCaption =
             values.timeOnly ? QStringLiteral("Restbuget (Zeit)") : QStringLiteral("Restbuget (Alles)");
         status.verbleibendesBudgetVisible = true;
-        status.verbleibendesBudget = money(shortmoneytext(remaining));
+        status.verbleibendesBudget = money(shortMoneyText(remaining));
         // a remaining budget beyond a double has no bar to draw
         if (std::isfinite(remaining))
-            budgetmeter(status);
+            budgetMeter(status);
     }
     status.overBudgetVisible = status.meter.visible && status.meter.percent > 99 && status.remainingBudget < 0;
 
@@ -463,28 +463,28 @@ ProjectStatus statusfromsums(const StatusValues &values, const EntrySums &open, 
 
 } // namespace
 
-ProjectStatus billingstatus(const StatusValues &values, const QStringList &openEntries,
+ProjectStatus billingStatus(const StatusValues &values, const QStringList &openEntries,
                             const QList<InvoiceRecord> &invoices, platform::Platform &platform)
 {
     QList<InvoiceSums> sums;
     sums.reserve(invoices.size());
     for (const InvoiceRecord &invoice : invoices)
-        sums.append({invoice.rate, invoice.hasSumme, invoice.summe, invoice.nurZeit, sumentries(invoice.entries)});
-    return statusfromsums(values, sumentries(openEntries), sums, platform);
+        sums.append({invoice.rate, invoice.hasSumme, invoice.summe, invoice.nurZeit, sumEntries(invoice.entries)});
+    return statusFromSums(values, sumEntries(openEntries), sums, platform);
 }
 
-ProjectStatus projectstatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
+ProjectStatus projectStatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
                             const QStringList &categoryItems, platform::Platform &platform)
 {
-    const bool filled = ratecheck(values, config);
+    const bool filled = rateCheck(values, config);
     if (filled)
-        platform.mymessagedlg(minimumratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
+        platform.mymessagedlg(minimumRateWarning(), platform::MsgType::Warning, platform::MsgButton::OK,
                               {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
 
     // each section summed as it is evaluated: no list of its lines, none of
     // its evaluated entries
     const records::ProjectFile file(project);
-    const EntrySums open = sumsection(project, records::keys::erfasst, values.unit, categoryItems, platform);
+    const EntrySums open = sumSection(project, records::keys::erfasst, values.unit, categoryItems, platform);
 
     QList<InvoiceSums> invoices;
     const QString vom = QStringLiteral(" vom ");
@@ -500,11 +500,11 @@ ProjectStatus projectstatus(StatusValues values, const records::IniFile &project
         invoice.hasSumme = stored.sum.has_value();
         invoice.summe = stored.sum.value_or(QString());
         invoice.nurZeit = stored.timeOnly;
-        invoice.sums = sumsection(project, item, stored.unitMinutes, categoryItems, platform);
+        invoice.sums = sumSection(project, item, stored.unitMinutes, categoryItems, platform);
         invoices.append(invoice);
     }
 
-    ProjectStatus status = statusfromsums(values, open, invoices, platform);
+    ProjectStatus status = statusFromSums(values, open, invoices, platform);
     status.rateFilled = filled;
     return status;
 }

@@ -103,31 +103,31 @@ struct ProjectStatus final
 };
 
 // The warning of the rate check, shown when a rate field was empty.
-QString minimumratewarning();
+QString minimumRateWarning();
 
 // The billing unit in minutes of an item of cbTeiler (0..4 → 1, 5, 15, 30,
 // 60); no item chosen counts as 1, rounding nothing.
-int teilerminutes(int itemIndex);
+int teilerMinutes(int itemIndex);
 
 // The document list as the project file keeps it ([Projektdaten] "Rechnung",
 // "Neue" when absent), as loading a project fills the document selector.
-QStringList storeddocumentitems(const records::IniFile &project);
+QStringList storedDocumentItems(const records::IniFile &project);
 
 // An amount rounded to 8 significant digits with thousands separators and
 // two decimals ("1.234.567,90"); more than eight integer digits give the
 // exponent form. Empty when the number is not finite.
-QString shortmoneytext(double number);
+QString shortMoneyText(double number);
 
 // Fills an empty rate of a normal project with [Allgemein] "internersatz",
 // or the internal rate of a fixed-price project that does not sort above
 // "0,00" with "mindestbudget". True when a field was filled.
-bool ratecheck(StatusValues &values, const records::IniFile &config);
+bool rateCheck(StatusValues &values, const records::IniFile &config);
 
 // The arithmetic on entries that are already evaluated: the open ones and
 // those of each stored invoice. Beeps, as moneytext does, for a rate or
 // budget that is no amount (it counts as 1) and for a figure too large to
 // show. The rate check is the caller's.
-ProjectStatus billingstatus(const StatusValues &values, const QStringList &openEntries,
+ProjectStatus billingStatus(const StatusValues &values, const QStringList &openEntries,
                             const QList<InvoiceRecord> &invoices, platform::Platform &platform);
 
 // The whole status of a project: the rate check with the configuration
@@ -135,7 +135,7 @@ ProjectStatus billingstatus(const StatusValues &values, const QStringList &openE
 // a running recording's buffer counted like any entry, the invoices named by
 // the document list, all evaluated with the category selector's items.
 // Reads the files, writes none.
-ProjectStatus projectstatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
+ProjectStatus projectStatus(StatusValues values, const records::IniFile &project, const records::IniFile &config,
                             const QStringList &categoryItems, platform::Platform &platform);
 
 } // namespace evaluation

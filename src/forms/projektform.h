@@ -48,7 +48,7 @@ struct ProjektForm final
     CheckBox cbBudgetTimeOnly{QStringLiteral("nur Zeit")};
     CheckBox cbBudgetFloat{QStringLiteral("nur Erfassung")};
     // values 1, 5, 15, 30, 60 minutes; -1 shows "kein"
-    ComboBox cbTeiler{records::unititems(), 0, QStringLiteral("auf&runden")};
+    ComboBox cbTeiler{records::unitItems(), 0, QStringLiteral("auf&runden")};
     Memo mNotizen;
     Button btDatenSichern{QStringLiteral("&Speichern")};
 

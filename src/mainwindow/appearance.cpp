@@ -6,12 +6,12 @@
 
 namespace mainwindow {
 
-bool isappearance(int mode)
+bool isAppearance(int mode)
 {
     return mode >= AppearanceSystem && mode <= AppearanceDark;
 }
 
-QString appearancestyle(int mode, const records::IniFile &config)
+QString appearanceStyle(int mode, const records::IniFile &config)
 {
     switch (mode) {
     case AppearanceLight:

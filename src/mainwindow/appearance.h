@@ -10,10 +10,10 @@ namespace mainwindow {
 enum Appearance : int { AppearanceSystem = 0, AppearanceLight, AppearanceDark };
 
 // True for a mode the appearance selector offers.
-bool isappearance(int mode);
+bool isAppearance(int mode);
 
 // The window style of an appearance: "Windows", "Windows11 Modern Light", or
 // for the dark one the style named by [Aussehen] theme of `config`.
-QString appearancestyle(int mode, const records::IniFile &config);
+QString appearanceStyle(int mode, const records::IniFile &config);
 
 } // namespace mainwindow

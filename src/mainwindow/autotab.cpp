@@ -20,7 +20,7 @@ const QString kSuccess = QStringLiteral("Erfolgreiche Aktion");
 
 AutoTab::AutoTab(forms::ProjektContext &context) : m_ctx(context) {}
 
-void AutoTab::showdependent()
+void AutoTab::showDependent()
 {
     forms::ProjektForm &form = m_ctx.form;
     const bool on = form.cbAutolog.checked;
@@ -31,15 +31,15 @@ void AutoTab::showdependent()
     form.btAutologKonf.visible = on;
 }
 
-void AutoTab::loadsettings()
+void AutoTab::loadSettings()
 {
     forms::ProjektForm &form = m_ctx.form;
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     form.cbAutolog.checked = config.readBool(kAutomatik, kActiv, false);
     form.cbAutologToggle.checked = config.readBool(kAutomatik, QStringLiteral("toggle"), false);
     form.edAutoProjekt.text = config.readString(kAutomatik, QStringLiteral("projekt"), QString());
     form.edAutoMinEintrag.text = config.readString(kAutomatik, QStringLiteral("eintrag"), records::defaults::eintrag);
-    showdependent();
+    showDependent();
 }
 
 void AutoTab::tsAutoShow()
@@ -53,7 +53,7 @@ void AutoTab::tsAutoShow()
         form.ckAutoStartAktiv.checked = false;
         break;
     case platform::AutostartState::AccessFailed:
-        platform::generalproblem(m_ctx.platform,
+        platform::generalProblem(m_ctx.platform,
                                  QStringLiteral("Das Auslesen des Autostart-Status ist gescheitert.\rWomöglich fehlen "
                                                 "erforderliche Rechte.\r\rEintrags-/Löschversuche werden "
                                                 "voraussichtlich scheitern."));
@@ -61,20 +61,20 @@ void AutoTab::tsAutoShow()
     }
 
     // the uninterrupted recording keeps the state read at start-up
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     const bool activ = config.readBool(kAutomatik, kActiv, false);
     form.edAutoProjekt.text = config.readString(kAutomatik, QStringLiteral("projekt"), QString());
     form.edAutoMinEintrag.text = config.readString(kAutomatik, QStringLiteral("eintrag"), records::defaults::eintrag);
     setAutolog(activ);
-    showdependent();
+    showDependent();
 }
 
 void AutoTab::cbAutologClick()
 {
-    records::IniFile config = records::openconfig(m_ctx.folder);
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
     config.writeBool(kAutomatik, kActiv, m_ctx.form.cbAutolog.checked);
-    recording::writeback(config, m_ctx);
-    showdependent();
+    recording::writeBack(config, m_ctx);
+    showDependent();
 }
 
 void AutoTab::setAutolog(bool checked)
@@ -90,13 +90,13 @@ void AutoTab::btAutologClick()
     const forms::ComboBox &selector = m_ctx.form.cbProjekt;
     if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size())
         return;
-    m_ctx.form.edAutoProjekt.text = records::withoutrunningmark(selector.selectedText()).trimmed();
+    m_ctx.form.edAutoProjekt.text = records::withoutRunningMark(selector.selectedText()).trimmed();
 }
 
 bool AutoTab::btAutologKonfClick()
 {
     forms::ProjektForm &form = m_ctx.form;
-    records::IniFile config = records::openconfig(m_ctx.folder);
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
     config.writeBool(kAutomatik, kActiv, form.cbAutolog.checked);
     config.writeBool(kAutomatik, QStringLiteral("toggle"), form.cbAutologToggle.checked);
     config.writeString(kAutomatik, QStringLiteral("projekt"), form.edAutoProjekt.text);
@@ -104,10 +104,10 @@ bool AutoTab::btAutologKonfClick()
     if (form.edAutoMinEintrag.text < QStringLiteral("  "))
         form.edAutoMinEintrag.text = records::defaults::eintrag;
     config.writeString(kAutomatik, QStringLiteral("eintrag"), form.edAutoMinEintrag.text);
-    return recording::writeback(config, m_ctx);
+    return recording::writeBack(config, m_ctx);
 }
 
-QStringList AutoTab::autostartarguments()
+QStringList AutoTab::autostartArguments()
 {
     const QString programFolder = QFileInfo(m_ctx.platform.autostart().programFile()).absolutePath();
     const QString dataFolder = QDir::cleanPath(m_ctx.folder.root());
@@ -124,7 +124,7 @@ AutoTab::AutostartOutcome AutoTab::btAutostartClick()
 
     if (autostart.state() == platform::AutostartState::Present) {
         if (autostart.remove() != platform::AutostartResult::Ok) {
-            platform::generalproblem(platform, QStringLiteral("Der Eintrag ist vorhanden, löschen scheitert "
+            platform::generalProblem(platform, QStringLiteral("Der Eintrag ist vorhanden, löschen scheitert "
                                                               "allerdings.\r\rWahrscheinlich fehlen die "
                                                               "erforderlichen Rechte."));
             return AutostartOutcome::Failed;
@@ -137,8 +137,8 @@ AutoTab::AutostartOutcome AutoTab::btAutostartClick()
     }
 
     // a state that could not be read is tried as missing: the write tells
-    if (autostart.set(autostartarguments()) != platform::AutostartResult::Ok) {
-        platform::generalproblem(platform, QStringLiteral("Eintrag als Autostart-Programm gescheitert.\r\r"
+    if (autostart.set(autostartArguments()) != platform::AutostartResult::Ok) {
+        platform::generalProblem(platform, QStringLiteral("Eintrag als Autostart-Programm gescheitert.\r\r"
                                                           "Wahrscheinlich fehlen die erforderlichen Rechte."));
         return AutostartOutcome::Failed;
     }

@@ -21,7 +21,7 @@ public:
 
     // The four settings of [Automatik] into the tab's controls, as the start
     // reads them, without running a handler.
-    void loadsettings();
+    void loadSettings();
     // The tab is shown: the autostart state and the stored settings.
     void tsAutoShow();
     // "Automatische &Erfassung aktivieren" changed: stores the new state at
@@ -39,9 +39,9 @@ public:
     AutostartOutcome btAutostartClick();
 
 private:
-    void showdependent();
+    void showDependent();
     // `--data DIR` when the data folder is not the program's own
-    QStringList autostartarguments();
+    QStringList autostartArguments();
 
     forms::ProjektContext &m_ctx;
 };

@@ -21,7 +21,7 @@ namespace {
 
 const QString kUntil = QStringLiteral(" bis…");
 
-void setchecked(forms::CheckBox &box, bool checked, void (BerichteTab::*handler)(), BerichteTab &tab)
+void setBoxAndRun(forms::CheckBox &box, bool checked, void (BerichteTab::*handler)(), BerichteTab &tab)
 {
     if (box.checked == checked)
         return;
@@ -35,7 +35,7 @@ class ConfigNumbers final : public documents::InvoiceNumberSource
 {
 public:
     ConfigNumbers(records::IniFile &config, const QDateTime &now) : m_config(config), m_now(now) {}
-    documents::NumberDraw drawnumber() override { return documents::drawinvoicenumber(m_config, m_now); }
+    documents::NumberDraw drawNumber() override { return documents::drawInvoiceNumber(m_config, m_now); }
 
 private:
     records::IniFile &m_config;
@@ -49,7 +49,7 @@ BerichteTab::BerichteTab(forms::ProjektContext &context, documents::CanvasMaker 
 {
 }
 
-documents::DocumentInput BerichteTab::documentinput() const
+documents::DocumentInput BerichteTab::documentInput() const
 {
     documents::DocumentInput input;
     input.request = request();
@@ -60,7 +60,7 @@ documents::DocumentInput BerichteTab::documentinput() const
     return input;
 }
 
-std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::ProjectFile &project,
+std::optional<documents::InvoicePlan> BerichteTab::invoiceChecks(const records::ProjectFile &project,
                                                                  const records::IniFile &config, QString &opened)
 {
     documents::InvoiceAnswers answers;
@@ -68,26 +68,26 @@ std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::
     bool beeped = false;
     for (;;) {
         documents::InvoiceCheck check =
-            documents::checkinvoice(documentinput(), project, config, answers, m_ctx.platform);
-        if (fillrate(check.rateFill, rateWarned))
+            documents::checkInvoice(documentInput(), project, config, answers, m_ctx.platform);
+        if (fillRate(check.rateFill, rateWarned))
             continue;
         if (check.rateUnreadable && !beeped) {
             m_ctx.platform.beep();
             beeped = true;
         }
         if (check.failure) {
-            showfailure(*check.failure);
+            showFailure(*check.failure);
             return std::nullopt;
         }
         if (check.question == documents::InvoiceQuestion::RunningRecording) {
-            if (!askrunningrecording())
+            if (!askRunningRecording())
                 return std::nullopt;
             answers.continueWithoutRecording = true;
             continue;
         }
         if (check.question == documents::InvoiceQuestion::ReprintExists) {
             const int answer = m_ctx.platform.mymessagedlg(
-                documents::reprintquestion(), platform::MsgType::Confirmation,
+                documents::reprintQuestion(), platform::MsgType::Confirmation,
                 platform::MsgButton::Yes | platform::MsgButton::No,
                 {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")}, QStringLiteral("Entscheidung erforderlich"));
             if (answer == platform::mrYes) {
@@ -103,7 +103,7 @@ std::optional<documents::InvoicePlan> BerichteTab::invoicechecks(const records::
     }
 }
 
-bool BerichteTab::fillrate(const std::optional<documents::RateFill> &fill, bool &warned)
+bool BerichteTab::fillRate(const std::optional<documents::RateFill> &fill, bool &warned)
 {
     if (!fill || warned)
         return false;
@@ -111,22 +111,22 @@ bool BerichteTab::fillrate(const std::optional<documents::RateFill> &fill, bool 
     forms::ProjektForm &form = m_ctx.form;
     forms::Edit &field = fill->field == documents::RateFill::Field::Rate ? form.edSatz : form.edBudget;
     field.text = fill->text;
-    m_ctx.platform.mymessagedlg(documents::ratewarning(), platform::MsgType::Warning, platform::MsgButton::OK,
+    m_ctx.platform.mymessagedlg(documents::rateWarning(), platform::MsgType::Warning, platform::MsgButton::OK,
                                 {QStringLiteral("&Verstanden")}, QStringLiteral("Uups…"));
     warned = true;
     return true;
 }
 
-bool BerichteTab::askrunningrecording()
+bool BerichteTab::askRunningRecording()
 {
     const int answer = m_ctx.platform.mymessagedlg(
-        documents::runningrecordingquestion(), platform::MsgType::Confirmation,
+        documents::runningRecordingQuestion(), platform::MsgType::Confirmation,
         platform::MsgButton::Yes | platform::MsgButton::No,
         {QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")}, QStringLiteral("Entscheidung erforderlich"));
     return answer == platform::mrYes;
 }
 
-std::optional<documents::ReportPlan> BerichteTab::reportchecks(documents::ReportKind kind,
+std::optional<documents::ReportPlan> BerichteTab::reportChecks(documents::ReportKind kind,
                                                                const records::ProjectFile &project,
                                                                const records::IniFile &config)
 {
@@ -135,19 +135,19 @@ std::optional<documents::ReportPlan> BerichteTab::reportchecks(documents::Report
     bool beeped = false;
     for (;;) {
         const documents::ReportCheck check =
-            documents::checkreport(kind, documentinput(), project, config, answers, m_ctx.platform);
-        if (fillrate(check.rateFill, rateWarned))
+            documents::checkReport(kind, documentInput(), project, config, answers, m_ctx.platform);
+        if (fillRate(check.rateFill, rateWarned))
             continue;
         if (check.rateUnreadable && !beeped) {
             m_ctx.platform.beep();
             beeped = true;
         }
         if (check.failure) {
-            showfailure(*check.failure);
+            showFailure(*check.failure);
             return std::nullopt;
         }
         if (check.runningQuestion) {
-            if (!askrunningrecording())
+            if (!askRunningRecording())
                 return std::nullopt;
             answers.continueWithoutRecording = true;
             continue;
@@ -166,40 +166,40 @@ QString BerichteTab::btinvoiceclick()
         records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
 
     QString opened;
-    const std::optional<documents::InvoicePlan> plan = invoicechecks(project, config, opened);
+    const std::optional<documents::InvoicePlan> plan = invoiceChecks(project, config, opened);
     if (!plan)
         return opened;
 
-    const documents::DocumentInput input = documentinput();
-    if (plan->kind == documents::DocumentKind::NewInvoice && !checknewinvoice(project, config, input.now))
+    const documents::DocumentInput input = documentInput();
+    if (plan->kind == documents::DocumentKind::NewInvoice && !checkNewInvoice(project, config, input.now))
         return QString();
 
     ConfigNumbers numbers(config, input.now);
-    documents::InvoiceDocument document = documents::buildinvoice(input, *plan, config, m_canvases, numbers);
+    documents::InvoiceDocument document = documents::buildInvoice(input, *plan, config, m_canvases, numbers);
     if (document.failure) {
-        showfailure(*document.failure);
+        showFailure(*document.failure);
         return QString();
     }
     // a document that cannot be saved leaves the entries open; a number
     // drawn for it stays used
     if (const std::optional<documents::DocumentFailure> failure =
-            documents::savedocument(*document.canvas, document.path)) {
-        showfailure(*failure);
+            documents::saveDocument(*document.canvas, document.path)) {
+        showFailure(*failure);
         return QString();
     }
 
     if (plan->kind == documents::DocumentKind::NewInvoice) {
-        if (!archiveinvoice(project, document.title, plan->invoiceDate))
+        if (!archiveInvoice(project, document.title, plan->invoiceDate))
             return QString();
     } else if (plan->kind == documents::DocumentKind::Reprint && plan->stored) {
-        if (!reprintwriteback(project, *plan->stored, document.title))
+        if (!reprintWriteBack(project, *plan->stored, document.title))
             return QString();
     }
     m_ctx.platform.openFile(document.path);
     return document.path;
 }
 
-std::optional<documents::ReportPlan> BerichteTab::reportplan(documents::ReportKind kind, records::IniFile &config)
+std::optional<documents::ReportPlan> BerichteTab::reportPlan(documents::ReportKind kind, records::IniFile &config)
 {
     const forms::ProjektForm &form = m_ctx.form;
     if (form.cbProjekt.itemIndex < 0)
@@ -207,18 +207,18 @@ std::optional<documents::ReportPlan> BerichteTab::reportplan(documents::ReportKi
     config = records::IniFile::openConfig(m_ctx.folder.configPath());
     const records::ProjectFile project =
         records::ProjectFile::open(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
-    return reportchecks(kind, project, config);
+    return reportChecks(kind, project, config);
 }
 
-QString BerichteTab::savereport(const documents::ReportDocument &document)
+QString BerichteTab::saveReport(const documents::ReportDocument &document)
 {
     if (document.failure) {
-        showfailure(*document.failure);
+        showFailure(*document.failure);
         return QString();
     }
     if (const std::optional<documents::DocumentFailure> failure =
-            documents::savedocument(*document.canvas, document.path)) {
-        showfailure(*failure);
+            documents::saveDocument(*document.canvas, document.path)) {
+        showFailure(*failure);
         return QString();
     }
     m_ctx.platform.openFile(document.path);
@@ -228,22 +228,22 @@ QString BerichteTab::savereport(const documents::ReportDocument &document)
 QString BerichteTab::btReportClick()
 {
     records::IniFile config;
-    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Status, config);
+    const std::optional<documents::ReportPlan> plan = reportPlan(documents::ReportKind::Status, config);
     if (!plan)
         return QString();
     // the values as shown after the rate check
-    return savereport(documents::buildstatusreport(documentinput(), *plan, config, m_canvases));
+    return saveReport(documents::buildStatusReport(documentInput(), *plan, config, m_canvases));
 }
 
 QString BerichteTab::btExcelClick()
 {
     records::IniFile config;
-    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Export, config);
+    const std::optional<documents::ReportPlan> plan = reportPlan(documents::ReportKind::Export, config);
     if (!plan)
         return QString();
-    const QByteArray bytes = documents::spreadsheetexport(documentinput(), *plan, config);
-    if (const records::FileResult written = records::writefileatomically(plan->path, bytes); !written) {
-        showfailure(documents::documentnotsaved(plan->path, written.reason()));
+    const QByteArray bytes = documents::spreadsheetExport(documentInput(), *plan, config);
+    if (const records::FileResult written = records::writeFileAtomically(plan->path, bytes); !written) {
+        showFailure(documents::documentNotSaved(plan->path, written.reason()));
         return QString();
     }
     m_ctx.platform.openFile(plan->path);
@@ -253,18 +253,18 @@ QString BerichteTab::btExcelClick()
 QString BerichteTab::btAuslagenClick()
 {
     records::IniFile config;
-    const std::optional<documents::ReportPlan> plan = reportplan(documents::ReportKind::Expenses, config);
+    const std::optional<documents::ReportPlan> plan = reportPlan(documents::ReportKind::Expenses, config);
     if (!plan)
         return QString();
-    return savereport(documents::buildexpensesreport(documentinput(), *plan, config, m_canvases));
+    return saveReport(documents::buildExpensesReport(documentInput(), *plan, config, m_canvases));
 }
 
 void BerichteTab::btOpenReportDirClick()
 {
     const records::IniFile config = records::IniFile::openConfig(m_ctx.folder.configPath());
-    const documents::OutputPath folder = documents::outputfolder(m_ctx.folder.root(), config);
+    const documents::OutputPath folder = documents::outputFolder(m_ctx.folder.root(), config);
     if (folder.failure) {
-        showfailure(*folder.failure);
+        showFailure(*folder.failure);
         return;
     }
     m_ctx.platform.openFile(folder.path);
@@ -366,27 +366,27 @@ void BerichteTab::cbTitelClick()
 
 void BerichteTab::setDateLimit(bool checked)
 {
-    setchecked(m_ctx.form.ckDateLimit, checked, &BerichteTab::ckDateLimitClick, *this);
+    setBoxAndRun(m_ctx.form.ckDateLimit, checked, &BerichteTab::ckDateLimitClick, *this);
 }
 
 void BerichteTab::setAngebot(bool checked)
 {
-    setchecked(m_ctx.form.cbAngebot, checked, &BerichteTab::cbangebotclick, *this);
+    setBoxAndRun(m_ctx.form.cbAngebot, checked, &BerichteTab::cbangebotclick, *this);
 }
 
 void BerichteTab::setTestrechnung(bool checked)
 {
-    setchecked(m_ctx.form.cbTestrechnung, checked, &BerichteTab::cbtestrechnungclick, *this);
+    setBoxAndRun(m_ctx.form.cbTestrechnung, checked, &BerichteTab::cbtestrechnungclick, *this);
 }
 
 void BerichteTab::setSummiert(bool checked)
 {
-    setchecked(m_ctx.form.cbSummiert, checked, &BerichteTab::cbsummiertclick, *this);
+    setBoxAndRun(m_ctx.form.cbSummiert, checked, &BerichteTab::cbsummiertclick, *this);
 }
 
 void BerichteTab::setDruckProjektNotizen(bool checked)
 {
-    setchecked(m_ctx.form.cbDruckProjektNotizen, checked, &BerichteTab::cbDruckProjektNotizenClick, *this);
+    setBoxAndRun(m_ctx.form.cbDruckProjektNotizen, checked, &BerichteTab::cbDruckProjektNotizenClick, *this);
 }
 
 documents::ReportRequest BerichteTab::request() const
@@ -417,8 +417,8 @@ documents::ReportRequest BerichteTab::request() const
     // the project data tab as shown, saved or not
     records::ProjectMasterData &project = request.project;
     project.name = form.edProjektname.text;
-    project.description = records::memolines(form.mNotizen.text);
-    project.address = records::memolines(form.mAnschrift.text);
+    project.description = records::splitMemoLines(form.mNotizen.text);
+    project.address = records::splitMemoLines(form.mAnschrift.text);
     project.email = form.edEMailAdresse.text;
     project.phone = form.edTelefon.text;
     project.salutation = form.edBriefanrede.text;
@@ -434,30 +434,30 @@ documents::ReportRequest BerichteTab::request() const
     return request;
 }
 
-bool BerichteTab::checknewinvoice(const records::ProjectFile &project, const records::IniFile &config,
+bool BerichteTab::checkNewInvoice(const records::ProjectFile &project, const records::IniFile &config,
                                   const QDateTime &now)
 {
-    const std::optional<documents::Notice> notice = documents::checknewinvoice(project, config, now, request().choice);
+    const std::optional<documents::Notice> notice = documents::checkNewInvoice(project, config, now, request().choice);
     if (notice)
-        shownotice(*notice);
+        showNotice(*notice);
     return !notice;
 }
 
-std::optional<QString> BerichteTab::drawinvoicenumber(records::IniFile &config, const QDateTime &now)
+std::optional<QString> BerichteTab::drawInvoiceNumber(records::IniFile &config, const QDateTime &now)
 {
-    const documents::NumberDraw draw = documents::drawinvoicenumber(config, now);
+    const documents::NumberDraw draw = documents::drawInvoiceNumber(config, now);
     if (draw.notice)
-        shownotice(*draw.notice);
+        showNotice(*draw.notice);
     return draw.number;
 }
 
-bool BerichteTab::archiveinvoice(records::ProjectFile &project, const documents::DocumentTitle &title,
+bool BerichteTab::archiveInvoice(records::ProjectFile &project, const documents::DocumentTitle &title,
                                  const QDate &invoiceDate)
 {
-    const documents::ArchiveResult result = documents::archiveinvoice(project, title, invoiceDate, request());
+    const documents::ArchiveResult result = documents::archiveInvoice(project, title, invoiceDate, request());
     if (!result.archived) {
         if (result.notice)
-            shownotice(*result.notice);
+            showNotice(*result.notice);
         return false;
     }
     forms::ProjektForm &form = m_ctx.form;
@@ -468,28 +468,28 @@ bool BerichteTab::archiveinvoice(records::ProjectFile &project, const documents:
     return true;
 }
 
-documents::StoredInvoice BerichteTab::readstoredinvoice(const records::ProjectFile &project,
+documents::StoredInvoice BerichteTab::readStoredInvoice(const records::ProjectFile &project,
                                                         const records::IniFile &config)
 {
     const documents::StoredInvoice invoice =
-        documents::readstoredinvoice(project, config, request(), m_ctx.platform.now().date());
+        documents::readStoredInvoice(project, config, request(), m_ctx.platform.now().date());
     if (invoice.rateUnreadable)
         m_ctx.platform.beep();
     return invoice;
 }
 
-bool BerichteTab::reprintfilecheck(const QString &path)
+bool BerichteTab::reprintFileCheck(const QString &path)
 {
-    switch (documents::reprintfilecheck(path)) {
+    switch (documents::reprintFileCheck(path)) {
     case documents::ReprintFile::Unnamable:
-        shownotice(documents::unnamablereprintnotice());
+        showNotice(documents::unnamableReprintNotice());
         return false;
     case documents::ReprintFile::New:
         return true;
     case documents::ReprintFile::Exists:
         break;
     }
-    const int answer = m_ctx.platform.mymessagedlg(documents::reprintquestion(), platform::MsgType::Confirmation,
+    const int answer = m_ctx.platform.mymessagedlg(documents::reprintQuestion(), platform::MsgType::Confirmation,
                                                    platform::MsgButton::Yes | platform::MsgButton::No,
                                                    {QStringLiteral("&Öffnen"), QStringLiteral("&Ersetzen")},
                                                    QStringLiteral("Entscheidung erforderlich"));
@@ -498,21 +498,21 @@ bool BerichteTab::reprintfilecheck(const QString &path)
     return answer == platform::mrNo;
 }
 
-bool BerichteTab::reprintwriteback(records::ProjectFile &project, const documents::StoredInvoice &invoice,
+bool BerichteTab::reprintWriteBack(records::ProjectFile &project, const documents::StoredInvoice &invoice,
                                    const documents::DocumentTitle &title)
 {
-    const std::optional<documents::Notice> notice = documents::reprintwriteback(project, invoice, title, request());
+    const std::optional<documents::Notice> notice = documents::reprintWriteBack(project, invoice, title, request());
     if (notice)
-        shownotice(*notice);
+        showNotice(*notice);
     return !notice;
 }
 
-void BerichteTab::shownotice(const documents::Notice &notice)
+void BerichteTab::showNotice(const documents::Notice &notice)
 {
-    platform::generalproblem(m_ctx.platform, notice.text, notice.type);
+    platform::generalProblem(m_ctx.platform, notice.text, notice.type);
 }
 
-void BerichteTab::showfailure(const documents::DocumentFailure &failure)
+void BerichteTab::showFailure(const documents::DocumentFailure &failure)
 {
     m_ctx.platform.mymessagedlg(failure.message, failure.type, platform::MsgButton::OK,
                                 {QStringLiteral("&Verstanden")}, failure.caption);

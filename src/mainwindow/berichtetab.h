@@ -88,50 +88,50 @@ public:
 
     // The steps of a new invoice. Each shows the notice its routine has due
     // and says whether the invoice goes on.
-    bool checknewinvoice(const records::ProjectFile &project, const records::IniFile &config, const QDateTime &now);
-    std::optional<QString> drawinvoicenumber(records::IniFile &config, const QDateTime &now);
+    bool checkNewInvoice(const records::ProjectFile &project, const records::IniFile &config, const QDateTime &now);
+    std::optional<QString> drawInvoiceNumber(records::IniFile &config, const QDateTime &now);
     // After the document has been saved: the entries move into the archive;
     // the document list shows the new invoice and "Testdruc&k" is checked
     // again. The form stays as it was when nothing could be written.
-    bool archiveinvoice(records::ProjectFile &project, const documents::DocumentTitle &title, const QDate &invoiceDate);
+    bool archiveInvoice(records::ProjectFile &project, const documents::DocumentTitle &title, const QDate &invoiceDate);
 
     // The steps of a reprint.
-    documents::StoredInvoice readstoredinvoice(const records::ProjectFile &project, const records::IniFile &config);
+    documents::StoredInvoice readStoredInvoice(const records::ProjectFile &project, const records::IniFile &config);
     // True when the reprint may be written to `path`. An existing document
     // makes the user choose: "&Öffnen" opens it and ends, "&Ersetzen" goes
     // on, closing the question ends without either.
-    bool reprintfilecheck(const QString &path);
-    bool reprintwriteback(records::ProjectFile &project, const documents::StoredInvoice &invoice,
+    bool reprintFileCheck(const QString &path);
+    bool reprintWriteBack(records::ProjectFile &project, const documents::StoredInvoice &invoice,
                           const documents::DocumentTitle &title);
 
     // The checks of a report button, asking the questions they have due
     // (the rate check's warning, the running recording); the plan, or none
     // when the run ends.
-    std::optional<documents::ReportPlan> reportchecks(documents::ReportKind kind, const records::ProjectFile &project,
+    std::optional<documents::ReportPlan> reportChecks(documents::ReportKind kind, const records::ProjectFile &project,
                                                       const records::IniFile &config);
 
     // Opens the configuration (into `config`) and the selected project's
-    // file and runs reportchecks; none without a selected project.
-    std::optional<documents::ReportPlan> reportplan(documents::ReportKind kind, records::IniFile &config);
+    // file and runs reportChecks; none without a selected project.
+    std::optional<documents::ReportPlan> reportPlan(documents::ReportKind kind, records::IniFile &config);
 
     // Shows a notice of the documents as the program's plain notice.
-    void shownotice(const documents::Notice &notice);
-    void showfailure(const documents::DocumentFailure &failure);
+    void showNotice(const documents::Notice &notice);
+    void showFailure(const documents::DocumentFailure &failure);
 
 private:
     // Fills the rate field of the rate check and shows its warning, once per
     // run (`warned`); true when the checks must run again with the field.
-    bool fillrate(const std::optional<documents::RateFill> &fill, bool &warned);
+    bool fillRate(const std::optional<documents::RateFill> &fill, bool &warned);
     // The running-recording question; true for "&Fortsetzen".
-    bool askrunningrecording();
+    bool askRunningRecording();
     // Saves a report's document and opens it; its path, or empty after the
     // failure's message.
-    QString savereport(const documents::ReportDocument &document);
+    QString saveReport(const documents::ReportDocument &document);
     // The values of one document run as the window shows them now.
-    documents::DocumentInput documentinput() const;
+    documents::DocumentInput documentInput() const;
     // Runs the checks, asking the questions they have due; the plan, or
     // none when the run ends (with the path of an opened reprint in `opened`).
-    std::optional<documents::InvoicePlan> invoicechecks(const records::ProjectFile &project,
+    std::optional<documents::InvoicePlan> invoiceChecks(const records::ProjectFile &project,
                                                         const records::IniFile &config, QString &opened);
 
     forms::ProjektContext &m_ctx;

@@ -6,14 +6,14 @@
 
 namespace mainwindow {
 
-Categories readcategories(const records::IniFile &config)
+Categories readCategories(const records::IniFile &config)
 {
     Categories result;
     // "key=value" lines rather than keys: A and a fold to one key, yet both
     // lines must be seen to find the ambiguity
     QStringList lines = config.readSectionValues(QStringLiteral("Kategorien"));
     // the sorted list control's order: without regard to case
-    std::stable_sort(lines.begin(), lines.end(), records::projectitemless);
+    std::stable_sort(lines.begin(), lines.end(), records::projectItemLess);
     if (lines.isEmpty()) {
         result.enabled = false;
         return result;
@@ -34,7 +34,7 @@ Categories readcategories(const records::IniFile &config)
         result.items.append(line.left(eq).toUpper() + QStringLiteral(": ") + line.mid(eq + 1));
     }
     // the selector keeps its items sorted; the empty item stays first
-    std::stable_sort(result.items.begin(), result.items.end(), records::projectitemless);
+    std::stable_sort(result.items.begin(), result.items.end(), records::projectItemLess);
     return result;
 }
 

@@ -19,6 +19,6 @@ struct Categories final
 };
 
 // Reads the lines of [Kategorien] (letter=name), sorted without regard to case.
-Categories readcategories(const records::IniFile &config);
+Categories readCategories(const records::IniFile &config);
 
 } // namespace mainwindow

@@ -10,10 +10,10 @@ ConfigurationTab::ConfigurationTab(forms::ProjektContext &context) : m_ctx(conte
 
 void ConfigurationTab::btBasisconfigClick()
 {
-    records::IniFile config = records::openconfig(m_ctx.folder);
-    records::completeconfig(config);
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    records::completeConfig(config);
     // an editor over a file that was not written would show the old state
-    if (!recording::writeback(config, m_ctx))
+    if (!recording::writeBack(config, m_ctx))
         return;
     m_ctx.platform.openInTextEditor(config.path());
 }
@@ -21,12 +21,12 @@ void ConfigurationTab::btBasisconfigClick()
 void ConfigurationTab::rgAussehenClick()
 {
     const int mode = m_ctx.form.rgAussehen.itemIndex;
-    if (!isappearance(mode))
+    if (!isAppearance(mode))
         return;
-    records::IniFile config = records::openconfig(m_ctx.folder);
-    m_ctx.platform.applyStyle(appearancestyle(mode, config));
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    m_ctx.platform.applyStyle(appearanceStyle(mode, config));
     config.writeInteger(QStringLiteral("Aussehen"), QStringLiteral("mode"), mode);
-    recording::writeback(config, m_ctx);
+    recording::writeBack(config, m_ctx);
 }
 
 } // namespace mainwindow

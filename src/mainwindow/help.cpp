@@ -9,14 +9,14 @@ namespace mainwindow {
 
 namespace {
 
-void removefolder(const QString &path)
+void removeFolder(const QString &path)
 {
     QDir(path).removeRecursively();
 }
 
 // Copies every file of `from` into `to`; the reason of the first failure, or
 // an empty text.
-QString copymanual(const QString &from, const QString &to)
+QString copyManual(const QString &from, const QString &to)
 {
     const QStringList names = QDir(from).entryList(QDir::Files, QDir::Name);
     if (!names.contains(QLatin1String(Help::kPageName)))
@@ -25,7 +25,7 @@ QString copymanual(const QString &from, const QString &to)
         QFile source(QDir(from).filePath(name));
         if (!source.open(QIODevice::ReadOnly))
             return QStringLiteral("Die Datei „") + name + QStringLiteral("“ des Handbuchs ist nicht lesbar.");
-        const records::FileResult written = records::writefileatomically(QDir(to).filePath(name), source.readAll());
+        const records::FileResult written = records::writeFileAtomically(QDir(to).filePath(name), source.readAll());
         if (!written)
             return written.reason();
     }
@@ -42,21 +42,21 @@ Help::Help(platform::Platform &platform, const QString &manualFolder)
 Help::~Help()
 {
     for (const QString &folder : std::as_const(*m_folders))
-        removefolder(folder);
+        removeFolder(folder);
 }
 
 void Help::keyHelpF1Execute()
 {
     const QString folder = m_platform.makePrivateFolder();
     if (folder.isEmpty()) {
-        platform::generalproblem(m_platform, QStringLiteral("Das Handbuch konnte nicht geschrieben werden:\rEs "
+        platform::generalProblem(m_platform, QStringLiteral("Das Handbuch konnte nicht geschrieben werden:\rEs "
                                                             "ließ sich kein eigener Ordner dafür anlegen."));
         return;
     }
-    const QString failure = copymanual(m_manualFolder, folder);
+    const QString failure = copyManual(m_manualFolder, folder);
     if (!failure.isEmpty()) {
-        removefolder(folder);
-        platform::generalproblem(m_platform,
+        removeFolder(folder);
+        platform::generalProblem(m_platform,
                                  QStringLiteral("Das Handbuch konnte nicht geschrieben werden.\r\r") + failure);
         return;
     }
@@ -68,7 +68,7 @@ void Help::keyHelpF1Execute()
         const std::shared_ptr<QStringList> written = folders.lock();
         if (!written || !written->removeOne(folder))
             return;
-        removefolder(folder);
+        removeFolder(folder);
     });
 }
 

@@ -14,7 +14,7 @@ QString encoded(const QString &text, const QByteArray &keep = {})
 
 } // namespace
 
-QString maillink(const QString &address, const QString &subject, const QString &body)
+QString mailLink(const QString &address, const QString &subject, const QString &body)
 {
     return QStringLiteral("mailto:") + encoded(address.trimmed(), QByteArrayLiteral("@")) +
            QStringLiteral("?subject=") + encoded(subject) + QStringLiteral("&body=") + encoded(body);

@@ -8,6 +8,6 @@ namespace mainwindow {
 // three are percent-encoded as UTF-8, so that a "&", "?" or "#" in them stays
 // part of its text instead of starting a field of its own; the address keeps
 // its "@". Blanks around the address are dropped.
-QString maillink(const QString &address, const QString &subject, const QString &body);
+QString mailLink(const QString &address, const QString &subject, const QString &body);
 
 } // namespace mainwindow

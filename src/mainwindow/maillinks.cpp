@@ -20,11 +20,11 @@ MailLinks::MailLinks(forms::ProjektContext &context) : m_ctx(context) {}
 
 void MailLinks::copyURLClick()
 {
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     const QString address = config.readString(QStringLiteral("Allgemein"), QStringLiteral("supportadresse"),
                                               QLatin1String(kSupportAddress));
     m_ctx.platform.openUrl(
-        maillink(address, QStringLiteral("Frage zur Horalis"), QStringLiteral("Ihre Frage/Anmerkung?")));
+        mailLink(address, QStringLiteral("Frage zur Horalis"), QStringLiteral("Ihre Frage/Anmerkung?")));
 }
 
 void MailLinks::copyURLMouseEnter()
@@ -43,7 +43,7 @@ void MailLinks::pmEMailSendenClick()
     if (!given(form.edEMailAdresse.text))
         return;
     const QString subject = given(form.edAuftrag.text) ? form.edAuftrag.text : form.edProjektname.text;
-    m_ctx.platform.openUrl(maillink(form.edEMailAdresse.text, subject, form.edBriefanrede.text));
+    m_ctx.platform.openUrl(mailLink(form.edEMailAdresse.text, subject, form.edBriefanrede.text));
 }
 
 } // namespace mainwindow

@@ -38,19 +38,19 @@ void ProjectSelection::cbprojektchange()
         m_recording.bufferrecording(m_ctx.state.loadedProject);
 
     m_recording.clearrecording();
-    resetcontrols();
+    resetControls();
 
     const records::IniFile file =
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
-    m_ctx.state.loadedProject = m_recording.selectedname();
-    loadprojectdata(file);
-    loaddocuments(file);
+    m_ctx.state.loadedProject = m_recording.selectedName();
+    loadProjectData(file);
+    loadDocuments(file);
     if (form.activeTab == forms::TabStatus)
         m_statusTab.tsStatusShow();
-    loadrecording(file);
+    loadRecording(file);
 }
 
-void ProjectSelection::resetcontrols()
+void ProjectSelection::resetControls()
 {
     forms::ProjektForm &form = m_ctx.form;
     form.cbBudgetTimeOnly.checked = false;
@@ -67,13 +67,13 @@ void ProjectSelection::resetcontrols()
     form.cbCategory.itemIndex = form.cbCategory.items.isEmpty() ? -1 : 0;
 }
 
-void ProjectSelection::loadprojectdata(const records::IniFile &file)
+void ProjectSelection::loadProjectData(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
     const records::ProjectMasterData data = records::ProjectFile(file).masterData();
     form.edProjektname.text = data.name;
-    form.mNotizen.text = records::memotext(data.description);
-    form.mAnschrift.text = records::memotext(data.address);
+    form.mNotizen.text = records::joinMemoLines(data.description);
+    form.mAnschrift.text = records::joinMemoLines(data.address);
     form.edEMailAdresse.text = data.email;
     form.edTelefon.text = data.phone;
     form.edBriefanrede.text = data.salutation;
@@ -94,10 +94,10 @@ void ProjectSelection::loadprojectdata(const records::IniFile &file)
     }
 }
 
-void ProjectSelection::loaddocuments(const records::IniFile &file)
+void ProjectSelection::loadDocuments(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.cbAbgerechnet.items = evaluation::storeddocumentitems(file);
+    form.cbAbgerechnet.items = evaluation::storedDocumentItems(file);
     form.cbAbgerechnet.itemIndex = form.cbAbgerechnet.items.isEmpty() ? -1 : 0;
     form.lbRechnungen.bold = form.cbAbgerechnet.items.size() >= 2;
     // "Neue" is selected again: the options of new documents come back even
@@ -106,7 +106,7 @@ void ProjectSelection::loaddocuments(const records::IniFile &file)
 }
 
 // Stopp stays empty from clearrecording in both cases.
-void ProjectSelection::loadrecording(const records::IniFile &file)
+void ProjectSelection::loadRecording(const records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
     if (!records::ProjectFile(file).activeStamp().isEmpty()) {
@@ -114,13 +114,13 @@ void ProjectSelection::loadrecording(const records::IniFile &file)
         form.btGo.caption = QStringLiteral("S&topp");
         m_ctx.state.recordingShown = true;
         form.caretAtEnd = true;
-        m_recording.showprogress(platform::TaskbarState::Normal, 7);
+        m_recording.showProgress(platform::TaskbarState::Normal, 7);
         return;
     }
     // Start, Stopp, text and cost were emptied by clearrecording
     form.btGo.caption = QStringLiteral("S&tart");
     m_ctx.state.recordingShown = false;
-    m_recording.showprogress(platform::TaskbarState::None);
+    m_recording.showProgress(platform::TaskbarState::None);
 }
 
 void ProjectSelection::cbProjektEnter()
@@ -144,12 +144,12 @@ void ProjectSelection::cbProjektExit()
     }
 }
 
-void ProjectSelection::applicationdeactivated()
+void ProjectSelection::applicationDeactivated()
 {
     m_recording.bufferrecording(m_ctx.state.loadedProject);
 }
 
-bool ProjectSelection::selectitem(const QString &name)
+bool ProjectSelection::selectItem(const QString &name)
 {
     const QStringList &items = m_ctx.form.cbProjekt.items;
     const QString running = records::runningmark + name;
@@ -162,9 +162,9 @@ bool ProjectSelection::selectitem(const QString &name)
     return false;
 }
 
-bool ProjectSelection::selectproject(const QString &name)
+bool ProjectSelection::selectProject(const QString &name)
 {
-    if (!selectitem(name))
+    if (!selectItem(name))
         return false;
     cbprojektchange();
     return true;

@@ -34,19 +34,19 @@ public:
     void cbProjektExit();
     // The program loses the focus to another program: parks the shown
     // running recording, so it survives whatever happens meanwhile.
-    void applicationdeactivated();
+    void applicationDeactivated();
 
     // Selects the first item equal to `name` or to the running mark followed
     // by it; false (selection unchanged) when there is none.
-    bool selectitem(const QString &name);
+    bool selectItem(const QString &name);
     // Selects the project `name` and loads it; false when it is not listed.
-    bool selectproject(const QString &name);
+    bool selectProject(const QString &name);
 
 private:
-    void resetcontrols();
-    void loadprojectdata(const records::IniFile &file);
-    void loaddocuments(const records::IniFile &file);
-    void loadrecording(const records::IniFile &file);
+    void resetControls();
+    void loadProjectData(const records::IniFile &file);
+    void loadDocuments(const records::IniFile &file);
+    void loadRecording(const records::IniFile &file);
 
     forms::ProjektContext &m_ctx;
     recording::Recording &m_recording;

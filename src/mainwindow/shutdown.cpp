@@ -21,7 +21,7 @@ using records::keys::status;
 
 // The text field counts as written when it is greater than two blanks in
 // code order, so an empty field, one blank or two blanks do not.
-bool hastext(const QString &text)
+bool hasText(const QString &text)
 {
     return text > QStringLiteral("  ");
 }
@@ -38,7 +38,7 @@ bool Shutdown::formclose()
     platform::Platform &platform = m_ctx.platform;
     if (m_ctx.state.reviewMode) {
         platform.beep();
-        platform::generalproblem(platform, QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."));
+        platform::generalProblem(platform, QStringLiteral("Prüfvorgang abschließen, sonst gehen Änderungen verloren."));
         return false;
     }
     // a project whose file names it with an empty name is selected all the
@@ -46,7 +46,7 @@ bool Shutdown::formclose()
     const forms::ComboBox &selector = m_ctx.form.cbProjekt;
     if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size()) {
         platform.beep();
-        platform::generalproblem(platform,
+        platform::generalProblem(platform,
                                  QStringLiteral("Kein gültiges Projekt für nächsten Start gewählt.\rBitte eins "
                                                 "wählen und nochmal versuchen."),
                                  platform::MsgType::Confirmation);
@@ -61,7 +61,7 @@ bool Shutdown::formclose()
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, m_ctx.form.cbProjekt.selectedText()));
     if (file.existed()) {
         file.writeBool(status, records::keys::last, true);
-        recording::writeback(file, m_ctx);
+        recording::writeBack(file, m_ctx);
     }
 
     if (m_ctx.state.recordingShown)
@@ -87,13 +87,13 @@ bool Shutdown::queryendsession()
     return true;
 }
 
-QStringList Shutdown::entryfromtab(const QString &stop) const
+QStringList Shutdown::entryFromTab(const QString &stop) const
 {
     const forms::ProjektForm &form = m_ctx.form;
     const QString text = form.mErfassung.text;
-    return records::makeentry(stop, m_recording.categoryletter().toUpper(), records::entryflag(!hastext(text)),
+    return records::makeEntry(stop, m_recording.categoryLetter().toUpper(), records::entryFlag(!hasText(text)),
                               form.edAufwand.text, form.edStk.text,
-                              hastext(text) ? records::memolines(text) : QStringList{form.edAutoMinEintrag.text});
+                              hasText(text) ? records::splitMemoLines(text) : QStringList{form.edAutoMinEintrag.text});
 }
 
 void Shutdown::endautorecording()
@@ -111,26 +111,26 @@ void Shutdown::endautorecording()
     // recording, whose fields wait in the buffer.
     const bool tabShowsRecording = !m_ctx.state.manualEntry;
     QStringList entry;
-    if (m_recording.selectedname() == autoProject && tabShowsRecording) {
-        entry = entryfromtab(stop);
+    if (m_recording.selectedName() == autoProject && tabShowsRecording) {
+        entry = entryFromTab(stop);
     } else {
-        entry = records::decodelisttext(file.readString(erfasst, start, QString()));
+        entry = records::decodeListText(file.readString(erfasst, start, QString()));
         if (entry.size() < 2) {
-            entry = records::makeentry(stop, QString(), records::entryflag(true), QString(), QString(),
+            entry = records::makeEntry(stop, QString(), records::entryFlag(true), QString(), QString(),
                                        {form.edAutoMinEintrag.text});
         } else {
             // a hand-edited buffer may lack trailing fields; an entry has five
             while (entry.size() < records::FieldText)
                 entry.append(QString());
             entry[records::FieldStop] = stop;
-            entry[records::FieldFlag] = records::entryflag(false);
+            entry[records::FieldFlag] = records::entryFlag(false);
         }
     }
 
-    file.writeString(erfasst, start, records::encodelisttext(entry));
+    file.writeString(erfasst, start, records::encodeListText(entry));
     file.deleteKey(status, active);
     // the flag stays while the entry is not stored, so a later call can retry
-    if (recording::writeback(file, m_ctx))
+    if (recording::writeBack(file, m_ctx))
         m_ctx.state.autoRecording = false;
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     // The automatic entry from the recording tab, which shows that project.
-    QStringList entryfromtab(const QString &stop) const;
+    QStringList entryFromTab(const QString &stop) const;
 
     forms::ProjektContext &m_ctx;
     recording::Recording &m_recording;

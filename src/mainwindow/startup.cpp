@@ -21,7 +21,7 @@ const QString understood = QStringLiteral("&Verstanden");
 
 // The configuration file counts when it is there and readable; a file that
 // cannot be read gives no settings, as if it were missing.
-bool configurationfound(const records::IniFile &config)
+bool configurationFound(const records::IniFile &config)
 {
     return config.existed() && !config.readFailed();
 }
@@ -33,36 +33,36 @@ Startup::Startup(forms::ProjektContext &context, ProjectSelection &selection, Wi
 {
 }
 
-bool Startup::createfolder(const QString &path)
+bool Startup::createFolder(const QString &path)
 {
     if (QDir().mkpath(path))
         return true;
-    platform::generalproblem(
+    platform::generalProblem(
         m_ctx.platform, QStringLiteral("Der Ordner konnte nicht angelegt werden:\r") + QDir::toNativeSeparators(path),
         platform::MsgType::Error);
     return false;
 }
 
-bool Startup::createfolders()
+bool Startup::createFolders()
 {
     if (QDir(m_ctx.folder.projectsFolder()).exists())
         return false;
-    const bool created = createfolder(m_ctx.folder.projectsFolder());
+    const bool created = createFolder(m_ctx.folder.projectsFolder());
     if (!QDir(m_ctx.folder.outputFolder()).exists())
-        createfolder(m_ctx.folder.outputFolder());
+        createFolder(m_ctx.folder.outputFolder());
     return created;
 }
 
-void Startup::readconfiguration(const records::IniFile &config)
+void Startup::readConfiguration(const records::IniFile &config)
 {
     forms::ProjektForm &form = m_ctx.form;
 
     // appearance; a hand-edited mode the selector does not offer is "System"
     int mode = config.readInteger(QStringLiteral("Aussehen"), QStringLiteral("mode"), AppearanceSystem);
-    if (!isappearance(mode))
+    if (!isAppearance(mode))
         mode = AppearanceSystem;
     form.rgAussehen.itemIndex = mode;
-    m_ctx.platform.applyStyle(appearancestyle(mode, config));
+    m_ctx.platform.applyStyle(appearanceStyle(mode, config));
 
     form.edTitel.text =
         config.readString(QStringLiteral("Rechnung"), QStringLiteral("ersatztitel"), records::defaults::ersatztitel);
@@ -75,15 +75,15 @@ void Startup::readconfiguration(const records::IniFile &config)
     form.edAutoMinEintrag.text = config.readString(automatik, QStringLiteral("eintrag"), records::defaults::eintrag);
 
     // the text field's product menu
-    form.pmProdukte = recording::productmenu(config);
+    form.pmProdukte = recording::productMenu(config);
 
-    fillcategories(config, true);
+    fillCategories(config, true);
 }
 
-void Startup::fillcategories(const records::IniFile &config, bool warn)
+void Startup::fillCategories(const records::IniFile &config, bool warn)
 {
     forms::ComboBox &selector = m_ctx.form.cbCategory;
-    const Categories categories = readcategories(config);
+    const Categories categories = readCategories(config);
     selector.items = categories.items;
     selector.itemIndex = selector.items.isEmpty() ? -1 : 0;
     selector.enabled = categories.enabled;
@@ -105,7 +105,7 @@ void Startup::formcreate(const QString &version)
     // the data folder is absolute, so the current folder does not matter
     form.lbVersion.caption = QStringLiteral("Programmversion ") + version;
 
-    if (createfolders()) {
+    if (createFolders()) {
         platform.mymessagedlg(QStringLiteral("Was ist zu tun:\r\r• F1 für HILE drücken\r• Abschnitt „Der erste "
                                              "Start“ durchlesen.\r\rBei Fragen:\rIm Reiter „Konfiguration“ auf "
                                              "„Fragen“ klicken.\r\rViel Spaß beim Erkunden der Anwendung!"),
@@ -113,14 +113,14 @@ void Startup::formcreate(const QString &version)
                               QStringLiteral("Willkommen!"));
     }
 
-    const records::IniFile config = records::openconfig(m_ctx.folder);
-    const bool withConfig = configurationfound(config);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    const bool withConfig = configurationFound(config);
     if (withConfig)
-        readconfiguration(config);
+        readConfiguration(config);
     const bool autoRecording = form.cbAutolog.checked;
 
     const records::ProjectScan scan =
-        records::scanprojects(m_ctx.folder, autoRecording, form.edAutoProjekt.text, platform.now());
+        records::scanProjects(m_ctx.folder, autoRecording, form.edAutoProjekt.text, platform.now());
     form.cbProjekt.items = scan.items;
     form.cbProjekt.itemIndex = -1;
     m_ctx.state.runningCount = scan.runningCount;
@@ -130,7 +130,7 @@ void Startup::formcreate(const QString &version)
         for (qsizetype i = 0; i < scan.unwritableFiles.size(); ++i)
             files.append(QDir::toNativeSeparators(scan.unwritableFiles.at(i)) + QStringLiteral(" – ") +
                          scan.unwritableReasons.value(i));
-        platform::generalproblem(platform,
+        platform::generalProblem(platform,
                                  QStringLiteral("Folgende Projektdateien konnten nicht gespeichert werden:\r") +
                                      files.join(QLatin1Char('\r')),
                                  platform::MsgType::Error);
@@ -148,7 +148,7 @@ void Startup::formcreate(const QString &version)
     }
 
     if (!scan.lastProject.isEmpty())
-        m_selection.selectitem(scan.lastProject);
+        m_selection.selectItem(scan.lastProject);
 
     if (m_ctx.state.runningCount > 0)
         platform.setRunningIndicator(true);
@@ -173,22 +173,22 @@ void Startup::formcreate(const QString &version)
         m_windowPosition.restore();
 }
 
-void Startup::loadheadless()
+void Startup::loadHeadless()
 {
-    loadheadless(QString());
+    loadHeadless(QString());
 }
 
-void Startup::loadheadless(const QString &name)
+void Startup::loadHeadless(const QString &name)
 {
     forms::ProjektForm &form = m_ctx.form;
-    const records::IniFile config = records::openconfig(m_ctx.folder);
-    if (configurationfound(config))
-        fillcategories(config, false);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    if (configurationFound(config))
+        fillCategories(config, false);
 
     // The start-up scan takes the "last" marks out of the files and may start
     // the automatic recording; a command must leave both to the window.
-    const std::optional<records::ProjectScan> named = records::listnamedproject(m_ctx.folder, name);
-    const records::ProjectScan scan = named ? *named : records::listprojects(m_ctx.folder);
+    const std::optional<records::ProjectScan> named = records::listNamedProject(m_ctx.folder, name);
+    const records::ProjectScan scan = named ? *named : records::listProjects(m_ctx.folder);
     form.cbProjekt.items = scan.items;
     form.cbProjekt.itemIndex = -1;
     m_ctx.state.runningCount = scan.runningCount;

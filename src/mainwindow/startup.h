@@ -23,19 +23,19 @@ public:
     // Fills the project and category selectors without creating folders,
     // starting the automatic recording, taking the "last" marks or showing
     // anything.
-    void loadheadless();
+    void loadHeadless();
     // The same for a command on the project `name`: when the file the name
     // gives names it, the selector lists just that project and no other
     // file is read.
-    void loadheadless(const QString &name);
+    void loadHeadless(const QString &name);
 
 private:
     // Creates the projects and output folders when the projects folder is
     // missing; true when the projects folder was created (a first start).
-    bool createfolders();
-    bool createfolder(const QString &path);
-    void readconfiguration(const records::IniFile &config);
-    void fillcategories(const records::IniFile &config, bool warn);
+    bool createFolders();
+    bool createFolder(const QString &path);
+    void readConfiguration(const records::IniFile &config);
+    void fillCategories(const records::IniFile &config, bool warn);
 
     forms::ProjektContext &m_ctx;
     ProjectSelection &m_selection;

@@ -10,9 +10,9 @@ namespace mainwindow {
 namespace {
 
 // The fields of the tab, emptied before every showing.
-void clearfields(forms::ProjektForm &form)
+void clearFields(forms::ProjektForm &form)
 {
-    for (const StatusGroup &group : statusgroups()) {
+    for (const StatusGroup &group : statusGroups()) {
         for (const auto &row : group.rows) {
             for (const auto field : row)
                 (form.*field).text.clear();
@@ -25,7 +25,7 @@ void clearfields(forms::ProjektForm &form)
     form.BudgetMeter.visible = false;
 }
 
-void showstatus(forms::ProjektForm &form, const evaluation::ProjectStatus &status)
+void showStatus(forms::ProjektForm &form, const evaluation::ProjectStatus &status)
 {
     form.edAnzahlAlle.text = status.anzahlAlle;
     form.edAnzahlAbrechnen.text = status.anzahlAbrechnen;
@@ -61,7 +61,7 @@ void showstatus(forms::ProjektForm &form, const evaluation::ProjectStatus &statu
 
 } // namespace
 
-const QList<StatusGroup> &statusgroups()
+const QList<StatusGroup> &statusGroups()
 {
     using F = forms::ProjektForm;
     static const QList<StatusGroup> groups = {
@@ -82,7 +82,7 @@ StatusTab::StatusTab(forms::ProjektContext &context) : m_ctx(context) {}
 void StatusTab::tsStatusShow()
 {
     forms::ProjektForm &form = m_ctx.form;
-    clearfields(form);
+    clearFields(form);
 
     if (form.cbProjekt.itemIndex < 0 || form.cbProjekt.itemIndex >= form.cbProjekt.items.size()) {
         m_ctx.platform.mymessagedlg(QStringLiteral("Es ist kein Projekt ausgewählt!"), platform::MsgType::Warning,
@@ -96,22 +96,22 @@ void StatusTab::tsStatusShow()
     values.rate = form.edSatz.text;
     values.budget = form.edBudget.text;
     values.fixedPrice = form.cbFestpreis.checked;
-    values.unit = evaluation::teilerminutes(form.cbTeiler.itemIndex);
+    values.unit = evaluation::teilerMinutes(form.cbTeiler.itemIndex);
     values.timeOnly = form.cbBudgetTimeOnly.checked;
     values.recordedOnly = form.cbBudgetFloat.checked;
     values.documentItems = form.cbAbgerechnet.items;
 
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     const records::IniFile project =
         records::IniFile::openProject(records::projectfilepath(m_ctx.folder, form.cbProjekt.selectedText()));
     const evaluation::ProjectStatus status =
-        evaluation::projectstatus(values, project, config, form.cbCategory.items, m_ctx.platform);
+        evaluation::projectStatus(values, project, config, form.cbCategory.items, m_ctx.platform);
 
     // the minimum rate stays on the project data tab until the user saves
     // or leaves the project
     form.edSatz.text = status.rate;
     form.edBudget.text = status.budget;
-    showstatus(form, status);
+    showStatus(form, status);
 }
 
 } // namespace mainwindow

@@ -28,6 +28,6 @@ struct StatusGroup final
     forms::Label forms::ProjektForm::*heading = nullptr;
     QList<QList<forms::Edit forms::ProjektForm::*>> rows;
 };
-const QList<StatusGroup> &statusgroups();
+const QList<StatusGroup> &statusGroups();
 
 } // namespace mainwindow

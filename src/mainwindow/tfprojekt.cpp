@@ -65,7 +65,7 @@ void tfprojekt::formcreate()
     m_startup->formcreate(m_version);
     // without a configuration file the menu still offers the editor
     if (m_ctx.form.pmProdukte.isEmpty())
-        buildproductmenu();
+        buildProductMenu();
 }
 
 void tfprojekt::formshow()
@@ -88,9 +88,9 @@ void tfprojekt::endautorecording()
     m_shutdown->endautorecording();
 }
 
-void tfprojekt::applicationdeactivated()
+void tfprojekt::applicationDeactivated()
 {
-    m_selection->applicationdeactivated();
+    m_selection->applicationDeactivated();
 }
 
 void tfprojekt::cbprojektchange()
@@ -108,19 +108,19 @@ void tfprojekt::cbProjektExit()
     m_selection->cbProjektExit();
 }
 
-void tfprojekt::loadheadless()
+void tfprojekt::loadHeadless()
 {
-    m_startup->loadheadless();
+    m_startup->loadHeadless();
 }
 
-void tfprojekt::loadheadless(const QString &name)
+void tfprojekt::loadHeadless(const QString &name)
 {
-    m_startup->loadheadless(name);
+    m_startup->loadHeadless(name);
 }
 
-bool tfprojekt::selectproject(const QString &name)
+bool tfprojekt::selectProject(const QString &name)
 {
-    return m_selection->selectproject(name);
+    return m_selection->selectProject(name);
 }
 
 void tfprojekt::btgoclick()
@@ -134,7 +134,7 @@ void tfprojekt::bterfassungspeichernclick()
     // note straight into the project file, which the review copy then
     // overwrites: in the review both stamps are required.
     if (m_ctx.state.reviewMode && (m_ctx.form.edStart.text.isEmpty() || m_ctx.form.edStopp.text.isEmpty())) {
-        platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
+        platform::generalProblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
         return;
     }
     m_recording.bterfassungspeichernclick();
@@ -170,7 +170,7 @@ void tfprojekt::edProjektnameChange()
     m_projectData.edProjektnameChange();
 }
 
-recording::KeyVerdict tfprojekt::keypress(const QString &control, int key, const QString &text, bool ctrl)
+recording::KeyVerdict tfprojekt::keyPress(const QString &control, int key, const QString &text, bool ctrl)
 {
     struct Filtered
     {
@@ -192,7 +192,7 @@ recording::KeyVerdict tfprojekt::keypress(const QString &control, int key, const
     };
     for (const Filtered &f : fields) {
         if (control == QStringView(f.name))
-            return recording::filterkey(f.filter, key, text, ctrl, m_ctx.form.*f.field, m_ctx.platform);
+            return recording::filterKey(f.filter, key, text, ctrl, m_ctx.form.*f.field, m_ctx.platform);
     }
     return {};
 }
@@ -433,13 +433,13 @@ void tfprojekt::pmgeneralclick(const QString &name)
 void tfprojekt::pmeditclick(recording::ProductEditorHost &host)
 {
     recording::TfProdukte editor(m_ctx.platform, m_ctx.folder);
-    if (host.showproducteditor(editor))
-        buildproductmenu();
+    if (host.showProductEditor(editor))
+        buildProductMenu();
 }
 
-void tfprojekt::buildproductmenu()
+void tfprojekt::buildProductMenu()
 {
-    m_ctx.form.pmProdukte = recording::productmenu(records::openconfig(m_ctx.folder));
+    m_ctx.form.pmProdukte = recording::productMenu(records::openFolderConfig(m_ctx.folder));
 }
 
 void tfprojekt::pmkBruttoNettoClick()
@@ -489,9 +489,9 @@ void tfprojekt::keyLetzterDSExecute()
     m_review.keyLetzterDSExecute();
 }
 
-void tfprojekt::loadautosettings()
+void tfprojekt::loadAutoSettings()
 {
-    m_autoTab->loadsettings();
+    m_autoTab->loadSettings();
 }
 
 void tfprojekt::tsAutoShow()

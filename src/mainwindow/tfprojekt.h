@@ -58,17 +58,17 @@ public:
     // the system's log-off or shutdown query; always true
     bool queryendsession();
     void endautorecording();
-    void applicationdeactivated();
+    void applicationDeactivated();
     void cbprojektchange();
     void cbProjektEnter();
     void cbProjektExit();
 
     // The command line's start: fills the selector (no automatic recording,
     // no greeting, no messages) and the category list from the configuration.
-    void loadheadless();
+    void loadHeadless();
     // Selects the project called `name` (running mark ignored) and loads it;
     // false when no such project is listed.
-    bool selectproject(const QString &name);
+    bool selectProject(const QString &name);
 
     // recording tab
     void btgoclick();
@@ -83,7 +83,7 @@ public:
     void edProjektnameChange();
     // The key filter of an edit field, by its member name; fields without a
     // filter pass every key.
-    recording::KeyVerdict keypress(const QString &control, int key, const QString &text, bool ctrl);
+    recording::KeyVerdict keyPress(const QString &control, int key, const QString &text, bool ctrl);
 
     // status tab: shown (by a click on the tab or Ctrl+S)
     void tsStatusShow();
@@ -133,7 +133,7 @@ public:
     // "Bearbeiten…": the editor shown through `host`; the menu is rebuilt
     // from the file when it closes with OK.
     void pmeditclick(recording::ProductEditorHost &host);
-    void buildproductmenu();
+    void buildProductMenu();
     void pmkBruttoNettoClick();
     void pmkStueckpreisClick();
     void pmkGesamtpreisClick();
@@ -147,7 +147,7 @@ public:
     recording::Review &reviewPart() { return m_review; }
     // tab "Auto" and the automatic recording
     // the command line's look at the four settings: read, no handler runs
-    void loadautosettings();
+    void loadAutoSettings();
     void tsAutoShow();
     void cbAutologClick();
     // sets "Automatische &Erfassung aktivieren" as the program does: the
@@ -161,8 +161,8 @@ public:
     // automatic recording starts
     void keyAutologStoppExecute();
     // command line speed: the command's own project, listed alone when its
-    // file names it (see Startup::loadheadless)
-    void loadheadless(const QString &name);
+    // file names it (see Startup::loadHeadless)
+    void loadHeadless(const QString &name);
 
     recording::Recording &recordingPart() { return m_recording; }
     recording::ProjectData &projectDataPart() { return m_projectData; }

@@ -17,13 +17,13 @@ const QString widthKey = QStringLiteral("Width");
 
 constexpr qint64 scale = 10000;
 
-qint64 floordiv(qint64 a, qint64 b)
+qint64 floorDiv(qint64 a, qint64 b)
 {
     const qint64 q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-qint64 ceildiv(qint64 a, qint64 b)
+qint64 ceilDiv(qint64 a, qint64 b)
 {
     const qint64 q = a / b;
     return (a % b != 0 && (a < 0) == (b < 0)) ? q + 1 : q;
@@ -38,51 +38,51 @@ int pixels(qint64 value)
 }
 
 // ⌈stored × desktop size / 10000⌉
-int topixels(int stored, int desktopSize)
+int toPixels(int stored, int desktopSize)
 {
-    return pixels(ceildiv(qint64(stored) * desktopSize, scale));
+    return pixels(ceilDiv(qint64(stored) * desktopSize, scale));
 }
 
 // ⌊pixels / desktop size × 10000⌋
-int tostored(int value, int desktopSize)
+int toStored(int value, int desktopSize)
 {
     if (desktopSize <= 0)
         return 0;
-    return pixels(floordiv(qint64(value) * scale, desktopSize));
+    return pixels(floorDiv(qint64(value) * scale, desktopSize));
 }
 
 } // namespace
 
 WindowPosition::WindowPosition(forms::ProjektContext &context) : m_ctx(context) {}
 
-bool WindowPosition::sizetest(const records::IniFile &config, const QRect &desktop) const
+bool WindowPosition::sizeTest(const records::IniFile &config, const QRect &desktop) const
 {
     const qint64 height = config.readInteger(windowSection, heightKey, 50);
     const qint64 width = config.readInteger(windowSection, widthKey, 50);
     return height * (desktop.height() / 100) >= minimumHeight && width * (desktop.width() / 100) >= minimumWidth;
 }
 
-QRect WindowPosition::storedrect(const records::IniFile &config, const QRect &desktop) const
+QRect WindowPosition::storedRect(const records::IniFile &config, const QRect &desktop) const
 {
-    const int top = topixels(config.readInteger(windowSection, topKey, 2500), desktop.height());
-    const int left = topixels(config.readInteger(windowSection, leftKey, 2500), desktop.width());
-    const int height = topixels(config.readInteger(windowSection, heightKey, 5000), desktop.height());
-    const int width = topixels(config.readInteger(windowSection, widthKey, 5000), desktop.width());
+    const int top = toPixels(config.readInteger(windowSection, topKey, 2500), desktop.height());
+    const int left = toPixels(config.readInteger(windowSection, leftKey, 2500), desktop.width());
+    const int height = toPixels(config.readInteger(windowSection, heightKey, 5000), desktop.height());
+    const int width = toPixels(config.readInteger(windowSection, widthKey, 5000), desktop.width());
     return QRect(left, top, width, height);
 }
 
 void WindowPosition::place(const records::IniFile &config)
 {
     const QRect desktop = m_ctx.platform.desktopRect();
-    m_ctx.platform.placeWindow(storedrect(config, desktop).translated(desktop.topLeft()));
+    m_ctx.platform.placeWindow(storedRect(config, desktop).translated(desktop.topLeft()));
 }
 
 void WindowPosition::restore()
 {
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     if (config.readInteger(windowSection, topKey, -1) < 0)
         return;
-    if (!sizetest(config, m_ctx.platform.desktopRect()))
+    if (!sizeTest(config, m_ctx.platform.desktopRect()))
         return;
     place(config);
 }
@@ -91,38 +91,38 @@ void WindowPosition::save()
 {
     const QRect desktop = m_ctx.platform.desktopRect();
     const QRect window = m_ctx.platform.windowRect().translated(-desktop.topLeft());
-    records::IniFile config = records::openconfig(m_ctx.folder);
-    config.writeInteger(windowSection, topKey, tostored(window.top(), desktop.height()));
-    config.writeInteger(windowSection, leftKey, tostored(window.left(), desktop.width()));
-    config.writeInteger(windowSection, heightKey, tostored(window.height(), desktop.height()));
-    config.writeInteger(windowSection, widthKey, tostored(window.width(), desktop.width()));
-    recording::writeback(config, m_ctx);
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    config.writeInteger(windowSection, topKey, toStored(window.top(), desktop.height()));
+    config.writeInteger(windowSection, leftKey, toStored(window.left(), desktop.width()));
+    config.writeInteger(windowSection, heightKey, toStored(window.height(), desktop.height()));
+    config.writeInteger(windowSection, widthKey, toStored(window.width(), desktop.width()));
+    recording::writeBack(config, m_ctx);
 }
 
 void WindowPosition::erase()
 {
-    records::IniFile config = records::openconfig(m_ctx.folder);
+    records::IniFile config = records::openFolderConfig(m_ctx.folder);
     // nothing stored, nothing to write: a rewrite would only drop the
     // user's comment lines (or create a file that did not exist)
     if (!config.sectionExists(windowSection))
         return;
     config.eraseSection(windowSection);
-    recording::writeback(config, m_ctx);
+    recording::writeBack(config, m_ctx);
 }
 
 void WindowPosition::keyWinPosExecute()
 {
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     if (config.readInteger(windowSection, topKey, -1) < 0) {
         m_ctx.platform.beep();
         return;
     }
     const QRect desktop = m_ctx.platform.desktopRect();
     const QRect window = m_ctx.platform.windowRect().translated(-desktop.topLeft());
-    const QRect stored = storedrect(config, desktop);
+    const QRect stored = storedRect(config, desktop);
     if (stored.top() == window.top() && stored.width() == window.width()) {
         // at the stored position: centre it, at least at its minimum size
-        m_ctx.platform.centreWindow(sizetest(config, desktop) ? window.size()
+        m_ctx.platform.centreWindow(sizeTest(config, desktop) ? window.size()
                                                               : QSize(minimumWidth, minimumHeight));
         return;
     }

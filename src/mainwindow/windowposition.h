@@ -32,9 +32,9 @@ public:
 private:
     // The stored size is tested against the minimum with the desktop size
     // divided by 100 (not 10000), as the program has always done.
-    bool sizetest(const records::IniFile &config, const QRect &desktop) const;
+    bool sizeTest(const records::IniFile &config, const QRect &desktop) const;
     // The stored rectangle in pixels, relative to the desktop's origin.
-    QRect storedrect(const records::IniFile &config, const QRect &desktop) const;
+    QRect storedRect(const records::IniFile &config, const QRect &desktop) const;
     void place(const records::IniFile &config);
 
     forms::ProjektContext &m_ctx;

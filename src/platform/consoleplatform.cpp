@@ -27,13 +27,13 @@ int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButto
 {
     Q_UNUSED(captions)
     Shown shown{message, type, caption, mrCancel, false, false};
-    const QList<MsgButton> ordered = orderedbuttons(buttons);
+    const QList<MsgButton> ordered = orderedButtons(buttons);
     shown.question = ordered.size() > 1;
 
     if (!shown.question) {
         // a notice: the user would read it and press its only button
         print(message);
-        shown.result = ordered.isEmpty() ? mrCancel : buttonresult(ordered.first());
+        shown.result = ordered.isEmpty() ? mrCancel : buttonResult(ordered.first());
     } else {
         for (const Rule &rule : std::as_const(m_rules)) {
             if (rule.message == message) {
@@ -52,7 +52,7 @@ int ConsolePlatform::mymessagedlg(const QString &message, MsgType type, MsgButto
     return shown.result;
 }
 
-int ConsolePlatform::systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
+int ConsolePlatform::systemMessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
 {
     Q_UNUSED(defaultButton)
     return mymessagedlg(message, type, buttons, {}, QString());
@@ -71,7 +71,7 @@ QString ConsolePlatform::tempFolder()
 
 QString ConsolePlatform::makePrivateFolder()
 {
-    return makeprivatefolder(userrunfolder());
+    return createPrivateFolder(userRunFolder());
 }
 
 void ConsolePlatform::print(const QString &text)

@@ -72,10 +72,10 @@ public:
     // help
     QString makePrivateFolder() override;
     // no dialog without a window: the field stays as it was
-    int showzeitstellen(recording::TfZeitstellen &) override { return mrCancel; }
+    int showZeitstellen(recording::TfZeitstellen &) override { return mrCancel; }
 
     // the system's message box: asked and answered as the decision dialog
-    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+    int systemMessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
     // autostart with the desktop: the real entry, as the window's
     Autostart &autostart() override { return m_autostart; }
 

@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 // A word holding one of these must be quoted.
-bool needsquotes(const QString &word)
+bool needsQuotes(const QString &word)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     if (word.isEmpty())
@@ -17,9 +17,9 @@ bool needsquotes(const QString &word)
     return false;
 }
 
-QString quoteword(const QString &word)
+QString quoteWord(const QString &word)
 {
-    if (!needsquotes(word))
+    if (!needsQuotes(word))
         return word;
     QString quoted = QStringLiteral("\"");
     for (const QChar ch : word) {
@@ -31,7 +31,7 @@ QString quoteword(const QString &word)
 }
 
 // The escapes of a string value in a desktop entry file.
-QString escapestring(const QString &text)
+QString escapeString(const QString &text)
 {
     QString escaped;
     for (const QChar ch : text) {
@@ -57,14 +57,14 @@ QString escapestring(const QString &text)
 
 } // namespace
 
-QString desktopexec(const QString &program, const QStringList &arguments)
+QString desktopExec(const QString &program, const QStringList &arguments)
 {
-    QStringList words{quoteword(program)};
+    QStringList words{quoteWord(program)};
     for (const QString &argument : arguments)
-        words.append(quoteword(argument));
+        words.append(quoteWord(argument));
     QString line = words.join(QLatin1Char(' '));
     line.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return escapestring(line);
+    return escapeString(line);
 }
 
 } // namespace platform

@@ -10,6 +10,6 @@ namespace platform {
 // (inside quotes '"', '`', '$' and '\' are escaped), '%' doubled, and the
 // result escaped as a string value of the entry file, so that no path or
 // argument can add a word or a field code of its own.
-QString desktopexec(const QString &program, const QStringList &arguments);
+QString desktopExec(const QString &program, const QStringList &arguments);
 
 } // namespace platform

@@ -108,7 +108,7 @@ const PdfCanvas::Layout &PdfCanvas::layout(int wrapWidth, const QString &text)
     layout->widths = m_currentWidths;
     layout->wrapWidth = wrapWidth;
     layout->text = text;
-    layout->lines = documents::wraptext(text, wrapWidth, *m_currentWidths);
+    layout->lines = documents::wrapText(text, wrapWidth, *m_currentWidths);
     double widest = 0;
     for (const documents::WrappedLine &line : layout->lines)
         widest = std::max(widest, line.width);
@@ -189,7 +189,7 @@ documents::SaveResult PdfCanvas::save(const QString &path)
         m_painter->end();
         m_buffer.close();
         QString error;
-        m_finished = completepdf(m_buffer.data(), m_info, &error);
+        m_finished = completePdf(m_buffer.data(), m_info, &error);
         if (m_finished.isEmpty())
             return documents::SaveResult{false, error};
     }

@@ -19,7 +19,7 @@ std::string utf8(const QString &text)
 }
 
 // "+01'00'" in the document info, "+01:00" in XMP; "Z" for UTC.
-QString offsettext(const QDateTime &time, bool xmp)
+QString offsetText(const QDateTime &time, bool xmp)
 {
     const int offset = time.offsetFromUtc();
     if (offset == 0)
@@ -33,14 +33,14 @@ QString offsettext(const QDateTime &time, bool xmp)
     return sign + hours + QLatin1Char('\'') + rest + QLatin1Char('\'');
 }
 
-QString pdfdate(const QDateTime &time)
+QString pdfDate(const QDateTime &time)
 {
-    return QStringLiteral("D:") + time.toString(QStringLiteral("yyyyMMddHHmmss")) + offsettext(time, false);
+    return QStringLiteral("D:") + time.toString(QStringLiteral("yyyyMMddHHmmss")) + offsetText(time, false);
 }
 
-QString xmpdate(const QDateTime &time)
+QString xmpDate(const QDateTime &time)
 {
-    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offsettext(time, true);
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offsetText(time, true);
 }
 
 QString alt(const QString &text)
@@ -50,7 +50,7 @@ QString alt(const QString &text)
 }
 
 // The XMP packet that says what the document info says.
-QByteArray xmppacket(const documents::DocumentInfo &info, const QDateTime &created, const QString &producer)
+QByteArray xmpPacket(const documents::DocumentInfo &info, const QDateTime &created, const QString &producer)
 {
     QString dc;
     dc += QStringLiteral("<dc:format>application/pdf</dc:format>");
@@ -65,7 +65,7 @@ QByteArray xmppacket(const documents::DocumentInfo &info, const QDateTime &creat
     if (!info.creator.isEmpty())
         xmp +=
             QStringLiteral("<xmp:CreatorTool>") + info.creator.toHtmlEscaped() + QStringLiteral("</xmp:CreatorTool>");
-    xmp += QStringLiteral("<xmp:CreateDate>") + xmpdate(created) + QStringLiteral("</xmp:CreateDate>");
+    xmp += QStringLiteral("<xmp:CreateDate>") + xmpDate(created) + QStringLiteral("</xmp:CreateDate>");
     QString pdf;
     if (!producer.isEmpty())
         pdf = QStringLiteral("<pdf:Producer>") + producer.toHtmlEscaped() + QStringLiteral("</pdf:Producer>");
@@ -92,7 +92,7 @@ QByteArray xmppacket(const documents::DocumentInfo &info, const QDateTime &creat
     return packet.toUtf8();
 }
 
-void settext(QPDFObjectHandle &dictionary, const char *key, const QString &text)
+void setInfoText(QPDFObjectHandle &dictionary, const char *key, const QString &text)
 {
     if (text.isEmpty())
         dictionary.removeKey(key);
@@ -101,7 +101,7 @@ void settext(QPDFObjectHandle &dictionary, const char *key, const QString &text)
 }
 
 // Six capital letters made from the embedded font program, as subset tags are.
-std::string subsettag(QPDFObjectHandle fontFile)
+std::string subsetTag(QPDFObjectHandle fontFile)
 {
     const std::shared_ptr<Buffer> data = fontFile.getRawStreamData();
     const QByteArray digest = QCryptographicHash::hash(
@@ -113,7 +113,7 @@ std::string subsettag(QPDFObjectHandle fontFile)
     return tag;
 }
 
-QPDFObjectHandle fontdescriptor(QPDFObjectHandle font)
+QPDFObjectHandle fontDescriptor(QPDFObjectHandle font)
 {
     if (font.hasKey("/FontDescriptor"))
         return font.getKey("/FontDescriptor");
@@ -123,7 +123,7 @@ QPDFObjectHandle fontdescriptor(QPDFObjectHandle font)
     return QPDFObjectHandle::newNull();
 }
 
-QPDFObjectHandle fontfile(QPDFObjectHandle descriptor)
+QPDFObjectHandle fontFile(QPDFObjectHandle descriptor)
 {
     for (const char *key : {"/FontFile2", "/FontFile", "/FontFile3"}) {
         if (descriptor.hasKey(key) && descriptor.getKey(key).isStream())
@@ -134,7 +134,7 @@ QPDFObjectHandle fontfile(QPDFObjectHandle descriptor)
 
 // Gives every embedded font without a subset tag one: the font's BaseFont,
 // its descendant's and its descriptor's FontName.
-void tagsubsets(QPDF &pdf)
+void tagSubsets(QPDF &pdf)
 {
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
         if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font") ||
@@ -143,15 +143,15 @@ void tagsubsets(QPDF &pdf)
         const std::string name = object.getKey("/BaseFont").getName();
         if (name.size() > 8 && name.at(7) == '+')
             continue;
-        QPDFObjectHandle descriptor = fontdescriptor(object);
+        QPDFObjectHandle descriptor = fontDescriptor(object);
         if (!descriptor.isDictionary())
             continue;
-        QPDFObjectHandle file = fontfile(descriptor);
+        QPDFObjectHandle file = fontFile(descriptor);
         if (file.isNull())
             continue;
         // appended piece by piece: GCC 12 warns falsely on chained string additions
         std::string tagged(1, '/');
-        tagged.append(subsettag(file));
+        tagged.append(subsetTag(file));
         tagged.push_back('+');
         tagged.append(name, 1, std::string::npos);
         object.replaceKey("/BaseFont", QPDFObjectHandle::newName(tagged));
@@ -166,7 +166,7 @@ void tagsubsets(QPDF &pdf)
 
 } // namespace
 
-QByteArray completepdf(const QByteArray &bytes, const documents::DocumentInfo &info, QString *error)
+QByteArray completePdf(const QByteArray &bytes, const documents::DocumentInfo &info, QString *error)
 {
     try {
         QPDF pdf;
@@ -183,15 +183,15 @@ QByteArray completepdf(const QByteArray &bytes, const documents::DocumentInfo &i
                                      ? QString::fromStdString(documentInfo.getKey("/Producer").getUTF8Value())
                                      : QString();
         const QDateTime created = info.creationDate.isValid() ? info.creationDate : QDateTime::currentDateTime();
-        settext(documentInfo, "/Title", info.title);
-        settext(documentInfo, "/Author", info.author);
-        settext(documentInfo, "/Subject", info.subject);
-        settext(documentInfo, "/Creator", info.creator);
-        documentInfo.replaceKey("/CreationDate", QPDFObjectHandle::newString(utf8(pdfdate(created))));
+        setInfoText(documentInfo, "/Title", info.title);
+        setInfoText(documentInfo, "/Author", info.author);
+        setInfoText(documentInfo, "/Subject", info.subject);
+        setInfoText(documentInfo, "/Creator", info.creator);
+        documentInfo.replaceKey("/CreationDate", QPDFObjectHandle::newString(utf8(pdfDate(created))));
         documentInfo.removeKey("/ModDate");
 
         QPDFObjectHandle root = pdf.getRoot();
-        const QByteArray xmp = xmppacket(info, created, producer);
+        const QByteArray xmp = xmpPacket(info, created, producer);
         const std::string xmpData(xmp.constData(), size_t(xmp.size()));
         QPDFObjectHandle metadata = root.getKey("/Metadata");
         if (metadata.isStream()) {
@@ -203,7 +203,7 @@ QByteArray completepdf(const QByteArray &bytes, const documents::DocumentInfo &i
             root.replaceKey("/Metadata", metadata);
         }
 
-        tagsubsets(pdf);
+        tagSubsets(pdf);
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();

@@ -12,6 +12,6 @@ namespace platform {
 // the XMP metadata is rewritten to say the same, and every embedded font
 // gets the six-letter tag that marks it as a subset. Returns the new file,
 // or an empty array and the German reason in `error`.
-QByteArray completepdf(const QByteArray &pdf, const documents::DocumentInfo &info, QString *error);
+QByteArray completePdf(const QByteArray &pdf, const documents::DocumentInfo &info, QString *error);
 
 } // namespace platform

@@ -11,7 +11,7 @@ constexpr MsgButton kOrder[] = {
 
 } // namespace
 
-QList<MsgButton> orderedbuttons(MsgButtons buttons)
+QList<MsgButton> orderedButtons(MsgButtons buttons)
 {
     QList<MsgButton> result;
     for (MsgButton button : kOrder) {
@@ -21,7 +21,7 @@ QList<MsgButton> orderedbuttons(MsgButtons buttons)
     return result;
 }
 
-int buttonresult(MsgButton button)
+int buttonResult(MsgButton button)
 {
     switch (button) {
     case MsgButton::Yes:
@@ -52,7 +52,7 @@ int buttonresult(MsgButton button)
     return mrNone;
 }
 
-std::optional<MsgButton> defaultbutton(MsgButtons buttons)
+std::optional<MsgButton> defaultButton(MsgButtons buttons)
 {
     for (MsgButton button : {MsgButton::OK, MsgButton::Yes, MsgButton::Retry}) {
         if (buttons.testFlag(button))
@@ -61,7 +61,7 @@ std::optional<MsgButton> defaultbutton(MsgButtons buttons)
     return std::nullopt;
 }
 
-std::optional<MsgButton> escapebutton(MsgButtons buttons)
+std::optional<MsgButton> escapeButton(MsgButtons buttons)
 {
     for (MsgButton button : {MsgButton::Cancel, MsgButton::No, MsgButton::OK}) {
         if (buttons.testFlag(button))
@@ -70,7 +70,7 @@ std::optional<MsgButton> escapebutton(MsgButtons buttons)
     return std::nullopt;
 }
 
-void generalproblem(Platform &platform, const QString &message, MsgType type)
+void generalProblem(Platform &platform, const QString &message, MsgType type)
 {
     platform.mymessagedlg(message, type, MsgButton::OK, {QStringLiteral("&Verstanden")},
                           QStringLiteral("Generelles Problem"));

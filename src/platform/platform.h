@@ -61,12 +61,12 @@ enum MsgResult : int {
 };
 
 // The buttons of a set in their fixed order, with their result codes.
-QList<MsgButton> orderedbuttons(MsgButtons buttons);
-int buttonresult(MsgButton button);
+QList<MsgButton> orderedButtons(MsgButtons buttons);
+int buttonResult(MsgButton button);
 // The button pressed by Enter (OK, else Yes, else Retry) and by Esc (Cancel,
 // else No, else OK); none when the set has no such button.
-std::optional<MsgButton> defaultbutton(MsgButtons buttons);
-std::optional<MsgButton> escapebutton(MsgButtons buttons);
+std::optional<MsgButton> defaultButton(MsgButtons buttons);
+std::optional<MsgButton> escapeButton(MsgButtons buttons);
 
 enum class TaskbarState { None, Normal, Error, Paused, Indeterminate };
 
@@ -127,11 +127,11 @@ public:
     // the time stamp dialog
     // Shows `dialog` modally over the main window until its modal result is
     // set; returns that result (1 set, 2 cancelled or closed).
-    virtual int showzeitstellen(recording::TfZeitstellen &dialog) = 0;
+    virtual int showZeitstellen(recording::TfZeitstellen &dialog) = 0;
     // The system's own message box (not the decision dialog): standard
     // buttons with the desktop's captions, `defaultButton` taking Enter;
     // returns the pressed button's code, 2 when closed without one.
-    virtual int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) = 0;
+    virtual int systemMessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) = 0;
     // autostart with the desktop: the entry that starts the program when
     // the user logs on
     virtual Autostart &autostart() = 0;
@@ -139,6 +139,6 @@ public:
 
 // The program's plain notice: one button "&Verstanden" under the caption
 // "Generelles Problem".
-void generalproblem(Platform &platform, const QString &message, MsgType type = MsgType::Warning);
+void generalProblem(Platform &platform, const QString &message, MsgType type = MsgType::Warning);
 
 } // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-QString makeprivatefolder(const QString &base)
+QString createPrivateFolder(const QString &base)
 {
     if (base.isEmpty() || !QDir().mkpath(base))
         return {};
@@ -23,7 +23,7 @@ QString makeprivatefolder(const QString &base)
     return path;
 }
 
-QString userrunfolder()
+QString userRunFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

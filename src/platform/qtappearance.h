@@ -16,15 +16,15 @@ struct Appearance final
     QPalette palette;
 };
 
-std::optional<Appearance> appearancefor(const QString &styleName);
+std::optional<Appearance> appearanceFor(const QString &styleName);
 
 // The contrast ratio of two colours, from 1 (the same lightness) to 21 (black
 // on white), by their relative luminance as the accessibility guidelines
 // define it.
-double contrastratio(const QColor &first, const QColor &second);
+double contrastRatio(const QColor &first, const QColor &second);
 
 // Black or white, whichever reads better on `background`; the better of the
 // two gives a ratio of at least 4.5 on any colour.
-QColor readabletext(const QColor &background);
+QColor readableText(const QColor &background);
 
 } // namespace platform

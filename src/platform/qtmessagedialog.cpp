@@ -22,7 +22,7 @@ constexpr int kButtonTop = 8;
 constexpr int kButtonBottom = 14;
 
 // The caption as the button shows it: "&" marks the Alt key, "&&" is one "&".
-QString withoutmnemonic(const QString &caption)
+QString withoutMnemonic(const QString &caption)
 {
     QString shown;
     shown.reserve(caption.size());
@@ -35,7 +35,7 @@ QString withoutmnemonic(const QString &caption)
 }
 
 // The program breaks its messages with carriage returns.
-QString messagelines(const QString &message)
+QString messageLines(const QString &message)
 {
     QString text = message;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -43,7 +43,7 @@ QString messagelines(const QString &message)
     return text;
 }
 
-QIcon typeicon(MsgType type, const QStyle *style)
+QIcon typeIcon(MsgType type, const QStyle *style)
 {
     switch (type) {
     case MsgType::Warning:
@@ -62,7 +62,7 @@ QIcon typeicon(MsgType type, const QStyle *style)
 
 } // namespace
 
-ButtonRow layoutbuttonrow(const QList<int> &captionWidths, int boxWidth)
+ButtonRow layoutButtonRow(const QList<int> &captionWidths, int boxWidth)
 {
     ButtonRow row;
     int x = kRowStart;
@@ -83,13 +83,13 @@ ButtonRow layoutbuttonrow(const QList<int> &captionWidths, int boxWidth)
     return row;
 }
 
-QPoint centredover(const QRect &mainWindow, const QSize &box)
+QPoint centredOver(const QRect &mainWindow, const QSize &box)
 {
     return {mainWindow.left() + (mainWindow.width() - box.width()) / 2,
             mainWindow.top() + (mainWindow.height() - box.height()) / 2};
 }
 
-QString standardcaption(MsgButton button)
+QString standardCaption(MsgButton button)
 {
     switch (button) {
     case MsgButton::Yes:
@@ -120,15 +120,15 @@ QString standardcaption(MsgButton button)
     return {};
 }
 
-QStringList buttoncaptions(const QList<MsgButton> &buttons, const QStringList &captions)
+QStringList buttonCaptions(const QList<MsgButton> &buttons, const QStringList &captions)
 {
     QStringList result;
     for (qsizetype i = 0; i < buttons.size(); ++i)
-        result.append(i < captions.size() ? captions.at(i) : standardcaption(buttons.at(i)));
+        result.append(i < captions.size() ? captions.at(i) : standardCaption(buttons.at(i)));
     return result;
 }
 
-QFont messagefont()
+QFont messageFont()
 {
     QFont font = QApplication::font("QMessageBox");
     if (font.pointSizeF() > 0)
@@ -140,7 +140,7 @@ QFont messagefont()
 
 QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButtons buttons, const QStringList &captions,
                                  const QString &caption, const QFont &buttonFont, QWidget *parent)
-    : QDialog(parent), m_kinds(orderedbuttons(buttons)), m_escape(escapebutton(buttons))
+    : QDialog(parent), m_kinds(orderedButtons(buttons)), m_escape(escapeButton(buttons))
 {
     setWindowTitle(caption);
 
@@ -149,7 +149,7 @@ QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButton
     auto *bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(20, 20, 20, 12);
     bodyLayout->setSpacing(16);
-    const QIcon icon = typeicon(type, style());
+    const QIcon icon = typeIcon(type, style());
     if (!icon.isNull()) {
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         auto *iconLabel = new QLabel(body);
@@ -159,14 +159,14 @@ QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButton
     m_text = new QLabel(body);
     m_text->setObjectName(QStringLiteral("message"));
     m_text->setTextFormat(Qt::PlainText); // names from files must never be read as markup
-    m_text->setFont(messagefont());
-    m_text->setText(messagelines(message));
+    m_text->setFont(messageFont());
+    m_text->setText(messageLines(message));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bodyLayout->addWidget(m_text, 1, Qt::AlignVCenter);
 
     // the row of buttons in the fixed order, placed by hand
     auto *buttonArea = new QWidget(this);
-    const QStringList texts = buttoncaptions(m_kinds, captions);
+    const QStringList texts = buttonCaptions(m_kinds, captions);
     const QFontMetrics metrics(buttonFont);
     QList<int> captionWidths;
     int buttonHeight = 0;
@@ -174,14 +174,14 @@ QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButton
         auto *button = new QPushButton(texts.at(i), buttonArea);
         button->setFont(buttonFont);
         button->setAutoDefault(true);
-        const int result = buttonresult(m_kinds.at(i));
+        const int result = buttonResult(m_kinds.at(i));
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         m_buttons.append(button);
-        captionWidths.append(metrics.horizontalAdvance(withoutmnemonic(texts.at(i))));
+        captionWidths.append(metrics.horizontalAdvance(withoutMnemonic(texts.at(i))));
         buttonHeight = std::max(buttonHeight, button->sizeHint().height());
     }
 
-    const ButtonRow row = layoutbuttonrow(captionWidths, body->sizeHint().width());
+    const ButtonRow row = layoutButtonRow(captionWidths, body->sizeHint().width());
     for (qsizetype i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(row.lefts.at(i), kButtonTop, row.widths.at(i), buttonHeight);
     const int areaHeight = kButtonTop + buttonHeight + kButtonBottom;
@@ -196,7 +196,7 @@ QtMessageDialog::QtMessageDialog(const QString &message, MsgType type, MsgButton
 
     // Enter presses the focused button, and the focus starts on the default one.
     QPushButton *first = nullptr;
-    if (const auto kind = defaultbutton(buttons))
+    if (const auto kind = defaultButton(buttons))
         first = button(*kind);
     else if (!m_buttons.isEmpty())
         first = m_buttons.first();

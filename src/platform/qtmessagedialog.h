@@ -28,22 +28,22 @@ struct ButtonRow final
     QList<int> widths;
     int boxWidth = 0;
 };
-ButtonRow layoutbuttonrow(const QList<int> &captionWidths, int boxWidth);
+ButtonRow layoutButtonRow(const QList<int> &captionWidths, int boxWidth);
 
 // Top-left corner of a box centred over the main window (integer division,
 // as the box may be larger than the window).
-QPoint centredover(const QRect &mainWindow, const QSize &box);
+QPoint centredOver(const QRect &mainWindow, const QSize &box);
 
 // The caption a button keeps when the caller gives none for it.
-QString standardcaption(MsgButton button);
+QString standardCaption(MsgButton button);
 
 // The captions of the buttons present, in the fixed order: the caller's
 // captions laid on one after the other, the rest standard.
-QStringList buttoncaptions(const QList<MsgButton> &buttons, const QStringList &captions);
+QStringList buttonCaptions(const QList<MsgButton> &buttons, const QStringList &captions);
 
 // The message font of the decision dialog: one point larger than the
 // system's message font.
-QFont messagefont();
+QFont messageFont();
 
 // The decision dialog: icon by message type, the message with its line
 // breaks, and a row of buttons in the fixed order carrying the caller's

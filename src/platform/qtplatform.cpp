@@ -44,7 +44,7 @@ int QtPlatform::mymessagedlg(const QString &message, MsgType type, MsgButtons bu
     QtMessageDialog dialog(message, type, buttons, captions, caption, buttonFont, m_window);
     // over the main window when it shows; otherwise where the desktop puts it
     if (m_window && m_window->isVisible())
-        dialog.move(centredover(m_window->frameGeometry(), dialog.size()));
+        dialog.move(centredOver(m_window->frameGeometry(), dialog.size()));
     return dialog.exec();
 }
 
@@ -77,7 +77,7 @@ void QtPlatform::openUrl(const QString &url)
 
 void QtPlatform::openInTextEditor(const QString &path)
 {
-    openintexteditor(path);
+    launchTextEditor(path);
 }
 
 QString QtPlatform::clipboardText()
@@ -113,7 +113,7 @@ void QtPlatform::updateIcon()
         return;
     }
     const QPixmap base = m_baseIcon.isNull() ? QPixmap() : m_baseIcon.pixmap(64, 64);
-    m_window->setWindowIcon(QIcon(badgedicon(base, m_progressState, m_progressValue, m_progressMaximum, m_running)));
+    m_window->setWindowIcon(QIcon(badgedIcon(base, m_progressState, m_progressValue, m_progressMaximum, m_running)));
 }
 
 void QtPlatform::showForbiddenCursor(int milliseconds)
@@ -134,7 +134,7 @@ QString QtPlatform::tempFolder()
 
 QString QtPlatform::makePrivateFolder()
 {
-    return makeprivatefolder(userrunfolder());
+    return createPrivateFolder(userRunFolder());
 }
 
 QRect QtPlatform::desktopRect()
@@ -174,7 +174,7 @@ void QtPlatform::centreWindow(const QSize &size)
 
 void QtPlatform::applyStyle(const QString &styleName)
 {
-    const std::optional<Appearance> appearance = appearancefor(styleName);
+    const std::optional<Appearance> appearance = appearanceFor(styleName);
     if (QStyle *style = QStyleFactory::create(appearance ? appearance->styleKey : m_systemStyle))
         QApplication::setStyle(style);
     // an empty palette falls back to the desktop's own colours
@@ -182,7 +182,7 @@ void QtPlatform::applyStyle(const QString &styleName)
 }
 
 // the time stamp dialog, centred over the main window
-int QtPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
+int QtPlatform::showZeitstellen(recording::TfZeitstellen &dialog)
 {
     QtZeitstellen view(dialog, m_window);
     return view.run();
@@ -190,7 +190,7 @@ int QtPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
 
 // ---------------------------------------------------------------- system message box
 
-int QtPlatform::systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
+int QtPlatform::systemMessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton)
 {
     static const QList<std::pair<MsgButton, QMessageBox::StandardButton>> standard = {
         {MsgButton::Yes, QMessageBox::Yes},
@@ -229,7 +229,7 @@ int QtPlatform::systemmessage(const QString &message, MsgType type, MsgButtons b
     }
     box.exec();
     const auto it = pressed.constFind(box.clickedButton());
-    return it == pressed.constEnd() ? int(mrCancel) : buttonresult(*it);
+    return it == pressed.constEnd() ? int(mrCancel) : buttonResult(*it);
 }
 
 } // namespace platform

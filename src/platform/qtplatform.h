@@ -49,9 +49,9 @@ public:
     void applyStyle(const QString &styleName) override;
     // help
     QString makePrivateFolder() override;
-    int showzeitstellen(recording::TfZeitstellen &dialog) override;
+    int showZeitstellen(recording::TfZeitstellen &dialog) override;
 
-    int systemmessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
+    int systemMessage(const QString &message, MsgType type, MsgButtons buttons, MsgButton defaultButton) override;
     // autostart with the desktop
     Autostart &autostart() override { return m_autostart; }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSize = 64;
 
-QColor barcolour(TaskbarState state)
+QColor barColour(TaskbarState state)
 {
     switch (state) {
     case TaskbarState::Normal:
@@ -29,7 +29,7 @@ QColor barcolour(TaskbarState state)
 
 } // namespace
 
-QPixmap badgedicon(const QPixmap &base, TaskbarState state, int value, int maximum, bool running)
+QPixmap badgedIcon(const QPixmap &base, TaskbarState state, int value, int maximum, bool running)
 {
     QPixmap icon(kSize, kSize);
     icon.fill(Qt::transparent);
@@ -49,7 +49,7 @@ QPixmap badgedicon(const QPixmap &base, TaskbarState state, int value, int maxim
         const QRect inner = track.adjusted(1, 1, -1, -1);
         const int filled = int(inner.width() * fraction + 0.5);
         if (filled > 0) {
-            painter.setBrush(barcolour(state));
+            painter.setBrush(barColour(state));
             painter.drawRect(QRect(inner.left(), inner.top(), filled, inner.height()));
         }
     }

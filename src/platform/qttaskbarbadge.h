@@ -10,6 +10,6 @@ namespace platform {
 // recording runs, and a small bar along the bottom edge for the progress
 // (green normal, red error, yellow paused, blue throughout when
 // indeterminate; none without progress).
-QPixmap badgedicon(const QPixmap &base, TaskbarState state, int value, int maximum, bool running);
+QPixmap badgedIcon(const QPixmap &base, TaskbarState state, int value, int maximum, bool running);
 
 } // namespace platform

@@ -14,7 +14,7 @@ namespace {
 
 #ifndef Q_OS_WIN
 // The desktop file of the default program for text/plain, by its id.
-QString plaintexthandler()
+QString plainTextHandler()
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())
@@ -33,9 +33,9 @@ QString plaintexthandler()
     return id;
 }
 
-bool launchwithhandler(const QString &path)
+bool launchWithHandler(const QString &path)
 {
-    const QString id = plaintexthandler();
+    const QString id = plainTextHandler();
     if (id.isEmpty())
         return false;
     const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
@@ -50,14 +50,14 @@ bool launchwithhandler(const QString &path)
 
 } // namespace
 
-void openintexteditor(const QString &path)
+void launchTextEditor(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
 #ifdef Q_OS_WIN
     if (QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(absolute)}))
         return;
 #else
-    if (launchwithhandler(absolute))
+    if (launchWithHandler(absolute))
         return;
 #endif
     QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));

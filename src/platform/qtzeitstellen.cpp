@@ -72,7 +72,7 @@ private:
 };
 
 // Shows a drop-down under `anchor`, or above it where the screen ends.
-void showbelow(QWidget *popup, const QWidget *anchor)
+void showBelow(QWidget *popup, const QWidget *anchor)
 {
     popup->resize(popup->sizeHint());
     QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
@@ -88,7 +88,7 @@ void showbelow(QWidget *popup, const QWidget *anchor)
 
 // A picked hour or minute in the highlight colours, which every style shows
 // clearly (a checked tool button alone barely differs from the others).
-void setpicked(QToolButton *button, bool picked)
+void setPicked(QToolButton *button, bool picked)
 {
     const QSignalBlocker block(button);
     button->setChecked(picked);
@@ -315,7 +315,7 @@ void QtZeitstellen::renderDropDowns()
     m_t1Heute->setText(form.t1Heute.caption);
     m_t1Fertig->setText(form.t1Fertig.caption);
     if (form.t1DropDownOpen && !m_calendarPopup->isVisible()) {
-        showbelow(m_calendarPopup, m_t1);
+        showBelow(m_calendarPopup, m_t1);
         m_calendar->setFocus();
     } else if (!form.t1DropDownOpen && m_calendarPopup->isVisible()) {
         m_calendarPopup->hide();
@@ -326,11 +326,11 @@ void QtZeitstellen::renderDropDowns()
     m_t2Fertig->setText(form.t2Fertig.caption);
     m_t2Pick->setText(form.t2Pick.toString(QStringLiteral("HH:mm:ss")));
     for (int hour = 0; hour < m_hours.size(); ++hour)
-        setpicked(m_hours.at(hour), form.t2Pick.isValid() && form.t2Pick.hour() == hour);
+        setPicked(m_hours.at(hour), form.t2Pick.isValid() && form.t2Pick.hour() == hour);
     for (int index = 0; index < m_minutes.size(); ++index)
-        setpicked(m_minutes.at(index), form.t2Pick.isValid() && form.t2Pick.minute() == index * 5);
+        setPicked(m_minutes.at(index), form.t2Pick.isValid() && form.t2Pick.minute() == index * 5);
     if (form.t2DropDownOpen && !m_t2Panel->isVisible()) {
-        showbelow(m_t2Panel, m_t2);
+        showBelow(m_t2Panel, m_t2);
         m_t2Fertig->setFocus();
     } else if (!form.t2DropDownOpen && m_t2Panel->isVisible()) {
         m_t2Panel->hide();

@@ -42,7 +42,7 @@ AutostartResult XdgAutostart::set(const QStringList &arguments)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return AutostartResult::AccessFailed;
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Horalis\nExec=") +
-                         desktopexec(programFile(), arguments) + QLatin1Char('\n');
+                         desktopExec(programFile(), arguments) + QLatin1Char('\n');
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return AutostartResult::AccessFailed;

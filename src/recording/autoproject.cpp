@@ -5,7 +5,7 @@
 
 namespace recording {
 
-bool followautoproject(forms::ProjektContext &ctx, const QString &from, const QString &to)
+bool followAutoProject(forms::ProjektContext &ctx, const QString &from, const QString &to)
 {
     // an empty name names no automatic project
     if (from.isEmpty())
@@ -17,11 +17,11 @@ bool followautoproject(forms::ProjektContext &ctx, const QString &from, const QS
 
     const QString section = QStringLiteral("Automatik");
     const QString key = QStringLiteral("projekt");
-    records::IniFile config = records::openconfig(ctx.folder);
+    records::IniFile config = records::openFolderConfig(ctx.folder);
     if (!config.existed() || config.readFailed() || config.readString(section, key, QString()) != from)
         return true;
     config.writeString(section, key, to);
-    return writeback(config, ctx);
+    return writeBack(config, ctx);
 }
 
 } // namespace recording

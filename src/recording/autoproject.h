@@ -9,6 +9,6 @@ namespace recording {
 // and the project started at start-up), it gets the new name, so that the next start and the end of the
 // automatic recording still find it. False when the configuration file could
 // not be written (the user has been told).
-bool followautoproject(forms::ProjektContext &ctx, const QString &from, const QString &to);
+bool followAutoProject(forms::ProjektContext &ctx, const QString &from, const QString &to);
 
 } // namespace recording

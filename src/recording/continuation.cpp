@@ -4,7 +4,7 @@
 
 namespace recording {
 
-QString continuationstart(const QString &savedStop, bool runningEnded, bool stopTaken, const QDateTime &now)
+QString continuationStart(const QString &savedStop, bool runningEnded, bool stopTaken, const QDateTime &now)
 {
     const QString present = records::nowstamp(now);
     // stamps of one length compare as text in the order of time

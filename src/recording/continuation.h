@@ -11,6 +11,6 @@ namespace recording {
 // save did not end the running recording (a stored entry saved again), when
 // the stop lies after the present moment, or when an entry is already stored
 // under the stop, which the new recording's buffer would overwrite.
-QString continuationstart(const QString &savedStop, bool runningEnded, bool stopTaken, const QDateTime &now);
+QString continuationStart(const QString &savedStop, bool runningEnded, bool stopTaken, const QDateTime &now);
 
 } // namespace recording

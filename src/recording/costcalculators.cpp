@@ -33,7 +33,7 @@ std::optional<qint64> cents(std::optional<qint64> numerator, std::optional<qint6
 {
     if (!numerator || !denominator)
         return std::nullopt;
-    return divideround(*numerator, *denominator);
+    return divideRound(*numerator, *denominator);
 }
 
 // `formula` over the cost and a second figure, in cents; empty when either
@@ -41,8 +41,8 @@ std::optional<qint64> cents(std::optional<qint64> numerator, std::optional<qint6
 std::optional<qint64> applied(const QString &costText, const QString &figureText,
                               std::optional<qint64> (*formula)(const ExactDecimal &cost, const ExactDecimal &figure))
 {
-    const std::optional<ExactDecimal> cost = readexactdecimal(costText);
-    const std::optional<ExactDecimal> figure = readexactdecimal(figureText);
+    const std::optional<ExactDecimal> cost = readExactDecimal(costText);
+    const std::optional<ExactDecimal> figure = readExactDecimal(figureText);
     if (!cost || !figure)
         return std::nullopt;
     return formula(*cost, *figure);
@@ -68,7 +68,7 @@ bool CostCalculators::setCost(std::optional<qint64> result)
         m_ctx.platform.beep();
         return false;
     }
-    m_ctx.form.edAufwand.text = centsmoneytext(*result);
+    m_ctx.form.edAufwand.text = centsMoneyText(*result);
     return true;
 }
 
@@ -76,15 +76,15 @@ bool CostCalculators::pmkBruttoNettoClick()
 {
     if (!prepare())
         return false;
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     QString rateText = config.readString(QStringLiteral("Rechnung"), QStringLiteral("mwstsatz"), QString());
     // a rate that is no number counts as the default, as for the invoice
-    if (!readexactdecimal(rateText))
+    if (!readExactDecimal(rateText))
         rateText = records::defaults::mwstsatz;
     return setCost(applied(m_ctx.form.edAufwand.text, rateText, [](const ExactDecimal &cost, const ExactDecimal &rate) {
         // c/10^s / (1 + r/10^t / 100) in cents = c·10^(t+4) / (10^s · (10^(t+2) + r))
-        return cents(times(cost.mantissa, powerof10(rate.scale + 4)),
-                     times(powerof10(cost.scale), plus(powerof10(rate.scale + 2), rate.mantissa)));
+        return cents(times(cost.mantissa, powerOf10(rate.scale + 4)),
+                     times(powerOf10(cost.scale), plus(powerOf10(rate.scale + 2), rate.mantissa)));
     }));
 }
 
@@ -95,8 +95,8 @@ bool CostCalculators::pmkStueckpreisClick()
     return setCost(applied(m_ctx.form.edAufwand.text, m_ctx.form.edStk.text,
                            [](const ExactDecimal &cost, const ExactDecimal &count) {
                                // c/10^s / (n/10^u) in cents = c·10^(u+2) / (10^s · n)
-                               return cents(times(cost.mantissa, powerof10(count.scale + 2)),
-                                            times(powerof10(cost.scale), count.mantissa));
+                               return cents(times(cost.mantissa, powerOf10(count.scale + 2)),
+                                            times(powerOf10(cost.scale), count.mantissa));
                            }));
 }
 
@@ -107,7 +107,7 @@ bool CostCalculators::pmkGesamtpreisClick()
     const bool done = setCost(applied(
         m_ctx.form.edAufwand.text, m_ctx.form.edStk.text, [](const ExactDecimal &cost, const ExactDecimal &count) {
             // c/10^s · n/10^u in cents = c·n·100 / 10^(s+u)
-            return cents(times(times(cost.mantissa, count.mantissa), 100), powerof10(cost.scale + count.scale));
+            return cents(times(times(cost.mantissa, count.mantissa), 100), powerOf10(cost.scale + count.scale));
         }));
     if (done)
         m_ctx.form.edStk.text = QStringLiteral("1");

@@ -7,16 +7,16 @@ namespace recording {
 namespace {
 
 // Shift changes nothing, and arrows on the number pad count as arrows.
-bool stepmodifiers(Qt::KeyboardModifiers modifiers)
+bool stepModifiers(Qt::KeyboardModifiers modifiers)
 {
     return !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
 
-std::optional<DateStep> stepdate(QDate date, int key, Qt::KeyboardModifiers modifiers, QDate minimum, QDate maximum)
+std::optional<DateStep> stepDate(QDate date, int key, Qt::KeyboardModifiers modifiers, QDate minimum, QDate maximum)
 {
-    if (!date.isValid() || !stepmodifiers(modifiers))
+    if (!date.isValid() || !stepModifiers(modifiers))
         return std::nullopt;
     DateStep step;
     switch (key) {
@@ -39,9 +39,9 @@ std::optional<DateStep> stepdate(QDate date, int key, Qt::KeyboardModifiers modi
     return step;
 }
 
-std::optional<TimeStep> steptime(QTime time, int key, Qt::KeyboardModifiers modifiers)
+std::optional<TimeStep> stepTime(QTime time, int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!time.isValid() || !stepmodifiers(modifiers))
+    if (!time.isValid() || !stepModifiers(modifiers))
         return std::nullopt;
     const int minutes = modifiers & Qt::ControlModifier ? 5 : 1;
     switch (key) {

@@ -27,12 +27,12 @@ struct TimeStep final
 // PageDown a month (the day shortened to the month's length), kept within
 // `minimum` and `maximum`. Nothing for other keys or with Alt held, which
 // belong to the editor (Alt+Down opens the calendar).
-std::optional<DateStep> stepdate(QDate date, int key, Qt::KeyboardModifiers modifiers, QDate minimum, QDate maximum);
+std::optional<DateStep> stepDate(QDate date, int key, Qt::KeyboardModifiers modifiers, QDate minimum, QDate maximum);
 
 // The time editor's keys: Up and Down a minute, with Ctrl five minutes,
 // PageUp and PageDown an hour. The time wraps within the day (23:58 and
 // five minutes is 00:03); the seconds stay. Nothing for other keys or with
 // Alt held.
-std::optional<TimeStep> steptime(QTime time, int key, Qt::KeyboardModifiers modifiers);
+std::optional<TimeStep> stepTime(QTime time, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace recording

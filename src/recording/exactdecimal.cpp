@@ -11,14 +11,14 @@ namespace recording {
 
 namespace {
 
-bool isdigit(QChar c)
+bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // The integer digits, without their separators; empty when a "." stands
 // anywhere but before a full group of three.
-std::optional<QString> integerdigits(QStringView text)
+std::optional<QString> integerDigits(QStringView text)
 {
     if (!text.contains(QLatin1Char('.')))
         return text.toString();
@@ -36,7 +36,7 @@ std::optional<QString> integerdigits(QStringView text)
 
 } // namespace
 
-std::optional<qint64> powerof10(int exponent)
+std::optional<qint64> powerOf10(int exponent)
 {
     if (exponent < 0 || exponent > 18)
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<qint64> powerof10(int exponent)
     return power;
 }
 
-std::optional<ExactDecimal> readexactdecimal(const QString &text)
+std::optional<ExactDecimal> readExactDecimal(const QString &text)
 {
     const QString trimmed = text.trimmed();
     qsizetype pos = 0;
@@ -58,16 +58,16 @@ std::optional<ExactDecimal> readexactdecimal(const QString &text)
 
     // integer part, decimals, exponent
     qsizetype end = pos;
-    while (end < trimmed.size() && (isdigit(trimmed.at(end)) || trimmed.at(end) == QLatin1Char('.')))
+    while (end < trimmed.size() && (isDigit(trimmed.at(end)) || trimmed.at(end) == QLatin1Char('.')))
         ++end;
-    const std::optional<QString> whole = integerdigits(QStringView(trimmed).mid(pos, end - pos));
+    const std::optional<QString> whole = integerDigits(QStringView(trimmed).mid(pos, end - pos));
     if (!whole)
         return std::nullopt;
     pos = end;
     QString decimals;
     if (pos < trimmed.size() && trimmed.at(pos) == QLatin1Char(',')) {
         ++pos;
-        while (pos < trimmed.size() && isdigit(trimmed.at(pos)))
+        while (pos < trimmed.size() && isDigit(trimmed.at(pos)))
             decimals += trimmed.at(pos++);
     }
     if (whole->isEmpty() && decimals.isEmpty())
@@ -79,7 +79,7 @@ std::optional<ExactDecimal> readexactdecimal(const QString &text)
         if (pos < trimmed.size() && (trimmed.at(pos) == QLatin1Char('-') || trimmed.at(pos) == QLatin1Char('+')))
             expNegative = trimmed.at(pos++) == QLatin1Char('-');
         const qsizetype start = pos;
-        while (pos < trimmed.size() && isdigit(trimmed.at(pos)) && pos - start < 4)
+        while (pos < trimmed.size() && isDigit(trimmed.at(pos)) && pos - start < 4)
             exponent = exponent * 10 + trimmed.at(pos++).digitValue();
         if (pos == start)
             return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<ExactDecimal> readexactdecimal(const QString &text)
         return std::nullopt;
     qint64 mantissa = digits.toLongLong();
     if (scale < 0) {
-        const std::optional<qint64> factor = powerof10(-scale);
+        const std::optional<qint64> factor = powerOf10(-scale);
         if (!factor || qMulOverflow(mantissa, *factor, &mantissa))
             return std::nullopt;
         scale = 0;
@@ -114,7 +114,7 @@ std::optional<ExactDecimal> readexactdecimal(const QString &text)
     return ExactDecimal{negative ? -mantissa : mantissa, scale};
 }
 
-std::optional<qint64> divideround(qint64 numerator, qint64 denominator)
+std::optional<qint64> divideRound(qint64 numerator, qint64 denominator)
 {
     if (denominator == 0)
         return std::nullopt;
@@ -133,23 +133,23 @@ std::optional<qint64> divideround(qint64 numerator, qint64 denominator)
     return quotient;
 }
 
-QString centsmoneytext(qint64 cents, int digits)
+QString centsMoneyText(qint64 cents, int digits)
 {
     if (cents == std::numeric_limits<qint64>::min())
-        return records::formatmoney(double(cents) / 100, digits);
+        return records::formatMoney(double(cents) / 100, digits);
     qint64 magnitude = cents < 0 ? -cents : cents;
     int count = 1;
     for (qint64 rest = magnitude; rest >= 10; rest /= 10)
         ++count;
     if (count > digits) {
-        const qint64 factor = *powerof10(count - digits);
-        magnitude = *divideround(magnitude, factor) * factor;
+        const qint64 factor = *powerOf10(count - digits);
+        magnitude = *divideRound(magnitude, factor) * factor;
     }
     // a value of more than `digits` integer digits in the exponent form
     // that the money routines write and read back
-    const std::optional<qint64> limit = powerof10(digits + 2);
+    const std::optional<qint64> limit = powerOf10(digits + 2);
     if (!limit || magnitude >= *limit)
-        return records::formatmoney(double(cents) / 100, digits);
+        return records::formatMoney(double(cents) / 100, digits);
 
     const QString whole = QString::number(magnitude / 100);
     QString grouped;

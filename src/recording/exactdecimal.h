@@ -19,17 +19,17 @@ struct ExactDecimal final
 // digits may be grouped by "." in threes (1.234,50), as the cost field shows
 // an amount; any other "." makes the text no number. Empty when the text is
 // no number or holds more digits than an exact calculation can carry.
-std::optional<ExactDecimal> readexactdecimal(const QString &text);
+std::optional<ExactDecimal> readExactDecimal(const QString &text);
 
 // numerator / denominator rounded half away from zero; empty for a zero
 // denominator.
-std::optional<qint64> divideround(qint64 numerator, qint64 denominator);
+std::optional<qint64> divideRound(qint64 numerator, qint64 denominator);
 
 // 10^exponent; empty when it does not fit.
-std::optional<qint64> powerof10(int exponent);
+std::optional<qint64> powerOf10(int exponent);
 
 // An amount of whole cents as a money text rounded to `digits` significant
 // digits: "." every three integer digits, "," and two decimals (1.234,50).
-QString centsmoneytext(qint64 cents, int digits = 8);
+QString centsMoneyText(qint64 cents, int digits = 8);
 
 } // namespace recording

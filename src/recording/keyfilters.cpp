@@ -8,14 +8,14 @@ namespace recording {
 
 namespace {
 
-bool isasciidigit(QChar ch)
+bool isAsciiDigit(QChar ch)
 {
     return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }
 
-bool isnamechar(QChar ch)
+bool isNameChar(QChar ch)
 {
-    if (isasciidigit(ch) || ch == QLatin1Char(' ') || ch == QLatin1Char('-'))
+    if (isAsciiDigit(ch) || ch == QLatin1Char(' ') || ch == QLatin1Char('-'))
         return true;
     if ((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')))
         return true;
@@ -36,7 +36,7 @@ bool isnamechar(QChar ch)
 // Only keys that type characters are filtered: Backspace, Delete, arrows,
 // Home/End, Tab and Ctrl shortcuts arrive without text or with a control
 // character and keep their editing function.
-bool typescharacters(const QString &text)
+bool typesCharacters(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -47,58 +47,58 @@ bool typescharacters(const QString &text)
     return true;
 }
 
-KeyVerdict swallowwithbeep(platform::Platform &platform)
+KeyVerdict swallowWithBeep(platform::Platform &platform)
 {
     platform.beep();
     return {KeyVerdict::Swallow, {}};
 }
 
-KeyVerdict filtername(const QString &text, platform::Platform &platform)
+KeyVerdict filterName(const QString &text, platform::Platform &platform)
 {
     for (QChar ch : text) {
-        if (!isnamechar(ch))
-            return swallowwithbeep(platform);
+        if (!isNameChar(ch))
+            return swallowWithBeep(platform);
     }
     return {};
 }
 
-KeyVerdict filteramount(const QString &text, platform::Platform &platform)
+KeyVerdict filterAmount(const QString &text, platform::Platform &platform)
 {
     QString typed = text;
     for (QChar &ch : typed) {
         if (ch == QLatin1Char('.'))
             ch = QLatin1Char(','); // the decimal point of the number pad
-        else if (!isasciidigit(ch) && ch != QLatin1Char(','))
-            return swallowwithbeep(platform);
+        else if (!isAsciiDigit(ch) && ch != QLatin1Char(','))
+            return swallowWithBeep(platform);
     }
     if (typed == text)
         return {};
     return {KeyVerdict::Insert, typed};
 }
 
-KeyVerdict filtercost(const QString &text, platform::Platform &platform)
+KeyVerdict filterCost(const QString &text, platform::Platform &platform)
 {
     for (QChar ch : text) {
-        if (!isasciidigit(ch) && ch != QLatin1Char(',') && ch != QLatin1Char('.'))
-            return swallowwithbeep(platform);
+        if (!isAsciiDigit(ch) && ch != QLatin1Char(',') && ch != QLatin1Char('.'))
+            return swallowWithBeep(platform);
     }
     return {};
 }
 
 // Ctrl+V in a cost field: the clipboard counts only as a whole number.
-KeyVerdict pastecost(forms::Edit &field, platform::Platform &platform)
+KeyVerdict pasteCost(forms::Edit &field, platform::Platform &platform)
 {
     bool ok = false;
-    const double number = records::readdecimal(platform.clipboardText(), &ok);
+    const double number = records::readDecimal(platform.clipboardText(), &ok);
     if (!ok)
-        return swallowwithbeep(platform);
-    field.text = records::plaindecimal(number);
+        return swallowWithBeep(platform);
+    field.text = records::plainDecimal(number);
     return {KeyVerdict::Swallow, {}};
 }
 
 } // namespace
 
-KeyVerdict filterkey(KeyFilter filter, int key, const QString &text, bool ctrl, forms::Edit &field,
+KeyVerdict filterKey(KeyFilter filter, int key, const QString &text, bool ctrl, forms::Edit &field,
                      platform::Platform &platform)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -108,35 +108,35 @@ KeyVerdict filterkey(KeyFilter filter, int key, const QString &text, bool ctrl, 
 
     if (filter == KeyFilter::Cost && ctrl) {
         if (key == Qt::Key_V)
-            return pastecost(field, platform);
+            return pasteCost(field, platform);
         if (key == Qt::Key_C) {
             platform.setClipboardText(field.text);
             return {KeyVerdict::Swallow, {}};
         }
     }
 
-    if (key == Qt::Key_Backspace || !typescharacters(text))
+    if (key == Qt::Key_Backspace || !typesCharacters(text))
         return {};
 
     switch (filter) {
     case KeyFilter::Name:
-        return filtername(text, platform);
+        return filterName(text, platform);
     case KeyFilter::Amount:
-        return filteramount(text, platform);
+        return filterAmount(text, platform);
     case KeyFilter::Cost:
-        return filtercost(text, platform);
+        return filterCost(text, platform);
     case KeyFilter::Enter:
         break;
     }
     return {};
 }
 
-QString filterprojectname(const QString &text, bool *removed)
+QString filterProjectName(const QString &text, bool *removed)
 {
     QString kept;
     kept.reserve(text.size());
     for (QChar ch : text) {
-        if (isnamechar(ch))
+        if (isNameChar(ch))
             kept += ch;
     }
     if (removed)

@@ -36,11 +36,11 @@ struct KeyVerdict final
 // the platform when it swallows a typed key. Ctrl+V of the cost filter puts
 // the clipboard's number into `field` in plain form (the view shows it with
 // the caret at the end), Ctrl+C copies the field's text; both are swallowed.
-KeyVerdict filterkey(KeyFilter filter, int key, const QString &text, bool ctrl, forms::Edit &field,
+KeyVerdict filterKey(KeyFilter filter, int key, const QString &text, bool ctrl, forms::Edit &field,
                      platform::Platform &platform);
 
 // The typed project name without the characters the name filter refuses
 // (for pasted text); `removed` tells whether anything was taken out.
-QString filterprojectname(const QString &text, bool *removed);
+QString filterProjectName(const QString &text, bool *removed);
 
 } // namespace recording

@@ -13,7 +13,7 @@ public:
 
     // Shows `editor` modally (its FormShow when it opens, FormClose when it
     // closes); true when it was closed with the result OK.
-    virtual bool showproducteditor(TfProdukte &editor) = 0;
+    virtual bool showProductEditor(TfProdukte &editor) = 0;
 };
 
 } // namespace recording

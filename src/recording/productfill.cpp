@@ -19,10 +19,10 @@ bool ProductFill::pmgeneralclick(const QString &name)
     forms::ProjektForm &form = m_ctx.form;
     platform::Platform &platform = m_ctx.platform;
 
-    const records::IniFile config = records::openconfig(m_ctx.folder);
-    Product product{name, productfields(config, name)};
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
+    Product product{name, productFields(config, name)};
     if (product.fields.isEmpty()) {
-        categorywarning();
+        categoryWarning();
         return false;
     }
 
@@ -56,7 +56,7 @@ bool ProductFill::pmgeneralclick(const QString &name)
     const QString category = product.category();
     bool categoryShown = category.isEmpty();
     if (category.size() == 1)
-        categoryShown = selectcategory(category);
+        categoryShown = selectCategory(category);
 
     form.edAufwand.text = product.price();
     form.edStk.text = product.count();
@@ -75,11 +75,11 @@ bool ProductFill::pmgeneralclick(const QString &name)
     form.caretAtEnd = true;
 
     if (!categoryShown)
-        categorywarning();
+        categoryWarning();
     return true;
 }
 
-bool ProductFill::selectcategory(const QString &letter)
+bool ProductFill::selectCategory(const QString &letter)
 {
     forms::ComboBox &selector = m_ctx.form.cbCategory;
     const QString wanted = letter.toUpper();
@@ -94,9 +94,9 @@ bool ProductFill::selectcategory(const QString &letter)
     return false;
 }
 
-void ProductFill::categorywarning()
+void ProductFill::categoryWarning()
 {
-    platform::generalproblem(m_ctx.platform,
+    platform::generalProblem(m_ctx.platform,
                              QStringLiteral("Die vorgeschlagene Kategorie fehlt in der Liste.\r\rDer Wert wurde "
                                             "ignoriert."));
 }

@@ -23,8 +23,8 @@ public:
 
 private:
     // Selects the category of `letter`; false when the selector has none.
-    bool selectcategory(const QString &letter);
-    void categorywarning();
+    bool selectCategory(const QString &letter);
+    void categoryWarning();
 
     forms::ProjektContext &m_ctx;
 };

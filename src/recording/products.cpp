@@ -4,12 +4,12 @@
 
 namespace recording {
 
-bool Product::wellformed() const
+bool Product::wellFormed() const
 {
     return fields.size() >= 5 && (fields.at(4) == QLatin1String("-1") || fields.at(4) == QLatin1String("0"));
 }
 
-bool Product::truthvalue(const QString &text)
+bool Product::truthValue(const QString &text)
 {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
@@ -18,7 +18,7 @@ bool Product::truthvalue(const QString &text)
     return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-QList<Product> readproducts(const records::IniFile &config)
+QList<Product> readProducts(const records::IniFile &config)
 {
     QList<Product> products;
     const QStringList lines = config.readSectionValues(produktesection);
@@ -28,20 +28,20 @@ QList<Product> readproducts(const records::IniFile &config)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         Product product;
         product.name = equals < 0 ? line : line.left(equals);
-        product.fields = equals < 0 ? QStringList() : records::decodelisttext(line.mid(equals + 1));
+        product.fields = equals < 0 ? QStringList() : records::decodeListText(line.mid(equals + 1));
         products.append(product);
     }
     return products;
 }
 
-QStringList productfields(const records::IniFile &config, const QString &name)
+QStringList productFields(const records::IniFile &config, const QString &name)
 {
     if (!config.valueExists(produktesection, name))
         return {};
-    return records::decodelisttext(config.readString(produktesection, name, QString()));
+    return records::decodeListText(config.readString(produktesection, name, QString()));
 }
 
-QString productline(const QString &category, const QString &price, const QString &count, bool append, bool discardTime,
+QString productLine(const QString &category, const QString &price, const QString &count, bool append, bool discardTime,
                     const QStringList &lines)
 {
     const auto quoted = [](QString field) -> QString {
@@ -52,10 +52,10 @@ QString productline(const QString &category, const QString &price, const QString
     const auto flag = [](bool on) -> QString { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
     const QStringList head{quoted(category), quoted(price), quoted(count), quoted(flag(append)),
                            quoted(flag(discardTime))};
-    return head.join(QLatin1Char(',')) + QLatin1Char(',') + records::encodelisttext(lines);
+    return head.join(QLatin1Char(',')) + QLatin1Char(',') + records::encodeListText(lines);
 }
 
-bool storablename(const QString &name)
+bool storableName(const QString &name)
 {
     if (name.isEmpty())
         return true;
@@ -71,10 +71,10 @@ bool storablename(const QString &name)
     return true;
 }
 
-QStringList productmenu(const records::IniFile &config)
+QStringList productMenu(const records::IniFile &config)
 {
     QStringList items;
-    for (const Product &product : readproducts(config))
+    for (const Product &product : readProducts(config))
         items.append(product.name);
     items << QStringLiteral("-") << productmenuedit;
     return items;

@@ -23,15 +23,15 @@ struct Product final
     QString count() const { return field(2); }
     // the flags read as truth values: "-1" (or another number but 0, or
     // "true") is on, anything else off
-    bool append() const { return truthvalue(field(3)); }
-    bool discardTime() const { return truthvalue(field(4)); }
+    bool append() const { return truthValue(field(3)); }
+    bool discardTime() const { return truthValue(field(4)); }
     // the text lines; empty when the line has five fields or fewer
     QStringList lines() const { return fields.mid(5); }
     // A line the editor can load as saved: at least five fields, the
     // discard-time flag "-1" or "0".
-    bool wellformed() const;
+    bool wellFormed() const;
 
-    static bool truthvalue(const QString &text);
+    static bool truthValue(const QString &text);
 
 private:
     QString field(qsizetype index) const { return index < fields.size() ? fields.at(index) : QString(); }
@@ -42,25 +42,25 @@ inline const QString produktesection = QStringLiteral("Produkte");
 
 // Every product of the catalogue in file order; a key given twice is listed
 // as often as it stands in the file.
-QList<Product> readproducts(const records::IniFile &config);
+QList<Product> readProducts(const records::IniFile &config);
 
 // The value of the product `name` split as list text; empty when absent.
-QStringList productfields(const records::IniFile &config, const QString &name);
+QStringList productFields(const records::IniFile &config, const QString &name);
 
 // The product line as the editor writes it: category, price, count and the
 // two flags each in double quotes (inner quotes doubled), a comma, then the
 // list text of the text lines.
-QString productline(const QString &category, const QString &price, const QString &count, bool append, bool discardTime,
+QString productLine(const QString &category, const QString &price, const QString &count, bool append, bool discardTime,
                     const QStringList &lines);
 
 // Whether `name` can be stored as a key and read back as the same name: no
 // "=", no line break or other control character, no "[" or ";" at its start
 // and no blank at either end.
-bool storablename(const QString &name);
+bool storableName(const QString &name);
 
 // The items of the text field's product menu: one per product, then "-" (a
 // separator) and "Bearbeiten…".
-QStringList productmenu(const records::IniFile &config);
+QStringList productMenu(const records::IniFile &config);
 
 // The caption of the menu's last item, which opens the products editor.
 inline const QString productmenuedit = QStringLiteral("Bearbeiten…");

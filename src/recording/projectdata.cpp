@@ -23,7 +23,7 @@ namespace {
 
 // The file's reader drops blanks at both ends of a value, so a name stored
 // with them would no longer lead to its own file.
-QString withoutouterblanks(const QString &text)
+QString withoutOuterBlanks(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -37,7 +37,7 @@ QString withoutouterblanks(const QString &text)
 // Moves a project file without ever replacing another one. A change of case
 // alone goes through a temporary name, so it works on file systems with and
 // without regard to case.
-bool moveprojectfile(const QString &from, const QString &to)
+bool moveProjectFile(const QString &from, const QString &to)
 {
     if (from.isEmpty() || to.isEmpty())
         return false;
@@ -61,7 +61,7 @@ ProjectData::ProjectData(forms::ProjektContext &context, Recording &recording, R
 {
 }
 
-void ProjectData::renameselecteditem(const QString &name)
+void ProjectData::renameSelectedItem(const QString &name)
 {
     forms::ComboBox &selector = m_ctx.form.cbProjekt;
     if (selector.itemIndex < 0 || selector.itemIndex >= selector.items.size())
@@ -73,17 +73,17 @@ void ProjectData::renameselecteditem(const QString &name)
 bool ProjectData::btdatensichernclick()
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.edProjektname.text = withoutouterblanks(form.edProjektname.text);
+    form.edProjektname.text = withoutOuterBlanks(form.edProjektname.text);
     const QString name = form.edProjektname.text;
-    const QString selected = m_recording.selectedname();
+    const QString selected = m_recording.selectedName();
 
     if (selected.isEmpty() && name.isEmpty()) {
-        platform::generalproblem(m_ctx.platform, QStringLiteral("Es ist kein Projekt ausgewählt!"));
+        platform::generalProblem(m_ctx.platform, QStringLiteral("Es ist kein Projekt ausgewählt!"));
         return false;
     }
     const QString path = records::namefilepath(m_ctx.folder, name);
     if (path.isEmpty()) {
-        platform::generalproblem(m_ctx.platform,
+        platform::generalProblem(m_ctx.platform,
                                  QStringLiteral("Der Projektname fehlt oder kann nicht als Dateiname dienen.\r\r"
                                                 "Erlaubt sind Buchstaben, Ziffern, Leerzeichen und „-“.\r"
                                                 "Es wurde nichts gespeichert."));
@@ -92,8 +92,8 @@ bool ProjectData::btdatensichernclick()
 
     if (name.compare(selected, Qt::CaseInsensitive) != 0) {
         for (const QString &item : std::as_const(form.cbProjekt.items)) {
-            if (records::withoutrunningmark(item).compare(name, Qt::CaseInsensitive) == 0) {
-                platform::generalproblem(
+            if (records::withoutRunningMark(item).compare(name, Qt::CaseInsensitive) == 0) {
+                platform::generalProblem(
                     m_ctx.platform,
                     QStringLiteral("Dieser Projektname ist bereits vergeben.\rBitte einen anderen wählen."));
                 return false;
@@ -107,7 +107,7 @@ bool ProjectData::btdatensichernclick()
             {QStringLiteral("&Neues Projekt"), QStringLiteral("Nur &Projektname"), QStringLiteral("&Abbruch!")},
             QStringLiteral("Entscheidung erforderlich"));
         if (answer == platform::mrYes) {
-            if (!createproject(selected, name))
+            if (!createProject(selected, name))
                 return false;
             m_recording.reselectproject();
             // The tabs show the new project's file, so nothing of the project
@@ -116,7 +116,7 @@ bool ProjectData::btdatensichernclick()
             m_recording.reloadProject();
             return true;
         } else if (answer == platform::mrNo) {
-            if (!renameproject(selected, name))
+            if (!renameProject(selected, name))
                 return false;
         } else {
             // "&Abbruch!", and the window closed without a button
@@ -124,16 +124,16 @@ bool ProjectData::btdatensichernclick()
             return false;
         }
     } else if (name != selected) {
-        if (!changenamecase(selected, name))
+        if (!changeNameCase(selected, name))
             return false;
-    } else if (!writeprojectdata(path, name)) {
+    } else if (!writeProjectData(path, name)) {
         return false;
     }
     m_recording.reselectproject();
     return true;
 }
 
-bool ProjectData::createproject(const QString &selected, const QString &name)
+bool ProjectData::createProject(const QString &selected, const QString &name)
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
@@ -142,7 +142,7 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     // to another project (or to none): its master data would be replaced
     const QFileInfo existing(records::namefilepath(m_ctx.folder, name));
     if (existing.isFile()) {
-        platform::generalproblem(
+        platform::generalProblem(
             m_ctx.platform, QStringLiteral("Die Projektdatei „") + existing.fileName() +
                                 QStringLiteral("“ gibt es schon, sie gehört aber zu keinem Projekt dieses Namens.\r\r"
                                                "Bitte die Datei prüfen oder einen anderen Namen wählen."));
@@ -154,7 +154,7 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     if (state.recordingShown && !m_recording.bufferrecording(selected))
         return false;
 
-    if (!writeprojectdata(records::namefilepath(m_ctx.folder, name), name))
+    if (!writeProjectData(records::namefilepath(m_ctx.folder, name), name))
         return false;
 
     // a manual entry's draft is dropped with the tab; its recording stays parked
@@ -175,55 +175,55 @@ bool ProjectData::createproject(const QString &selected, const QString &name)
     return true;
 }
 
-bool ProjectData::renameproject(const QString &selected, const QString &name)
+bool ProjectData::renameProject(const QString &selected, const QString &name)
 {
     const QString from = records::namefilepath(m_ctx.folder, selected);
     const QString to = records::namefilepath(m_ctx.folder, name);
-    if (!moveprojectfile(from, to)) {
+    if (!moveProjectFile(from, to)) {
         m_ctx.form.edProjektname.text = selected;
-        platform::generalproblem(m_ctx.platform,
+        platform::generalProblem(m_ctx.platform,
                                  QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
         return false;
     }
-    if (!writeprojectdata(to, name)) {
+    if (!writeProjectData(to, name)) {
         // the stored name would no longer match the file's name
-        moveprojectfile(to, from);
+        moveProjectFile(to, from);
         return false;
     }
-    renameselecteditem(name);
+    renameSelectedItem(name);
     m_ctx.state.loadedProject = name;
-    followautoproject(m_ctx, selected, name);
+    followAutoProject(m_ctx, selected, name);
     return true;
 }
 
-bool ProjectData::changenamecase(const QString &selected, const QString &name)
+bool ProjectData::changeNameCase(const QString &selected, const QString &name)
 {
     const QString from = records::namefilepath(m_ctx.folder, selected);
     const QString to = records::namefilepath(m_ctx.folder, name);
     // where file names keep their case, the file follows the name's new case
     const bool move = from != to && QFileInfo::exists(from);
-    if (move && !moveprojectfile(from, to)) {
+    if (move && !moveProjectFile(from, to)) {
         m_ctx.form.edProjektname.text = selected;
-        platform::generalproblem(m_ctx.platform,
+        platform::generalProblem(m_ctx.platform,
                                  QStringLiteral("Umbemennung der Projektdatei ist gescheitert.\r\rPRFÜFEN!"));
         return false;
     }
-    if (!writeprojectdata(to, name)) {
+    if (!writeProjectData(to, name)) {
         if (move)
-            moveprojectfile(to, from);
+            moveProjectFile(to, from);
         return false;
     }
-    renameselecteditem(name);
+    renameSelectedItem(name);
     m_ctx.state.loadedProject = name;
-    followautoproject(m_ctx, selected, name);
+    followAutoProject(m_ctx, selected, name);
     return true;
 }
 
-bool ProjectData::writeprojectdata(const QString &path, const QString &name)
+bool ProjectData::writeProjectData(const QString &path, const QString &name)
 {
     forms::ProjektForm &form = m_ctx.form;
     records::ProjectMasterData data;
-    data.address = records::memolines(form.mAnschrift.text);
+    data.address = records::splitMemoLines(form.mAnschrift.text);
     data.email = form.edEMailAdresse.text;
     data.phone = form.edTelefon.text;
     data.salutation = form.edBriefanrede.text;
@@ -241,10 +241,10 @@ bool ProjectData::writeprojectdata(const QString &path, const QString &name)
     data.unitIndex = form.cbTeiler.itemIndex;
     data.fixedPrice = form.cbFestpreis.checked;
     data.name = name;
-    data.description = records::memolines(form.mNotizen.text);
+    data.description = records::splitMemoLines(form.mNotizen.text);
     records::ProjectFile file = records::ProjectFile::open(path);
     file.setMasterData(data);
-    return writeback(file.ini(), m_ctx);
+    return writeBack(file.ini(), m_ctx);
 }
 
 void ProjectData::keyNeuesProjektExecute()
@@ -264,7 +264,7 @@ void ProjectData::keyNeuesProjektExecute()
     form.cbBudgetFloat.checked = false;
     form.cbTeiler.itemIndex = 0;
 
-    const records::IniFile config = records::openconfig(m_ctx.folder);
+    const records::IniFile config = records::openFolderConfig(m_ctx.folder);
     form.edSatz.text =
         config.readString(QStringLiteral("Allgemein"), QStringLiteral("internersatz"), records::defaults::internersatz);
     form.edBudget.text = config.readString(QStringLiteral("Allgemein"), QStringLiteral("mindestbudget"),
@@ -305,10 +305,10 @@ void ProjectData::cbfestpreisclick()
         std::swap(form.edSatz.text, form.edBudget.text);
     m_lastSwitch = LastSwitch{fixedPrice, swap, form.edSatz.text, form.edBudget.text};
 
-    showfestpreis();
+    showFestpreis();
 }
 
-void ProjectData::showfestpreis()
+void ProjectData::showFestpreis()
 {
     forms::ProjektForm &form = m_ctx.form;
     if (form.cbFestpreis.checked) {
@@ -336,7 +336,7 @@ void ProjectData::loadFestpreis(bool checked)
 {
     m_ctx.form.cbFestpreis.checked = checked;
     m_lastSwitch = LastSwitch();
-    showfestpreis();
+    showFestpreis();
 }
 
 void ProjectData::AmEndeGeld(forms::Edit &field)
@@ -350,7 +350,7 @@ void ProjectData::AmEndeGeld(forms::Edit &field)
 void ProjectData::edProjektnameChange()
 {
     bool removed = false;
-    const QString kept = filterprojectname(m_ctx.form.edProjektname.text, &removed);
+    const QString kept = filterProjectName(m_ctx.form.edProjektname.text, &removed);
     if (!removed)
         return;
     m_ctx.form.edProjektname.text = kept;

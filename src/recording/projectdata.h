@@ -37,15 +37,15 @@ public:
 
 private:
     // the labels of the amount fields and cbSummiert for cbFestpreis's state
-    void showfestpreis();
+    void showFestpreis();
     // the selector item of the selected project now shows `name`
-    void renameselecteditem(const QString &name);
+    void renameSelectedItem(const QString &name);
 
-    bool createproject(const QString &selected, const QString &name);
-    bool renameproject(const QString &selected, const QString &name);
-    bool changenamecase(const QString &selected, const QString &name);
+    bool createProject(const QString &selected, const QString &name);
+    bool renameProject(const QString &selected, const QString &name);
+    bool changeNameCase(const QString &selected, const QString &name);
     // Writes the tab into the section "Projektdaten" of the file at `path`.
-    bool writeprojectdata(const QString &path, const QString &name);
+    bool writeProjectData(const QString &path, const QString &name);
 
     // What the last click on cbFestpreis did, so that switching back can
     // undo it; forgotten when a project is loaded or prepared.

@@ -25,13 +25,13 @@ const QString kCaptionStopp = QStringLiteral("S&topp");
 
 // Stamps are wall-clock texts: differences and sums are taken on the date
 // and time fields, free of time zones and daylight saving.
-QDateTime wallclock(const QDateTime &time)
+QDateTime wallClock(const QDateTime &time)
 {
     return QDateTime(time.date(), time.time(), Qt::UTC);
 }
 
 // Nothing left after removing U+0000..U+0020 at both ends.
-bool blanktext(const QString &text)
+bool blankText(const QString &text)
 {
     for (QChar ch : text) {
         if (ch.unicode() > 0x20)
@@ -40,7 +40,7 @@ bool blanktext(const QString &text)
     return true;
 }
 
-bool asciiletter(QChar ch)
+bool asciiLetter(QChar ch)
 {
     return (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'));
 }
@@ -54,12 +54,12 @@ void Recording::reloadProject()
     m_host.reloadProject();
 }
 
-QString Recording::selectedname() const
+QString Recording::selectedName() const
 {
-    return records::withoutrunningmark(m_ctx.form.cbProjekt.selectedText());
+    return records::withoutRunningMark(m_ctx.form.cbProjekt.selectedText());
 }
 
-QString Recording::categoryletter() const
+QString Recording::categoryLetter() const
 {
     const forms::ComboBox &box = m_ctx.form.cbCategory;
     // a stored category the selector cannot show as it is goes back unchanged
@@ -70,26 +70,26 @@ QString Recording::categoryletter() const
     return box.selectedText().left(1);
 }
 
-void Recording::keepstoredcategory(const QString &stored)
+void Recording::keepStoredCategory(const QString &stored)
 {
     const forms::ComboBox &box = m_ctx.form.cbCategory;
     const QString shown = box.itemIndex > 0 ? box.selectedText().left(1) : QString();
     m_storedCategory = stored == shown ? StoredCategory() : StoredCategory{stored, box.itemIndex};
 }
 
-QStringList Recording::recordingfields(const QString &stop) const
+QStringList Recording::recordingFields(const QString &stop) const
 {
     const forms::ProjektForm &form = m_ctx.form;
-    return records::makeentry(stop, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
-                              form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
+    return records::makeEntry(stop, categoryLetter(), records::entryFlag(form.cbOhneBerechnung.checked),
+                              form.edAufwand.text, form.edStk.text, records::splitMemoLines(form.mErfassung.text));
 }
 
-void Recording::updaterunningindicator()
+void Recording::updateRunningIndicator()
 {
     m_ctx.platform.setRunningIndicator(m_ctx.state.runningCount > 0);
 }
 
-void Recording::showprogress(platform::TaskbarState state, int value)
+void Recording::showProgress(platform::TaskbarState state, int value)
 {
     if (state == platform::TaskbarState::Normal && value > 0)
         m_progressValue = value;
@@ -99,12 +99,12 @@ void Recording::showprogress(platform::TaskbarState state, int value)
     m_ctx.platform.setTaskbarProgress(state, value, 10);
 }
 
-void Recording::focustext()
+void Recording::focusText()
 {
     m_ctx.form.focusControl = kTextField;
 }
 
-void Recording::selectcategory(int index)
+void Recording::selectCategory(int index)
 {
     forms::ComboBox &box = m_ctx.form.cbCategory;
     box.itemIndex = index < box.items.size() ? index : -1;
@@ -124,10 +124,10 @@ void Recording::rollback(const Snapshot &before)
     m_ctx.state = before.state;
     m_storedCategory = before.storedCategory;
     m_progressValue = before.progressValue;
-    showprogress(before.progressState, before.progressValue);
+    showProgress(before.progressState, before.progressValue);
 }
 
-void Recording::keepmanualentry(const Snapshot &before)
+void Recording::keepManualEntry(const Snapshot &before)
 {
     m_ctx.state.manualEntry = before.state.manualEntry;
     m_ctx.form.cbProjekt.enabled = before.form.cbProjekt.enabled;
@@ -143,7 +143,7 @@ void Recording::clearrecording()
     form.mErfassung.text.clear();
     form.edAufwand.text.clear();
     form.edStk.text.clear();
-    selectcategory(0);
+    selectCategory(0);
     form.cbOhneBerechnung.checked = false;
     m_ctx.state.loadedEntryKey.clear();
     m_storedCategory = StoredCategory();
@@ -154,7 +154,7 @@ void Recording::fillrecording(const QStringList &fields)
     forms::ProjektForm &form = m_ctx.form;
     if (fields.isEmpty()) {
         form.mErfassung.text.clear();
-        selectcategory(0);
+        selectCategory(0);
         form.cbOhneBerechnung.checked = false;
         form.edAufwand.text.clear();
         form.edStk.text.clear();
@@ -163,11 +163,11 @@ void Recording::fillrecording(const QStringList &fields)
         m_storedCategory = StoredCategory();
         return;
     }
-    form.edStopp.text = records::entryfield(fields, records::FieldStop);
+    form.edStopp.text = records::entryField(fields, records::FieldStop);
 
-    selectcategory(0);
-    const QString category = records::entryfield(fields, records::FieldCategory);
-    if (!category.isEmpty() && asciiletter(category.at(0))) {
+    selectCategory(0);
+    const QString category = records::entryField(fields, records::FieldCategory);
+    if (!category.isEmpty() && asciiLetter(category.at(0))) {
         const QStringList &items = form.cbCategory.items;
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (!items.at(i).isEmpty() && items.at(i).at(0).toUpper() == category.at(0)) {
@@ -176,18 +176,18 @@ void Recording::fillrecording(const QStringList &fields)
             }
         }
     }
-    keepstoredcategory(category);
+    keepStoredCategory(category);
 
-    filltail(fields);
+    fillTail(fields);
 }
 
-void Recording::filltail(const QStringList &fields)
+void Recording::fillTail(const QStringList &fields)
 {
     forms::ProjektForm &form = m_ctx.form;
-    form.cbOhneBerechnung.checked = records::entryflagset(records::entryfield(fields, records::FieldFlag));
-    form.edAufwand.text = records::entryfield(fields, records::FieldCost);
-    form.edStk.text = records::entryfield(fields, records::FieldCount);
-    form.mErfassung.text = records::memotext(records::entryparagraphs(fields));
+    form.cbOhneBerechnung.checked = records::entryFlagSet(records::entryField(fields, records::FieldFlag));
+    form.edAufwand.text = records::entryField(fields, records::FieldCost);
+    form.edStk.text = records::entryField(fields, records::FieldCount);
+    form.mErfassung.text = records::joinMemoLines(records::entryParagraphs(fields));
 }
 
 void Recording::restorebuffer(const records::IniFile &file)
@@ -197,7 +197,7 @@ void Recording::restorebuffer(const records::IniFile &file)
     if (active.isEmpty())
         return;
     form.edStart.text = active;
-    const QStringList fields = records::decodelisttext(file.readString(kErfasst, active, QString()));
+    const QStringList fields = records::decodeListText(file.readString(kErfasst, active, QString()));
     if (fields.isEmpty())
         return;
 
@@ -205,9 +205,9 @@ void Recording::restorebuffer(const records::IniFile &file)
     // discarded manual entry had chosen. A letter matches its item without
     // regard to case, as the items show upper-case letters; what no item
     // shows as stored is kept for writing back.
-    const QString category = records::entryfield(fields, records::FieldCategory);
-    selectcategory(0);
-    if (category.size() == 1 && asciiletter(category.at(0))) {
+    const QString category = records::entryField(fields, records::FieldCategory);
+    selectCategory(0);
+    if (category.size() == 1 && asciiLetter(category.at(0))) {
         const QStringList &items = form.cbCategory.items;
         for (qsizetype i = 1; i < items.size(); ++i) {
             if (items.at(i).startsWith(category.at(0), Qt::CaseInsensitive)) {
@@ -216,8 +216,8 @@ void Recording::restorebuffer(const records::IniFile &file)
             }
         }
     }
-    keepstoredcategory(category);
-    filltail(fields);
+    keepStoredCategory(category);
+    fillTail(fields);
 }
 
 bool Recording::bufferrecording(const QString &name)
@@ -230,14 +230,14 @@ bool Recording::bufferrecording(const QString &name)
     if (file.readFailed()) {
         // the running recording shown cannot be parked: say so
         if (m_ctx.state.recordingShown)
-            return writeback(file, m_ctx);
+            return writeBack(file, m_ctx);
         return false;
     }
     const QString active = file.readString(kStatus, kActive, QString());
     if (active.isEmpty())
         return true;
-    file.writeString(kErfasst, active, records::encodelisttext(recordingfields(m_ctx.form.edStart.text)));
-    return writeback(file, m_ctx);
+    file.writeString(kErfasst, active, records::encodeListText(recordingFields(m_ctx.form.edStart.text)));
+    return writeBack(file, m_ctx);
 }
 
 // ---------------------------------------------------------------- selector
@@ -246,7 +246,7 @@ void Recording::reselectproject()
 {
     forms::ComboBox &box = m_ctx.form.cbProjekt;
     const QString previous = box.selectedText();
-    records::sortprojectitems(box.items);
+    records::sortProjectItems(box.items);
     const QString name = m_ctx.form.edProjektname.text;
     const QString marked = records::runningmark + name;
     for (qsizetype i = 0; i < box.items.size(); ++i) {
@@ -258,12 +258,12 @@ void Recording::reselectproject()
     box.itemIndex = previous.isEmpty() ? -1 : int(box.items.indexOf(previous));
 }
 
-void Recording::markselected(bool running)
+void Recording::markSelected(bool running)
 {
     forms::ComboBox &box = m_ctx.form.cbProjekt;
     if (box.itemIndex < 0 || box.itemIndex >= box.items.size())
         return;
-    const QString name = records::withoutrunningmark(box.items.at(box.itemIndex));
+    const QString name = records::withoutRunningMark(box.items.at(box.itemIndex));
     box.items[box.itemIndex] = running ? records::runningmark + name : name;
 }
 
@@ -277,22 +277,22 @@ bool Recording::btgoclick()
     }
     bool done = true;
     if (m_ctx.state.recordingShown) {
-        done = stoprecording();
-    } else if (!startrecording()) {
+        done = stopRecording();
+    } else if (!startRecording()) {
         return false;
     }
-    updaterunningindicator();
+    updateRunningIndicator();
     return done;
 }
 
-bool Recording::stoprecording()
+bool Recording::stopRecording()
 {
     forms::ProjektForm &form = m_ctx.form;
     bool stopped = false;
     if (records::stampcheck(form.edStart.text) == records::StampValid) {
         form.activeTab = forms::TabErfassung;
         form.edStopp.text = records::nowstamp(m_ctx.platform.now());
-        focustext();
+        focusText();
         stopped = true;
     } else {
         // The reload brings the running recording back from its buffer, so
@@ -303,11 +303,11 @@ bool Recording::stoprecording()
         }
         m_host.reloadProject();
     }
-    showprogress(platform::TaskbarState::Error);
+    showProgress(platform::TaskbarState::Error);
     return stopped;
 }
 
-bool Recording::startrecording(const QString &start)
+bool Recording::startRecording(const QString &start)
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
@@ -345,10 +345,10 @@ bool Recording::startrecording(const QString &start)
         case platform::mrCancel:
             return false;
         case platform::mrYes:
-            continuerecording(file);
+            continueRecording(file);
             break;
         case platform::mrNo:
-            shiftrecording(file, now);
+            shiftRecording(file, now);
             break;
         default:
             break;
@@ -357,22 +357,22 @@ bool Recording::startrecording(const QString &start)
 
     const bool wasRunning = !file.readString(kStatus, kActive, QString()).isEmpty();
     file.writeString(kStatus, kActive, form.edStart.text);
-    if (!writeback(file, m_ctx)) {
+    if (!writeBack(file, m_ctx)) {
         rollback(before);
         return false;
     }
     form.btGo.caption = kCaptionStopp;
     state.recordingShown = true;
-    showprogress(platform::TaskbarState::Normal, 5);
+    showProgress(platform::TaskbarState::Normal, 5);
     // a project counts once, even when its file already had a start
     if (!wasRunning)
         ++state.runningCount;
-    markselected(true);
+    markSelected(true);
     reselectproject();
     return true;
 }
 
-void Recording::continuerecording(records::IniFile &file)
+void Recording::continueRecording(records::IniFile &file)
 {
     forms::ProjektForm &form = m_ctx.form;
     form.edStopp.text.clear();
@@ -382,21 +382,21 @@ void Recording::continuerecording(records::IniFile &file)
     // the loaded entry moves to the changed start and becomes the buffer
     file.deleteKey(kErfasst, key);
     m_ctx.state.loadedEntryKey.clear();
-    file.writeString(kErfasst, form.edStart.text, records::encodelisttext(recordingfields(QString())));
+    file.writeString(kErfasst, form.edStart.text, records::encodeListText(recordingFields(QString())));
 }
 
-void Recording::shiftrecording(records::IniFile &file, const QDateTime &now)
+void Recording::shiftRecording(records::IniFile &file, const QDateTime &now)
 {
     forms::ProjektForm &form = m_ctx.form;
     // The pause since the stop moves the start, so the recording keeps its
     // duration so far; an empty or invalid Stopp counts as now.
-    const QDateTime wallNow = wallclock(now);
-    const qint64 pause = qAbs(wallclock(records::stamptodate(form.edStopp.text, now)).msecsTo(wallNow)) / 1000;
-    const QDateTime newStart = wallclock(records::stamptodate(form.edStart.text, now)).addSecs(pause);
+    const QDateTime wallNow = wallClock(now);
+    const qint64 pause = qAbs(wallClock(records::stamptodate(form.edStopp.text, now)).msecsTo(wallNow)) / 1000;
+    const QDateTime newStart = wallClock(records::stamptodate(form.edStart.text, now)).addSecs(pause);
     file.deleteKey(kErfasst, form.edStart.text);
     form.edStart.text = records::nowstamp(newStart);
     form.edStopp.text.clear();
-    file.writeString(kErfasst, form.edStart.text, records::encodelisttext(recordingfields(QString())));
+    file.writeString(kErfasst, form.edStart.text, records::encodeListText(recordingFields(QString())));
 }
 
 // ---------------------------------------------------------------- save
@@ -410,12 +410,12 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
     held.ctrl = held.ctrl || ctrlHeld;
 
     // the project data tab holds an unsaved name: the file is unknown
-    if (selectedname() != form.edProjektname.text) {
-        updaterunningindicator();
+    if (selectedName() != form.edProjektname.text) {
+        updateRunningIndicator();
         return QString();
     }
-    if (blanktext(form.mErfassung.text)) {
-        platform::generalproblem(m_ctx.platform,
+    if (blankText(form.mErfassung.text)) {
+        platform::generalProblem(m_ctx.platform,
                                  QStringLiteral("Ohne Notiz ist das Speichern einer Erfassung sinnlos.\r\rBitte "
                                                 "Eintrag ergänzen und nochmal versuchen."));
         return QString();
@@ -434,14 +434,14 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
     if (state.recordingShown && records::stampcheck(form.edStart.text) == records::StampValid &&
         form.edStopp.text.isEmpty()) {
         if (held.shift) {
-            stoprecording();
+            stopRecording();
         } else {
             const int answer = m_ctx.platform.mymessagedlg(
                 QStringLiteral("Als Notiz speichern?\r(Zeit fehlt)"), platform::MsgType::Confirmation,
                 platform::MsgButton::Yes | platform::MsgButton::No, {QStringLiteral("&Ja"), QStringLiteral("&Nein")},
                 QStringLiteral("Wie ablegen"));
             if (answer == platform::mrNo) {
-                stoprecording();
+                stopRecording();
             } else {
                 note = true;
                 noteStart = form.edStart.text;
@@ -453,25 +453,25 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
 
     if (records::stampcheck(form.edStart.text) == records::StampEmpty ||
         records::stampcheck(form.edStopp.text) == records::StampEmpty) {
-        return savewithouttime(file, before, note, noteStart, noteStopp, notBilled);
+        return saveWithoutTime(file, before, note, noteStart, noteStopp, notBilled);
     }
 
     if (records::stampcheck(form.edStart.text) < records::StampValid ||
         records::stampcheck(form.edStopp.text) < records::StampValid) {
-        platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
-        keepmanualentry(before);
+        platform::generalProblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
+        keepManualEntry(before);
         return QString();
     }
     const QStringList fields =
-        records::makeentry(form.edStopp.text, categoryletter(), records::entryflag(form.cbOhneBerechnung.checked),
-                           form.edAufwand.text, form.edStk.text, records::memolines(form.mErfassung.text));
+        records::makeEntry(form.edStopp.text, categoryLetter(), records::entryFlag(form.cbOhneBerechnung.checked),
+                           form.edAufwand.text, form.edStk.text, records::splitMemoLines(form.mErfassung.text));
     if (state.reviewMode) {
         m_host.saveInReview(fields);
         return QString();
     }
 
     const QString start = form.edStart.text;
-    const QString value = records::encodelisttext(fields);
+    const QString value = records::encodeListText(fields);
     // an entry loaded under another start moves; the key is forgotten with
     // the emptied tab once the file is written
     const QString key = state.loadedEntryKey;
@@ -490,11 +490,11 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
         if (ending)
             file.deleteKey(kStatus, kActive);
         file.writeString(kErfasst, start, value);
-        if (!writeback(file, m_ctx)) {
+        if (!writeBack(file, m_ctx)) {
             rollback(before);
             return QString();
         }
-        endrecording(ending, !active.isEmpty() && !ending);
+        endRecording(ending, !active.isEmpty() && !ending);
         saved = true;
         runningEnded = ending;
     } else {
@@ -509,8 +509,8 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
         switch (answer) {
         case platform::mrAbort:
             if (form.activeTab == forms::TabErfassung)
-                focustext();
-            keepmanualentry(before);
+                focusText();
+            keepManualEntry(before);
             return QString();
         case platform::mrYes:
             // the running recording takes the changed start; its buffer goes
@@ -518,37 +518,37 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
             if (!active.isEmpty() && active != start)
                 file.deleteKey(kErfasst, active);
             file.writeString(kErfasst, start, value);
-            if (!writeback(file, m_ctx)) {
+            if (!writeBack(file, m_ctx)) {
                 rollback(before);
                 return QString();
             }
-            endrecording(!active.isEmpty(), false);
+            endRecording(!active.isEmpty(), false);
             saved = true;
             runningEnded = !active.isEmpty();
             break;
         case platform::mrNo:
             // an additional entry; the running recording comes back
             file.writeString(kErfasst, start, value);
-            if (!writeback(file, m_ctx)) {
+            if (!writeBack(file, m_ctx)) {
                 rollback(before);
                 return QString();
             }
             clearrecording();
             if (!active.isEmpty()) {
-                fillrecording(records::decodelisttext(file.readString(kErfasst, active, QString())));
+                fillrecording(records::decodeListText(file.readString(kErfasst, active, QString())));
                 // after the fill, which empties Start when there is no buffer
                 form.edStart.text = active;
                 form.edStopp.text = records::nowstamp(m_ctx.platform.now());
                 form.btGo.caption = kCaptionStopp;
-                showprogress(platform::TaskbarState::Normal);
+                showProgress(platform::TaskbarState::Normal);
                 state.recordingShown = true;
                 if (form.activeTab == forms::TabErfassung)
-                    focustext();
+                    focusText();
             }
             saved = true;
             break;
         default:
-            keepmanualentry(before);
+            keepManualEntry(before);
             break;
         }
     }
@@ -557,16 +557,16 @@ QString Recording::bterfassungspeichernclick(bool ctrlHeld)
     if (saved && form.cbAutologToggle.checked && form.cbAutolog.checked &&
         form.cbProjekt.selectedText().remove(QLatin1Char('#')) == form.edAutoProjekt.text && !state.recordingShown &&
         !held.ctrl) {
-        const QString next = continuationstart(stop, runningEnded, file.valueExists(kErfasst, stop),
+        const QString next = continuationStart(stop, runningEnded, file.valueExists(kErfasst, stop),
                                                m_ctx.platform.now());
-        if (startrecording(next))
+        if (startRecording(next))
             form.btGo.caption += QStringLiteral(" (Autolog-Start)");
     }
-    updaterunningindicator();
+    updateRunningIndicator();
     return saved ? start : QString();
 }
 
-QString Recording::savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+QString Recording::saveWithoutTime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
                                    const QString &noteStopp, bool noteNotBilled)
 {
     forms::ProjektForm &form = m_ctx.form;
@@ -574,15 +574,15 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
     form.edStart.text = stamp;
     form.edStopp.text = stamp;
     form.cbOhneBerechnung.checked = true;
-    const QString value = records::encodelisttext(records::makeentry(stamp, categoryletter(), records::entryflag(true),
+    const QString value = records::encodeListText(records::makeEntry(stamp, categoryLetter(), records::entryFlag(true),
                                                                      form.edAufwand.text, form.edStk.text,
-                                                                     records::memolines(form.mErfassung.text)));
+                                                                     records::splitMemoLines(form.mErfassung.text)));
 
     // The entry goes first and the former entries follow in their order,
     // each once. A former entry of the same start is replaced, not written
     // back over the new one.
     file.writeFirst(kErfasst, stamp, value);
-    if (!writeback(file, m_ctx)) {
+    if (!writeBack(file, m_ctx)) {
         rollback(before);
         return QString();
     }
@@ -593,12 +593,12 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
         // Without a buffer the tab keeps what it held for the running
         // recording; its cost and count went with the saved entry and would
         // be billed again with the recording.
-        if (records::decodelisttext(file.readString(kErfasst, active, QString())).isEmpty()) {
+        if (records::decodeListText(file.readString(kErfasst, active, QString())).isEmpty()) {
             form.edAufwand.text.clear();
             form.edStk.text.clear();
         }
     }
-    focustext();
+    focusText();
     if (note) {
         form.edStart.text = noteStart;
         form.edStopp.text = noteStopp;
@@ -607,14 +607,14 @@ QString Recording::savewithouttime(records::IniFile &file, const Snapshot &befor
     return stamp;
 }
 
-void Recording::endrecording(bool runningEnded, bool stillRunning)
+void Recording::endRecording(bool runningEnded, bool stillRunning)
 {
     forms::ProjektForm &form = m_ctx.form;
     forms::ProjektState &state = m_ctx.state;
     form.btGo.caption = kCaptionStart;
-    markselected(stillRunning);
+    markSelected(stillRunning);
     reselectproject();
-    showprogress(platform::TaskbarState::None);
+    showProgress(platform::TaskbarState::None);
     if (runningEnded && state.runningCount > 0)
         --state.runningCount;
     state.recordingShown = false;
@@ -640,7 +640,7 @@ bool Recording::keyNeueErfassungExecute()
         state.manualEntry = false;
         form.cbProjekt.enabled = true;
         restorebuffer(records::IniFile::openProject(records::namefilepath(m_ctx.folder, state.loadedProject)));
-        focustext();
+        focusText();
         return true;
     }
 
@@ -653,7 +653,7 @@ bool Recording::keyNeueErfassungExecute()
     }
     state.manualEntry = true;
     clearrecording();
-    focustext();
+    focusText();
     return true;
 }
 

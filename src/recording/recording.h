@@ -55,19 +55,19 @@ public:
     bool bufferrecording(const QString &name);
 
     // The selected selector item without running mark; empty when none.
-    QString selectedname() const;
+    QString selectedName() const;
     // The letter of the chosen category; empty for the empty item or none.
     // A category restored or filled from a stored entry that the selector
     // cannot show as stored (a lower-case letter, a letter without item, a
     // hand-edited text) is given back as stored while the selection stays.
-    QString categoryletter() const;
+    QString categoryLetter() const;
     // The recording tab as an entry field list with the given stop.
-    QStringList recordingfields(const QString &stop) const;
+    QStringList recordingFields(const QString &stop) const;
     // Shows or removes the running indicator according to the running count.
-    void updaterunningindicator();
+    void updateRunningIndicator();
     // Sets the taskbar progress (maximum 10). The value of the last "normal"
     // state is kept, so that "error" after a stop shows the same bar.
-    void showprogress(platform::TaskbarState state, int value = 0);
+    void showProgress(platform::TaskbarState state, int value = 0);
 
 private:
     // a stored category and the selector item shown for it
@@ -88,33 +88,33 @@ private:
 
     // btgoclick without a running recording; false when nothing started.
     // An empty Start becomes `start`, or the present moment when it is empty.
-    bool startrecording(const QString &start = QString());
+    bool startRecording(const QString &start = QString());
     // btgoclick with a running recording: Stopp := now; false when the
     // project was reloaded instead
-    bool stoprecording();
+    bool stopRecording();
     // the answers "&Fortsetzen" and "Ä&ndern" of the start question
-    void continuerecording(records::IniFile &file);
-    void shiftrecording(records::IniFile &file, const QDateTime &now);
+    void continueRecording(records::IniFile &file);
+    void shiftRecording(records::IniFile &file, const QDateTime &now);
     // a note or cost without time, placed first in "Erfasst"
     // returns the entry's start stamp, empty when the file was not written
-    QString savewithouttime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
+    QString saveWithoutTime(records::IniFile &file, const Snapshot &before, bool note, const QString &noteStart,
                             const QString &noteStopp, bool noteNotBilled);
     // the tab after an entry ended the project's recording (or replaced a
     // stored entry): btGo, selector item, progress, running count, empty tab
-    void endrecording(bool runningEnded, bool stillRunning);
-    void markselected(bool running);
-    void focustext();
-    void selectcategory(int index);
+    void endRecording(bool runningEnded, bool stillRunning);
+    void markSelected(bool running);
+    void focusText();
+    void selectCategory(int index);
     // remembers `stored` when the selector does not show it exactly
-    void keepstoredcategory(const QString &stored);
+    void keepStoredCategory(const QString &stored);
     // flag, cost, count and text of an entry field list into the tab
-    void filltail(const QStringList &fields);
+    void fillTail(const QStringList &fields);
 
     Snapshot snapshot() const;
     // back to the state before a handler whose file could not be written
     void rollback(const Snapshot &before);
     // a save that stored nothing leaves a manual entry in progress
-    void keepmanualentry(const Snapshot &before);
+    void keepManualEntry(const Snapshot &before);
 
     forms::ProjektContext &m_ctx;
     RecordingHost &m_host;

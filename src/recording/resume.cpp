@@ -15,20 +15,20 @@ namespace {
 const QString kDecision = QStringLiteral("Entscheidung erforderlich");
 
 // the paragraphs of an entry field list, each followed by CR LF
-QString entrytext(const QStringList &fields)
+QString entryText(const QStringList &fields)
 {
     QString text;
-    for (const QString &paragraph : records::entryparagraphs(fields))
+    for (const QString &paragraph : records::entryParagraphs(fields))
         text += paragraph + QStringLiteral("\r\n");
     return text;
 }
 
-QString displaytext(const ResumeEntry &entry)
+QString displayText(const ResumeEntry &entry)
 {
-    return QStringLiteral("»") + entrytext(entry.fields).trimmed() + QStringLiteral("«");
+    return QStringLiteral("»") + entryText(entry.fields).trimmed() + QStringLiteral("«");
 }
 
-records::IniFile openselected(const forms::ProjektContext &ctx)
+records::IniFile openSelected(const forms::ProjektContext &ctx)
 {
     return records::IniFile::openProject(records::projectfilepath(ctx.folder, ctx.form.cbProjekt.selectedText()));
 }
@@ -36,14 +36,14 @@ records::IniFile openselected(const forms::ProjektContext &ctx)
 // While a recording runs its own entry (the buffer, or the entry it already
 // continues) is no entry to pick up: merging it with itself would remove it
 // and double its text. Passing over it lets repeated resuming walk back.
-QString runningkey(const forms::ProjektContext &ctx)
+QString runningKey(const forms::ProjektContext &ctx)
 {
     return ctx.state.recordingShown ? ctx.form.edStart.text : QString();
 }
 
 } // namespace
 
-std::optional<ResumeEntry> lastentrywithtext(const QStringList &lines, const QString &skipped)
+std::optional<ResumeEntry> lastEntryWithText(const QStringList &lines, const QString &skipped)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString &line = lines.at(i);
@@ -51,8 +51,8 @@ std::optional<ResumeEntry> lastentrywithtext(const QStringList &lines, const QSt
         const QString start = line.left(equals);
         if (!skipped.isEmpty() && start == skipped)
             continue;
-        const QStringList fields = records::decodelisttext(equals < 0 ? QString() : line.mid(equals + 1));
-        QString text = records::entryparagraphs(fields).join(QStringLiteral("\r\n"));
+        const QStringList fields = records::decodeListText(equals < 0 ? QString() : line.mid(equals + 1));
+        QString text = records::entryParagraphs(fields).join(QStringLiteral("\r\n"));
         text.remove(QStringLiteral("\r\n"));
         text.remove(QLatin1Char(' '));
         if (!text.isEmpty())
@@ -61,21 +61,21 @@ std::optional<ResumeEntry> lastentrywithtext(const QStringList &lines, const QSt
     return std::nullopt;
 }
 
-QString resumerunningquestion(const ResumeEntry &entry)
+QString resumeRunningQuestion(const ResumeEntry &entry)
 {
     return QStringLiteral("Den Eintrag vom ") + records::stamptext(entry.start) + QStringLiteral("\r\r") +
-           displaytext(entry) +
+           displayText(entry) +
            QStringLiteral("\r\runterbrechnungsfrei »fortsetzen« oder\rden Text für die laufende Erfassung "
                           "»übernehmen«?");
 }
 
 Resume::Resume(forms::ProjektContext &context, Recording &recording) : m_ctx(context), m_recording(recording) {}
 
-std::optional<ResumeEntry> Resume::offeredentry() const
+std::optional<ResumeEntry> Resume::offeredEntry() const
 {
     if (m_ctx.form.cbProjekt.selectedText().isEmpty())
         return std::nullopt;
-    return lastentrywithtext(openselected(m_ctx).readSectionValues(records::keys::erfasst), runningkey(m_ctx));
+    return lastEntryWithText(openSelected(m_ctx).readSectionValues(records::keys::erfasst), runningKey(m_ctx));
 }
 
 ResumeOutcome Resume::btcontinueclick()
@@ -84,7 +84,7 @@ ResumeOutcome Resume::btcontinueclick()
         m_ctx.platform.beep();
         return ResumeOutcome::Nothing;
     }
-    records::IniFile file = openselected(m_ctx);
+    records::IniFile file = openSelected(m_ctx);
     const QStringList lines = file.readSectionValues(records::keys::erfasst);
     if (lines.isEmpty()) {
         m_ctx.platform.mymessagedlg(QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen."),
@@ -92,7 +92,7 @@ ResumeOutcome Resume::btcontinueclick()
                                     {QStringLiteral("&Verstanden")}, kDecision);
         return ResumeOutcome::Nothing;
     }
-    const std::optional<ResumeEntry> entry = lastentrywithtext(lines, runningkey(m_ctx));
+    const std::optional<ResumeEntry> entry = lastEntryWithText(lines, runningKey(m_ctx));
     if (!entry) {
         // entries without any text: nothing to pick up, nothing changes
         m_ctx.platform.mymessagedlg(QStringLiteral("Kein Eintrag mit Text vorhanden.\r\rEs gibt nichts "
@@ -104,24 +104,24 @@ ResumeOutcome Resume::btcontinueclick()
 
     if (m_ctx.state.recordingShown) {
         const int answer = m_ctx.platform.mymessagedlg(
-            resumerunningquestion(*entry), platform::MsgType::Confirmation,
+            resumeRunningQuestion(*entry), platform::MsgType::Confirmation,
             platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
             {QStringLiteral("&Fortsetzen"), QStringLiteral("Über&nehmen"), QStringLiteral("&Abbruch!")}, kDecision);
         if (answer == platform::mrYes)
             return merge(file, *entry);
         if (answer == platform::mrNo)
-            return taketext(*entry);
+            return takeText(*entry);
         return ResumeOutcome::Nothing;
     }
 
     if (m_ctx.form.mErfassung.text.isEmpty()) {
-        loadentry(*entry);
+        loadEntry(*entry);
         return ResumeOutcome::Loaded;
     }
-    return loadbesidetext(*entry);
+    return loadBesideText(*entry);
 }
 
-void Resume::loadentry(const ResumeEntry &entry)
+void Resume::loadEntry(const ResumeEntry &entry)
 {
     m_recording.fillrecording(entry.fields);
     m_ctx.form.edStart.text = entry.start;
@@ -136,13 +136,13 @@ ResumeOutcome Resume::merge(records::IniFile &file, const ResumeEntry &entry)
 
     const QString runningStart = form.edStart.text;
     const QString runningText = form.mErfassung.text;
-    loadentry(entry);
+    loadEntry(entry);
     form.edStopp.text.clear();
     file.writeString(records::keys::status, records::keys::active, entry.start);
     // the running recording's buffer goes; the entry itself stays stored
     // until the recording is saved under its start
     file.deleteKey(records::keys::erfasst, runningStart);
-    if (!writeback(file, m_ctx)) {
+    if (!writeBack(file, m_ctx)) {
         const int tab = form.activeTab;
         form = formBefore;
         form.activeTab = tab;
@@ -154,14 +154,14 @@ ResumeOutcome Resume::merge(records::IniFile &file, const ResumeEntry &entry)
     return ResumeOutcome::Merged;
 }
 
-ResumeOutcome Resume::taketext(const ResumeEntry &entry)
+ResumeOutcome Resume::takeText(const ResumeEntry &entry)
 {
     forms::ProjektForm &form = m_ctx.form;
     const QString text = form.mErfassung.text;
     const QString start = form.edStart.text;
     const QString count = form.edStk.text;
     const QString cost = form.edAufwand.text;
-    loadentry(entry);
+    loadEntry(entry);
     m_ctx.state.loadedEntryKey.clear();
     if (!text.isEmpty())
         form.mErfassung.text += QStringLiteral("\n\n") + text;
@@ -172,7 +172,7 @@ ResumeOutcome Resume::taketext(const ResumeEntry &entry)
     return ResumeOutcome::TextTaken;
 }
 
-ResumeOutcome Resume::loadbesidetext(const ResumeEntry &entry)
+ResumeOutcome Resume::loadBesideText(const ResumeEntry &entry)
 {
     const int answer = m_ctx.platform.mymessagedlg(
         QStringLiteral("Soll der aktuelle Inhalt ersetzt oder durch\rVoranstellen des Textes aus der "
@@ -181,13 +181,13 @@ ResumeOutcome Resume::loadbesidetext(const ResumeEntry &entry)
         platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort,
         {QStringLiteral("&Ersetzen"), QStringLiteral("Über&nehmen"), QStringLiteral("&Abbruch!")}, kDecision);
     if (answer == platform::mrYes) {
-        loadentry(entry);
+        loadEntry(entry);
         return ResumeOutcome::Loaded;
     }
     if (answer != platform::mrNo)
         return ResumeOutcome::Nothing;
     const QString typed = m_ctx.form.mErfassung.text;
-    loadentry(entry);
+    loadEntry(entry);
     m_ctx.form.mErfassung.text += QLatin1Char('\n') + typed;
     return ResumeOutcome::Loaded;
 }

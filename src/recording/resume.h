@@ -28,9 +28,9 @@ enum class ResumeOutcome
 // The last entry of the "start=value" lines whose text, without line breaks
 // and blanks, is not empty, passing over the entry keyed `skipped` (the
 // running recording's own); none when no entry has text.
-std::optional<ResumeEntry> lastentrywithtext(const QStringList &lines, const QString &skipped = {});
+std::optional<ResumeEntry> lastEntryWithText(const QStringList &lines, const QString &skipped = {});
 // The question asked while a recording runs, naming `entry`.
-QString resumerunningquestion(const ResumeEntry &entry);
+QString resumeRunningQuestion(const ResumeEntry &entry);
 
 // The button "&Wiederaufnahme": picks up the selected project's last entry
 // with text, merging the running recording into it, taking its text over,
@@ -42,14 +42,14 @@ public:
 
     ResumeOutcome btcontinueclick();
     // The entry the button would pick up now; none when there is none.
-    std::optional<ResumeEntry> offeredentry() const;
+    std::optional<ResumeEntry> offeredEntry() const;
 
 private:
     // shows the entry in the recording tab with its key as loaded entry key
-    void loadentry(const ResumeEntry &entry);
+    void loadEntry(const ResumeEntry &entry);
     ResumeOutcome merge(records::IniFile &file, const ResumeEntry &entry);
-    ResumeOutcome taketext(const ResumeEntry &entry);
-    ResumeOutcome loadbesidetext(const ResumeEntry &entry);
+    ResumeOutcome takeText(const ResumeEntry &entry);
+    ResumeOutcome loadBesideText(const ResumeEntry &entry);
 
     forms::ProjektContext &m_ctx;
     Recording &m_recording;

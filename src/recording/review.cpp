@@ -22,7 +22,7 @@ const QString kNoEntries =
     QStringLiteral("Keine „offenen“ Daten zur Kontrolle (mehr) vorhanden.\r\rDer Prüfvorgang wird beendet.");
 
 // The key of a "key=value" line of the entry list.
-QString linekey(const QString &line)
+QString lineKey(const QString &line)
 {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? line : line.left(equals);
@@ -30,10 +30,10 @@ QString linekey(const QString &line)
 
 // The first line of `lines` under `key`; keys compare without regard to
 // case, as the project file does. -1 when there is none.
-int lineof(const QStringList &lines, const QString &key)
+int lineOf(const QStringList &lines, const QString &key)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (linekey(lines.at(i)).compare(key, Qt::CaseInsensitive) == 0)
+        if (lineKey(lines.at(i)).compare(key, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -48,13 +48,13 @@ Review::Review(forms::ProjektContext &context, Recording &recording) : m_ctx(con
 void Review::btPruefenClick()
 {
     if (m_ctx.state.reviewMode) {
-        endreview();
+        endReview();
         return;
     }
     platform::Platform &platform = m_ctx.platform;
     const QString stopFirst = QStringLiteral("Bitte erst die Zeiterfassung anhalten!");
     if (m_ctx.state.recordingShown) {
-        platform::generalproblem(platform, stopFirst);
+        platform::generalProblem(platform, stopFirst);
         return;
     }
     const QString selected = m_ctx.form.cbProjekt.selectedText();
@@ -65,7 +65,7 @@ void Review::btPruefenClick()
 
     records::IniFile copy = records::IniFile::openProject(records::projectfilepath(m_ctx.folder, selected));
     if (copy.readFailed()) {
-        platform::generalproblem(platform,
+        platform::generalProblem(platform,
                                  QStringLiteral("Die Datei konnte nicht gelesen werden:\r") +
                                      QDir::toNativeSeparators(copy.path()) + QStringLiteral("\r\r") +
                                      copy.readResult().reason(),
@@ -76,27 +76,27 @@ void Review::btPruefenClick()
     // it meanwhile) is a running recording all the same: the review's own
     // start would take its place, and its end would remove it.
     if (!copy.readString(kStatus, kActive, QString()).isEmpty()) {
-        platform::generalproblem(platform, stopFirst);
+        platform::generalProblem(platform, stopFirst);
         return;
     }
     // the start of the review; it reaches the disk with the first change
     copy.writeString(kStatus, kActive, records::nowstamp(platform.now()));
     m_copy = std::move(copy);
     m_written = false;
-    readentries();
+    readEntries();
     if (m_entries.isEmpty()) {
-        platform::generalproblem(platform, kNoEntries, platform::MsgType::Information);
+        platform::generalProblem(platform, kNoEntries, platform::MsgType::Information);
         m_copy.reset();
         m_hasList = false;
         return;
     }
 
-    showreviewcontrols(true);
+    showReviewControls(true);
     m_position = 0;
     checkentry(0);
 }
 
-void Review::endreview()
+void Review::endReview()
 {
     forms::ProjektForm &form = m_ctx.form;
     if (m_copy) {
@@ -110,17 +110,17 @@ void Review::endreview()
                 start = now;
             m_copy->writeString(
                 kErfasst, start,
-                records::encodelisttext(records::makeentry(now, {}, records::entryflag(true), {}, {},
+                records::encodeListText(records::makeEntry(now, {}, records::entryFlag(true), {}, {},
                                                            {QStringLiteral("Kontrolle Projektdaten")})));
         }
         m_copy->deleteKey(kStatus, kActive);
         // A copy never written leaves the file as it is. When the last write
         // fails the review goes on, so that the start it left in the file
         // is not forgotten: "&Prüfen" tries again.
-        if ((marker || m_written) && !writecopy(before))
+        if ((marker || m_written) && !writeCopy(before))
             return;
     }
-    showreviewcontrols(false);
+    showReviewControls(false);
     m_copy.reset();
     m_written = false;
     m_hasList = false;
@@ -130,7 +130,7 @@ void Review::endreview()
     m_recording.clearrecording();
 }
 
-void Review::showreviewcontrols(bool running)
+void Review::showReviewControls(bool running)
 {
     forms::ProjektForm &form = m_ctx.form;
     m_ctx.state.reviewMode = running;
@@ -148,15 +148,15 @@ void Review::showreviewcontrols(bool running)
     }
 }
 
-void Review::readentries()
+void Review::readEntries()
 {
     m_entries = m_copy ? m_copy->readSectionValues(kErfasst) : QStringList();
     m_hasList = m_copy.has_value();
 }
 
-bool Review::writecopy(const records::IniFile &before)
+bool Review::writeCopy(const records::IniFile &before)
 {
-    if (writeback(*m_copy, m_ctx)) {
+    if (writeBack(*m_copy, m_ctx)) {
         m_written = true;
         return true;
     }
@@ -172,7 +172,7 @@ void Review::checkentry(int position)
     if (!m_hasList)
         return;
     if (m_entries.isEmpty()) {
-        platform::generalproblem(m_ctx.platform, kNoEntries, platform::MsgType::Information);
+        platform::generalProblem(m_ctx.platform, kNoEntries, platform::MsgType::Information);
         form.mErfassung.text.clear();
         form.edStart.text.clear();
         form.edStopp.text.clear();
@@ -180,7 +180,7 @@ void Review::checkentry(int position)
         form.edStk.text.clear();
         form.cbOhneBerechnung.checked = false;
         if (m_ctx.state.reviewMode)
-            endreview();
+            endReview();
         return;
     }
     const int last = int(m_entries.size()) - 1;
@@ -190,9 +190,9 @@ void Review::checkentry(int position)
     }
     position = qBound(0, position, last);
     const QString &line = m_entries.at(position);
-    const QString key = linekey(line);
+    const QString key = lineKey(line);
     // the fields first: an empty list would empty Start as well
-    m_recording.fillrecording(records::decodelisttext(line.mid(key.size() + 1)));
+    m_recording.fillrecording(records::decodeListText(line.mid(key.size() + 1)));
     form.edStart.text = key;
     m_ctx.state.loadedEntryKey = key;
 }
@@ -220,10 +220,10 @@ void Review::btCheckUpClick()
         return;
     if (m_ctx.platform.heldModifiers().ctrl)
         m_position = 1;
-    stepup();
+    stepUp();
 }
 
-void Review::stepup()
+void Review::stepUp()
 {
     --m_position;
     if (m_position < 0) {
@@ -259,14 +259,14 @@ void Review::btCheckWegClick()
     if (!m_ctx.state.reviewMode || !m_copy)
         return;
     platform::Platform &platform = m_ctx.platform;
-    const int answer = platform.systemmessage(
+    const int answer = platform.systemMessage(
         QStringLiteral("Sicher?\r\rKeine Wiederherstellung möglich!"), platform::MsgType::Warning,
         platform::MsgButton::Yes | platform::MsgButton::Abort, platform::MsgButton::Abort);
     if (answer != platform::mrYes)
         return;
     const QString start = m_ctx.form.edStart.text;
     if (start.isEmpty() || !m_copy->valueExists(kErfasst, start)) {
-        platform::generalproblem(
+        platform::generalProblem(
             platform,
             QStringLiteral("Wurde die Startzeit verändert?\r\rKein Treffer in den Daten, löschen abgebrochen"));
         return;
@@ -274,14 +274,14 @@ void Review::btCheckWegClick()
 
     const records::IniFile before = *m_copy;
     m_copy->deleteKey(kErfasst, start);
-    if (!writecopy(before))
+    if (!writeCopy(before))
         return;
     m_recording.clearrecording();
-    readentries();
+    readEntries();
     // the entry before the deleted one; at the top the new first one
     checkentry(m_position - 1);
     if (m_ctx.state.reviewMode)
-        stepup();
+        stepUp();
 }
 
 void Review::saveInReview(const QStringList &fields)
@@ -289,14 +289,14 @@ void Review::saveInReview(const QStringList &fields)
     if (!m_ctx.state.reviewMode || !m_copy)
         return;
     const QString start = m_ctx.form.edStart.text;
-    const QString line = start + QLatin1Char('=') + records::encodelisttext(fields);
+    const QString line = start + QLatin1Char('=') + records::encodeListText(fields);
     const QString loaded = m_ctx.state.loadedEntryKey;
 
     // The entry keeps its place in the section, also under a changed start;
     // an entry that already has that start is replaced where it stands.
     QStringList lines = m_copy->readSectionValues(kErfasst);
-    const int target = lineof(lines, start);
-    const int from = loaded.isEmpty() || loaded.compare(start, Qt::CaseInsensitive) == 0 ? -1 : lineof(lines, loaded);
+    const int target = lineOf(lines, start);
+    const int from = loaded.isEmpty() || loaded.compare(start, Qt::CaseInsensitive) == 0 ? -1 : lineOf(lines, loaded);
     if (target >= 0) {
         lines[target] = line;
         if (from >= 0)
@@ -309,13 +309,13 @@ void Review::saveInReview(const QStringList &fields)
 
     const records::IniFile before = *m_copy;
     m_copy->writeSectionValues(kErfasst, lines);
-    if (!writecopy(before))
+    if (!writeCopy(before))
         return;
     // The entry shown is now stored under this start: a second change of
     // the start moves it again instead of leaving a copy behind.
     m_ctx.state.loadedEntryKey = start;
-    readentries();
-    m_position = qMax(0, lineof(m_entries, start));
+    readEntries();
+    m_position = qMax(0, lineOf(m_entries, start));
     checkentry(m_position);
 }
 

@@ -47,15 +47,15 @@ public:
 
 private:
     // the lines of "Erfasst" of the copy, in file order
-    void readentries();
+    void readEntries();
     // Writes the copy to disk; on failure the copy goes back to `before`
     // (the user has been told), so copy and file stay alike.
-    bool writecopy(const records::IniFile &before);
-    void endreview();
+    bool writeCopy(const records::IniFile &before);
+    void endReview();
     // one entry back, as "&hoch" without Ctrl
-    void stepup();
+    void stepUp();
     // the controls as the review running (or not) needs them
-    void showreviewcontrols(bool running);
+    void showReviewControls(bool running);
 
     forms::ProjektContext &m_ctx;
     Recording &m_recording;

@@ -15,7 +15,7 @@ const QString kCaptionStopp = QStringLiteral("St&opp");
 
 // The field's stamp as date and time in its label while the mouse rests on
 // it; an empty field keeps its caption.
-void showstamp(forms::Edit &field)
+void showStamp(forms::Edit &field)
 {
     if (!field.text.isEmpty())
         field.caption = records::stamptext(field.text);
@@ -52,7 +52,7 @@ void StampFields::pmzBearbeitenClick(StampField field)
                          field == StampField::Start ? QStringLiteral("Start") : QStringLiteral("Stopp"),
                          caption + QStringLiteral(" einstellen"));
     dialog.FormCreate();
-    if (m_ctx.platform.showzeitstellen(dialog) == platform::mrOk)
+    if (m_ctx.platform.showZeitstellen(dialog) == platform::mrOk)
         f.text = dialog.timestamp();
     // the dialog may have set the other field too
     erfchangetime();
@@ -95,18 +95,18 @@ void StampFields::edstartexit(StampField field)
     if (records::stampcheck(edit(field).text) >= records::StampEmpty)
         return;
     m_ctx.platform.beep();
-    platform::generalproblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
+    platform::generalProblem(m_ctx.platform, QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen."));
     m_ctx.form.focusControl = field == StampField::Start ? QStringLiteral("edStart") : QStringLiteral("edStopp");
 }
 
 void StampFields::edStartMouseEnter()
 {
-    showstamp(m_ctx.form.edStart);
+    showStamp(m_ctx.form.edStart);
 }
 
 void StampFields::edStoppMouseEnter()
 {
-    showstamp(m_ctx.form.edStopp);
+    showStamp(m_ctx.form.edStopp);
 }
 
 void StampFields::edStartMouseLeave()

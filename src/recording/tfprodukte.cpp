@@ -10,7 +10,7 @@ namespace {
 
 // The lines of a memo as the user sees them: a final line break starts no
 // line, an empty memo has none.
-QStringList memolines(const QString &text)
+QStringList splitMemoLines(const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -29,16 +29,16 @@ TfProdukte::TfProdukte(platform::Platform &platform, const records::DataFolder &
 
 void TfProdukte::FormShow()
 {
-    m_copy = records::openconfig(m_folder);
+    m_copy = records::openFolderConfig(m_folder);
     if (m_copy.readFailed()) {
-        platform::generalproblem(m_platform,
+        platform::generalProblem(m_platform,
                                  QStringLiteral("Die Konfiguration konnte nicht gelesen werden:\r") +
                                      m_copy.readResult().reason(),
                                  platform::MsgType::Error);
     }
-    reloadkeys();
+    reloadKeys();
     if (m_keys.isEmpty()) {
-        systemmessage(QStringLiteral("Keine Produkte gefunden!"));
+        systemMessage(QStringLiteral("Keine Produkte gefunden!"));
         return;
     }
     setCounter(QStringLiteral("0"));
@@ -52,7 +52,7 @@ void TfProdukte::setCounter(const QString &text)
     CounterChange();
 }
 
-int TfProdukte::counterindex() const
+int TfProdukte::counterIndex() const
 {
     bool ok = false;
     const int index = m_form.Counter.text.toInt(&ok);
@@ -61,15 +61,15 @@ int TfProdukte::counterindex() const
 
 void TfProdukte::CounterChange()
 {
-    const int index = counterindex();
-    const QList<Product> products = readproducts(m_copy);
+    const int index = counterIndex();
+    const QList<Product> products = readProducts(m_copy);
     if (index < 0 || index >= products.size())
         return;
     const Product &product = products.at(index);
     // A line damaged by hand is shown as far as it can be read, so that the
     // name, "&Löschen" and "&Speichern" act on the product at this place.
-    if (!product.wellformed()) {
-        systemmessage(QStringLiteral("Altes Datenformat!\r\rAktion abbrechen und Konfiguration manuell "
+    if (!product.wellFormed()) {
+        systemMessage(QStringLiteral("Altes Datenformat!\r\rAktion abbrechen und Konfiguration manuell "
                                      "bearbeiten.\r\rDetails im Handbuch→Konfiguration→Produkte."));
     }
     m_form.edMenuName.text = product.name;
@@ -86,7 +86,7 @@ void TfProdukte::CounterChange()
 
 void TfProdukte::btrunterClick()
 {
-    const int index = counterindex();
+    const int index = counterIndex();
     if (index + 1 < m_keys.size())
         setCounter(QString::number(index + 1));
     else
@@ -95,14 +95,14 @@ void TfProdukte::btrunterClick()
 
 void TfProdukte::bthochClick()
 {
-    const int index = counterindex();
+    const int index = counterIndex();
     if (index - 1 < 0)
         m_form.bthoch.enabled = false;
     else
         setCounter(QString::number(index - 1));
 }
 
-void TfProdukte::emptyfields()
+void TfProdukte::emptyFields()
 {
     m_form.edMenuName.text.clear();
     m_form.edKategorie.text.clear();
@@ -116,7 +116,7 @@ void TfProdukte::emptyfields()
 
 void TfProdukte::btNeuClick()
 {
-    emptyfields();
+    emptyFields();
     m_form.focusControl = QStringLiteral("edMenuName");
 }
 
@@ -125,8 +125,8 @@ void TfProdukte::btSpeichernClick()
     const QString name = m_form.edMenuName.text;
     // a name the file would read back as another name, a comment or a
     // section would lose this product or the ones after it
-    if (!storablename(name)) {
-        platform::generalproblem(m_platform,
+    if (!storableName(name)) {
+        platform::generalProblem(m_platform,
                                  QStringLiteral("Dieser Name kann nicht gespeichert werden.\r\rEin Name darf kein "
                                                 "„=“ enthalten, nicht mit „[“ oder „;“ beginnen und weder mit "
                                                 "einem Leerzeichen beginnen noch enden."));
@@ -134,27 +134,27 @@ void TfProdukte::btSpeichernClick()
         return;
     }
     const QString line =
-        productline(m_form.edKategorie.text, m_form.edPreis.text, m_form.edAnzahl.text, m_form.cbAppend.checked,
-                    m_form.cbKeepTime.checked, memolines(m_form.edBeschreibung.text));
+        productLine(m_form.edKategorie.text, m_form.edPreis.text, m_form.edAnzahl.text, m_form.cbAppend.checked,
+                    m_form.cbKeepTime.checked, splitMemoLines(m_form.edBeschreibung.text));
     // a renamed product leaves its old name
     if (!m_loadedName.isEmpty() && m_loadedName != name)
         m_copy.deleteKey(produktesection, m_loadedName);
     m_copy.writeString(produktesection, name, line);
-    reloadkeys();
+    reloadKeys();
 }
 
 void TfProdukte::btLoeschenClick()
 {
     m_copy.deleteKey(produktesection, m_form.edMenuName.text);
-    reloadkeys();
+    reloadKeys();
     const QString before = m_form.Counter.text;
     bthochClick();
     if (m_form.Counter.text == before)
         CounterChange();
     // nothing left at this place (the last product is gone): empty fields
-    const int index = counterindex();
+    const int index = counterIndex();
     if (index < 0 || index >= m_keys.size()) {
-        emptyfields();
+        emptyFields();
         m_form.btrunter.enabled = !m_keys.isEmpty();
         m_form.bthoch.enabled = !m_keys.isEmpty();
     }
@@ -164,7 +164,7 @@ bool TfProdukte::btCloseClick()
 {
     const records::FileResult written = m_copy.updateFile();
     if (!written.ok()) {
-        platform::generalproblem(
+        platform::generalProblem(
             m_platform, QStringLiteral("Die Konfiguration konnte nicht geschrieben werden:\r") + written.reason(),
             platform::MsgType::Error);
         return false;
@@ -180,14 +180,14 @@ void TfProdukte::FormClose()
     m_loadedName.clear();
 }
 
-void TfProdukte::reloadkeys()
+void TfProdukte::reloadKeys()
 {
     m_keys.clear();
-    for (const Product &product : readproducts(m_copy))
+    for (const Product &product : readProducts(m_copy))
         m_keys.append(product.name);
 }
 
-void TfProdukte::systemmessage(const QString &text)
+void TfProdukte::systemMessage(const QString &text)
 {
     m_platform.mymessagedlg(text, platform::MsgType::Information, platform::MsgButton::OK, {QStringLiteral("OK")},
                             QStringLiteral("Horalis"));

@@ -49,11 +49,11 @@ public:
     void FormClose();
 
 private:
-    int counterindex() const;
-    void reloadkeys();
+    int counterIndex() const;
+    void reloadKeys();
     // The fields as after "&Neu", with the index field left as it is.
-    void emptyfields();
-    void systemmessage(const QString &text);
+    void emptyFields();
+    void systemMessage(const QString &text);
 
     platform::Platform &m_platform;
     records::DataFolder m_folder;

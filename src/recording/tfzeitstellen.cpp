@@ -53,14 +53,14 @@ void TfZeitstellen::btOKClick()
             m_main.edStart.text = value;
         conflict = !m_main.edStart.text.isEmpty() && value < m_main.edStart.text;
     }
-    if (conflict && !resolveconflict(value, editingStopp))
+    if (conflict && !resolveConflict(value, editingStopp))
         return;
     if (!conflict)
         m_timestamp = value;
     m_form.modalResult = platform::mrOk;
 }
 
-bool TfZeitstellen::resolveconflict(const QString &value, bool editingStopp)
+bool TfZeitstellen::resolveConflict(const QString &value, bool editingStopp)
 {
     const int answer = m_platform.mymessagedlg(
         QStringLiteral("Ende liegt vor Anfang!\r\rWas tun?"), platform::MsgType::Warning,
@@ -115,7 +115,7 @@ int TfZeitstellen::generalMouseWheel(int delta) const
 namespace {
 
 // F4 and Alt+Down open an editor's drop-down, as in a combo box.
-bool dropdownkey(int key, Qt::KeyboardModifiers modifiers)
+bool dropDownKey(int key, Qt::KeyboardModifiers modifiers)
 {
     return key == Qt::Key_F4 || (key == Qt::Key_Down && modifiers & Qt::AltModifier);
 }
@@ -124,11 +124,11 @@ bool dropdownkey(int key, Qt::KeyboardModifiers modifiers)
 
 bool TfZeitstellen::t1KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (dropdownkey(key, modifiers)) {
+    if (dropDownKey(key, modifiers)) {
         m_form.t1DropDownOpen = true;
         return true;
     }
-    const std::optional<DateStep> step = stepdate(m_form.t1.date, key, modifiers, m_form.t1Minimum, m_form.t1Maximum);
+    const std::optional<DateStep> step = stepDate(m_form.t1.date, key, modifiers, m_form.t1Minimum, m_form.t1Maximum);
     if (!step)
         return false;
     m_form.t1.date = step->date;
@@ -156,11 +156,11 @@ void TfZeitstellen::t1FertigClick(QDate chosen)
 
 bool TfZeitstellen::t2KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (dropdownkey(key, modifiers)) {
+    if (dropDownKey(key, modifiers)) {
         t2DropDownClick();
         return true;
     }
-    const std::optional<TimeStep> step = steptime(m_form.t2.time, key, modifiers);
+    const std::optional<TimeStep> step = stepTime(m_form.t2.time, key, modifiers);
     if (!step)
         return false;
     m_form.t2.time = step->time;

@@ -50,7 +50,7 @@ public:
     int generalMouseWheel(int delta) const;
 
     // A key pressed in the date editor: true when it stepped the date (see
-    // `stepdate`) or opened the calendar (F4, Alt+Down), false when the key
+    // `stepDate`) or opened the calendar (F4, Alt+Down), false when the key
     // is left to the editor.
     bool t1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The calendar drop-down opening or closing by the editor's own means
@@ -63,7 +63,7 @@ public:
     void t1FertigClick(QDate chosen);
 
     // A key pressed in the time editor: true when it stepped the time (see
-    // `steptime`) or opened the drop-down (F4, Alt+Down), false when the key
+    // `stepTime`) or opened the drop-down (F4, Alt+Down), false when the key
     // is left to the editor.
     bool t2KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // A mouse button pressed in the time editor: the left one picks the
@@ -81,7 +81,7 @@ public:
 
 private:
     // The answer to a stop before the start; false: stay open.
-    bool resolveconflict(const QString &value, bool editingStopp);
+    bool resolveConflict(const QString &value, bool editingStopp);
 
     forms::ProjektForm &m_main;
     platform::Platform &m_platform;

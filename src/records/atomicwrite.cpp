@@ -12,7 +12,7 @@ namespace {
 const QLatin1String kTemporarySuffix(".horalis-tmp");
 constexpr int kRandomLength = 6;
 
-QString temporaryname(const QString &fileName)
+QString temporaryName(const QString &fileName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString random;
@@ -23,7 +23,7 @@ QString temporaryname(const QString &fileName)
 
 // Writes all of `bytes`; a write that makes no progress without an error
 // (the disk is full) counts as failed with error 0.
-int writeall(const FileSteps &steps, int handle, QByteArrayView bytes)
+int writeAll(const FileSteps &steps, int handle, QByteArrayView bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -40,29 +40,29 @@ int writeall(const FileSteps &steps, int handle, QByteArrayView bytes)
 // Writes the pieces in order: small ones gathered into one buffer, so that
 // many short pieces make few writes, large ones straight from where they
 // stand.
-int writepieces(const FileSteps &steps, int handle, const QList<QByteArrayView> &pieces)
+int writePieces(const FileSteps &steps, int handle, const QList<QByteArrayView> &pieces)
 {
     constexpr qsizetype kGathered = 65536;
     QByteArray gathered;
     for (const QByteArrayView piece : pieces) {
         if (gathered.size() + piece.size() > kGathered && !gathered.isEmpty()) {
-            if (const int error = writeall(steps, handle, gathered))
+            if (const int error = writeAll(steps, handle, gathered))
                 return error;
             gathered.clear();
         }
         if (piece.size() >= kGathered) {
-            if (const int error = writeall(steps, handle, piece))
+            if (const int error = writeAll(steps, handle, piece))
                 return error;
             continue;
         }
         gathered.append(piece);
     }
-    return writeall(steps, handle, gathered);
+    return writeAll(steps, handle, gathered);
 }
 
 } // namespace
 
-bool istemporaryfilename(const QString &fileName)
+bool isTemporaryFileName(const QString &fileName)
 {
     const qsizetype minimum = 1 + 1 + 1 + kRandomLength + kTemporarySuffix.size();
     if (fileName.size() < minimum || !fileName.startsWith(QLatin1Char('.')) || !fileName.endsWith(kTemporarySuffix))
@@ -79,26 +79,26 @@ bool istemporaryfilename(const QString &fileName)
     return true;
 }
 
-void removestaletemporaryfiles(const QString &folder, const QDateTime &before, const FileSteps &steps)
+void removeStaleTemporaryFiles(const QString &folder, const QDateTime &before, const FileSteps &steps)
 {
     const QDir dir(folder);
     const QFileInfoList found =
         dir.entryInfoList({QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : found) {
         // only plain files of our own, and not one that another write uses now
-        if (info.isSymLink() || !info.isFile() || !istemporaryfilename(info.fileName()))
+        if (info.isSymLink() || !info.isFile() || !isTemporaryFileName(info.fileName()))
             continue;
         if (info.lastModified() < before)
             steps.remove(info.filePath());
     }
 }
 
-FileResult writefileatomically(const QString &path, const QByteArray &bytes, const FileSteps &steps)
+FileResult writeFileAtomically(const QString &path, const QByteArray &bytes, const FileSteps &steps)
 {
-    return writefileatomically(path, QList<QByteArrayView>{QByteArrayView(bytes)}, steps);
+    return writeFileAtomically(path, QList<QByteArrayView>{QByteArrayView(bytes)}, steps);
 }
 
-FileResult writefileatomically(const QString &path, const QList<QByteArrayView> &pieces, const FileSteps &steps)
+FileResult writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces, const FileSteps &steps)
 {
     if (path.isEmpty())
         return FileResult::failure(FileStep::Name, 0);
@@ -113,18 +113,18 @@ FileResult writefileatomically(const QString &path, const QList<QByteArrayView> 
     if (info.isDir())
         return FileResult::failure(FileStep::Check, EISDIR);
     if (info.exists()) {
-        if (const int error = steps.checkwritable(target))
+        if (const int error = steps.checkWritable(target))
             return FileResult::failure(FileStep::Check, error);
     }
 
     const QString folder = info.absolutePath();
-    removestaletemporaryfiles(folder, QDateTime::currentDateTimeUtc().addSecs(-60), steps);
+    removeStaleTemporaryFiles(folder, QDateTime::currentDateTimeUtc().addSecs(-60), steps);
 
     QString temporary;
     int handle = -1;
     int error = EEXIST;
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
-        temporary = folder + QLatin1Char('/') + temporaryname(info.fileName());
+        temporary = folder + QLatin1Char('/') + temporaryName(info.fileName());
         error = steps.create(temporary, target, &handle);
     }
     if (error)
@@ -134,7 +134,7 @@ FileResult writefileatomically(const QString &path, const QList<QByteArrayView> 
         steps.remove(temporary);
         return FileResult::failure(step, stepError < 0 ? 0 : stepError);
     };
-    if (const int writeError = writepieces(steps, handle, pieces)) {
+    if (const int writeError = writePieces(steps, handle, pieces)) {
         steps.close(handle);
         return fail(FileStep::Write, writeError);
     }

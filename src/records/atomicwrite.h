@@ -22,20 +22,20 @@ namespace records {
 // behind (the program was ended between writing and renaming) are removed
 // once they are older than a minute, so that a write in progress elsewhere
 // keeps its own.
-FileResult writefileatomically(const QString &path, const QByteArray &bytes,
+FileResult writeFileAtomically(const QString &path, const QByteArray &bytes,
                                const FileSteps &steps = FileSteps::system());
 // The same for bytes given in pieces, written one after the other: a large
 // file is written from where its parts stand, without joining them first.
-FileResult writefileatomically(const QString &path, const QList<QByteArrayView> &pieces,
+FileResult writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces,
                                const FileSteps &steps = FileSteps::system());
 
-// True for the name of a temporary file of writefileatomically: a dot, the
+// True for the name of a temporary file of writeFileAtomically: a dot, the
 // file's name, a dot, six letters or digits and ".horalis-tmp". No project
 // file and no name a user picks looks like this.
-bool istemporaryfilename(const QString &fileName);
+bool isTemporaryFileName(const QString &fileName);
 
 // Removes the temporary files of `folder` that are older than `before`.
-void removestaletemporaryfiles(const QString &folder, const QDateTime &before,
+void removeStaleTemporaryFiles(const QString &folder, const QDateTime &before,
                                const FileSteps &steps = FileSteps::system());
 
 } // namespace records

@@ -12,7 +12,7 @@ struct SectionDefaults final
     QList<ConfigDefault> keys;
 };
 
-const QList<SectionDefaults> &alldefaults()
+const QList<SectionDefaults> &allDefaults()
 {
     static const QList<SectionDefaults> sections = {
         {QStringLiteral("Aussehen"), {{QStringLiteral("mode"), defaults::mode}}},
@@ -121,26 +121,26 @@ const QList<SectionDefaults> &alldefaults()
 
 } // namespace
 
-const QList<ConfigDefault> &configdefaults(const QString &section)
+const QList<ConfigDefault> &configDefaults(const QString &section)
 {
     static const QList<ConfigDefault> none;
-    for (const SectionDefaults &entry : alldefaults()) {
+    for (const SectionDefaults &entry : allDefaults()) {
         if (entry.section.compare(section, Qt::CaseInsensitive) == 0)
             return entry.keys;
     }
     return none;
 }
 
-QString configdefault(const QString &section, const QString &key, const QString &fallback)
+QString configDefault(const QString &section, const QString &key, const QString &fallback)
 {
-    for (const ConfigDefault &entry : configdefaults(section)) {
+    for (const ConfigDefault &entry : configDefaults(section)) {
         if (entry.key.compare(key, Qt::CaseInsensitive) == 0)
             return entry.value;
     }
     return fallback;
 }
 
-QString exampleproductline()
+QString exampleProductLine()
 {
     // category, price per piece, count, append flag, discard-time flag
     const QStringList fields{QStringLiteral("S"), QStringLiteral("21,04"), QStringLiteral("1"), QStringLiteral("0"),
@@ -154,7 +154,7 @@ QString exampleproductline()
     QString line;
     for (const QString &field : fields)
         line += QLatin1Char('"') + field + QLatin1String("\",");
-    return line + encodelisttext(lines);
+    return line + encodeListText(lines);
 }
 
 } // namespace records

@@ -43,14 +43,14 @@ struct ConfigDefault final
 // their default texts ([Aussehen], [Allgemein], [Kategorien], [Automatik],
 // [Status], [Rechnung]; names compare without regard to case). Empty for any
 // other section.
-const QList<ConfigDefault> &configdefaults(const QString &section);
+const QList<ConfigDefault> &configDefaults(const QString &section);
 
 // The default text of one key as the completion writes it; `fallback` when
 // the completion does not write that key.
-QString configdefault(const QString &section, const QString &key, const QString &fallback = QString());
+QString configDefault(const QString &section, const QString &key, const QString &fallback = QString());
 
 // The value of the example product in the form the product editor writes:
 // fields 1 to 5 each in double quotes, then the list text of the text lines.
-QString exampleproductline();
+QString exampleProductLine();
 
 } // namespace records

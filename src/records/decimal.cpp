@@ -6,7 +6,7 @@
 
 namespace records {
 
-double readdecimal(QStringView text, bool *ok)
+double readDecimal(QStringView text, bool *ok)
 {
     *ok = false;
     const QStringView t = text.trimmed();
@@ -56,7 +56,7 @@ double readdecimal(QStringView text, bool *ok)
     return value;
 }
 
-QString plaindecimal(double number)
+QString plainDecimal(double number)
 {
     QString text = QString::number(number, 'g', 15);
     text.replace(QLatin1Char('.'), QLatin1Char(','));

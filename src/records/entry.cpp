@@ -2,14 +2,14 @@
 
 namespace records {
 
-bool entryflagset(const QString &flag)
+bool entryFlagSet(const QString &flag)
 {
     bool ok = false;
     const int value = flag.trimmed().toInt(&ok);
     return ok && value != 0;
 }
 
-QStringList makeentry(const QString &stop, const QString &category, const QString &flag, const QString &cost,
+QStringList makeEntry(const QString &stop, const QString &category, const QString &flag, const QString &cost,
                       const QString &count, const QStringList &paragraphs)
 {
     QStringList fields{stop, category, flag, cost, count};
@@ -17,12 +17,12 @@ QStringList makeentry(const QString &stop, const QString &category, const QStrin
     return fields;
 }
 
-QString entryfield(const QStringList &fields, int index)
+QString entryField(const QStringList &fields, int index)
 {
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
 
-QStringList entryparagraphs(const QStringList &fields)
+QStringList entryParagraphs(const QStringList &fields)
 {
     return fields.size() > FieldText ? fields.mid(FieldText) : QStringList();
 }

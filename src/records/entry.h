@@ -9,22 +9,22 @@ namespace records {
 enum EntryField : int { FieldStop = 0, FieldCategory, FieldFlag, FieldCost, FieldCount, FieldText };
 
 // The billing flag as stored: "-1" not billed, "0" billable.
-inline QString entryflag(bool notBilled)
+inline QString entryFlag(bool notBilled)
 {
     return notBilled ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
 // A stored flag read as a truth value: any number other than 0 is set; a
 // text that is no number clears it.
-bool entryflagset(const QString &flag);
+bool entryFlagSet(const QString &flag);
 
 // The five leading fields (always written, empty ones included) and the
 // text paragraphs.
-QStringList makeentry(const QString &stop, const QString &category, const QString &flag, const QString &cost,
+QStringList makeEntry(const QString &stop, const QString &category, const QString &flag, const QString &cost,
                       const QString &count, const QStringList &paragraphs);
 
 // A field of a stored list; empty when a hand-edited list is shorter.
-QString entryfield(const QStringList &fields, int index);
-QStringList entryparagraphs(const QStringList &fields);
+QString entryField(const QStringList &fields, int index);
+QStringList entryParagraphs(const QStringList &fields);
 
 } // namespace records

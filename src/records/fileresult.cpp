@@ -15,13 +15,13 @@ FileResult FileResult::failure(FileStep step, int error)
 
 QString FileResult::reason() const
 {
-    return m_failed ? filefailurereason(m_step, m_error) : QString();
+    return m_failed ? fileFailureReason(m_step, m_error) : QString();
 }
 
 namespace {
 
 // Reasons that hold whatever step met them.
-QString commonreason(int error)
+QString commonReason(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -56,7 +56,7 @@ QString commonreason(int error)
     }
 }
 
-QString withcode(const QString &sentence, int error)
+QString withCode(const QString &sentence, int error)
 {
     if (error == 0)
         return sentence;
@@ -65,7 +65,7 @@ QString withcode(const QString &sentence, int error)
 
 } // namespace
 
-QString filefailurereason(FileStep step, int error)
+QString fileFailureReason(FileStep step, int error)
 {
     if (step == FileStep::Name)
         return QStringLiteral("Kein gültiger Dateiname.");
@@ -80,11 +80,11 @@ QString filefailurereason(FileStep step, int error)
         default:
             break;
         }
-        const QString common = commonreason(error);
-        return common.isEmpty() ? withcode(cannot, error) : cannot + QLatin1Char(' ') + common;
+        const QString common = commonReason(error);
+        return common.isEmpty() ? withCode(cannot, error) : cannot + QLatin1Char(' ') + common;
     }
 
-    const QString common = commonreason(error);
+    const QString common = commonReason(error);
     if (!common.isEmpty())
         return common;
     switch (step) {
@@ -95,25 +95,25 @@ QString filefailurereason(FileStep step, int error)
             return QStringLiteral("Im Ordner der Datei darf nicht geschrieben werden.");
         if (error == ENOENT)
             return QStringLiteral("Der Ordner der Datei existiert nicht.");
-        return withcode(QStringLiteral("Die Datei kann nicht angelegt werden."), error);
+        return withCode(QStringLiteral("Die Datei kann nicht angelegt werden."), error);
     case FileStep::Write:
         if (error == 0)
             return QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden; "
                                   "vermutlich ist der Datenträger voll.");
-        return withcode(QStringLiteral("Die Datei konnte nicht geschrieben werden."), error);
+        return withCode(QStringLiteral("Die Datei konnte nicht geschrieben werden."), error);
     case FileStep::Sync:
-        return withcode(QStringLiteral("Der Datenträger hat das Speichern nicht bestätigt."), error);
+        return withCode(QStringLiteral("Der Datenträger hat das Speichern nicht bestätigt."), error);
     case FileStep::Close:
-        return withcode(QStringLiteral("Die Datei konnte nicht abgeschlossen werden."), error);
+        return withCode(QStringLiteral("Die Datei konnte nicht abgeschlossen werden."), error);
     case FileStep::Rename:
         if (error == EACCES || error == EPERM)
             return QStringLiteral("Die Datei ist schreibgeschützt.");
-        return withcode(QStringLiteral("Die Datei konnte nicht ersetzt werden."), error);
+        return withCode(QStringLiteral("Die Datei konnte nicht ersetzt werden."), error);
     case FileStep::Name:
     case FileStep::Read:
         break;
     }
-    return withcode(QStringLiteral("Die Datei konnte nicht gespeichert werden."), error);
+    return withCode(QStringLiteral("Die Datei konnte nicht gespeichert werden."), error);
 }
 
 } // namespace records

@@ -40,6 +40,6 @@ private:
 };
 
 // The German reason for a failure of `step` with the system's error number.
-QString filefailurereason(FileStep step, int error);
+QString fileFailureReason(FileStep step, int error);
 
 } // namespace records

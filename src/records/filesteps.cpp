@@ -83,7 +83,7 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
     return error;
 }
 
-int FileSteps::checkwritable(const QString &path) const
+int FileSteps::checkWritable(const QString &path) const
 {
     return ::access(native(path).constData(), W_OK) == 0 ? 0 : errno;
 }

@@ -25,7 +25,7 @@ public:
     // never waited on).
     virtual int read(const QString &path, QByteArray *bytes) const;
     // 0 when the existing file `path` may be written.
-    virtual int checkwritable(const QString &path) const;
+    virtual int checkWritable(const QString &path) const;
     // Creates `path`, which must not exist, for writing; it gets the access
     // rights of `like` when that file exists.
     virtual int create(const QString &path, const QString &like, int *handle) const;

@@ -22,7 +22,7 @@ const wchar_t *native(const QString &path)
 }
 
 // The system's error of the last call as the errno value that names it.
-int lasterror()
+int lastError()
 {
     switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
@@ -91,7 +91,7 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
     return error;
 }
 
-int FileSteps::checkwritable(const QString &path) const
+int FileSteps::checkWritable(const QString &path) const
 {
     return _waccess(native(path), 2) == 0 ? 0 : errno;
 }
@@ -99,7 +99,7 @@ int FileSteps::checkwritable(const QString &path) const
 int FileSteps::create(const QString &path, const QString &, int *handle) const
 {
     // Windows has no access rights to copy: a file that may not be written
-    // (read-only) is refused before, by checkwritable
+    // (read-only) is refused before, by checkWritable
     int fd = -1;
     if (const errno_t error = _wsopen_s(&fd, native(path), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                                         _SH_DENYRW, _S_IREAD | _S_IWRITE))
@@ -130,7 +130,7 @@ int FileSteps::close(int handle) const
 
 int FileSteps::rename(const QString &from, const QString &to) const
 {
-    return MoveFileExW(native(from), native(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : lasterror();
+    return MoveFileExW(native(from), native(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : lastError();
 }
 
 int FileSteps::remove(const QString &path) const

@@ -101,7 +101,7 @@ qsizetype lineEnd(const char *data, qsizetype pos, qsizetype size)
 QString decodePart(QByteArrayView part, bool utf8)
 {
     if (!utf8)
-        return fromwindows1252(part.toByteArray());
+        return fromWindows1252(part.toByteArray());
     QString text;
     while (part.startsWith(kUtf8Mark)) {
         text += QChar(0xFEFF);
@@ -212,7 +212,7 @@ IniFile IniFile::openProject(const QString &path, const FileSteps &steps)
     // the identity is taken before reading: a change meanwhile only makes
     // the next open read again
     ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
-    const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
+    const std::optional<FileIdentity> identity = cache ? fileIdentity(path) : std::nullopt;
     IniFile ini;
     if (identity) {
         if (const IniFile *kept = cache->find(path, *identity))
@@ -279,7 +279,7 @@ void IniFile::parseFile(const QByteArray &bytes, TextEncoding fallback)
         parseBytes(bytes, bytes.size() - withoutUtf8Mark(bytes).size(), nullptr);
         return;
     }
-    const DecodedText decoded = decodetext(bytes, fallback);
+    const DecodedText decoded = decodeText(bytes, fallback);
     m_encoding = decoded.encoding;
     parse(decoded.text);
 }
@@ -292,7 +292,7 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
     if (path.isEmpty())
         return ini;
     ProjectReadCache *cache = &steps == &FileSteps::system() ? ProjectReadCache::active() : nullptr;
-    const std::optional<FileIdentity> identity = cache ? fileidentity(path) : std::nullopt;
+    const std::optional<FileIdentity> identity = cache ? fileIdentity(path) : std::nullopt;
     QByteArray bytes;
     const int error = steps.read(path, &bytes);
     if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG)
@@ -309,7 +309,7 @@ IniFile IniFile::openProjectSections(const QString &path, const QStringList &sec
     for (const QString &section : sections)
         wanted.append(section.toCaseFolded());
     if (startsWithUtf16Mark(bytes)) {
-        const IniFile whole = fromText(decodetext(bytes, TextEncoding::Utf8Bom).text, TextEncoding::Utf8Bom);
+        const IniFile whole = fromText(decodeText(bytes, TextEncoding::Utf8Bom).text, TextEncoding::Utf8Bom);
         for (const Section &section : whole.m_sections) {
             if (wanted.contains(section.name.toCaseFolded())) {
                 ini.m_sectionIndex.insert(section.name.toCaseFolded(), ini.m_sections.size());
@@ -362,7 +362,7 @@ void IniFile::parseBytes(const QByteArray &bytes, qsizetype start, const QString
         m_bytes = bytes;
     const char *base = keep ? m_bytes.constData() : bytes.constData();
     const QByteArrayView body(base + start, bytes.size() - start);
-    // As decodetext reads them: a file that is valid UTF-8 is decoded whole,
+    // As decodeText reads them: a file that is valid UTF-8 is decoded whole,
     // which drops a second mark at its start; else each line on its own,
     // which drops one at the start of a valid line. A line is valid when
     // the whole is, so a look at some sections checks the whole only for a
@@ -718,7 +718,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool fallback
 double IniFile::readFloat(const QString &section, const QString &key, double fallback) const
 {
     bool ok = false;
-    const double value = readdecimal(readString(section, key, QString()), &ok);
+    const double value = readDecimal(readString(section, key, QString()), &ok);
     return ok ? value : fallback;
 }
 
@@ -1054,13 +1054,13 @@ FileResult IniFile::updateFile(const FileSteps &steps) const
     if (cache)
         cache->forget(m_path);
     if (m_encoding != TextEncoding::Utf8Bom)
-        return writefileatomically(m_path, encodeforwrite(toText(), m_encoding), steps);
+        return writeFileAtomically(m_path, encodeForWrite(toText(), m_encoding), steps);
     QByteArray encoded;
-    const FileResult result = writefileatomically(m_path, utf8Pieces(&encoded), steps);
+    const FileResult result = writeFileAtomically(m_path, utf8Pieces(&encoded), steps);
     // The file now holds what this object holds: the next open gives it
     // without reading, as long as nobody changes the file meanwhile.
     if (result.ok() && cache && &steps == &FileSteps::system() && readsBackAsItself()) {
-        if (const std::optional<FileIdentity> identity = fileidentity(m_path)) {
+        if (const std::optional<FileIdentity> identity = fileIdentity(m_path)) {
             IniFile written = *this;
             written.m_existed = true;
             cache->keep(m_path, *identity, written);

@@ -88,7 +88,7 @@ public:
 
     // The file's text as it would be written (without byte-order mark).
     QString toText() const;
-    // Writes the whole file atomically (writefileatomically). On failure the
+    // Writes the whole file atomically (writeFileAtomically). On failure the
     // file on disk is left as it was and the result says why; a file that
     // could not be read gives its read failure and is never replaced.
     FileResult updateFile(const FileSteps &steps = FileSteps::system()) const;
@@ -166,7 +166,7 @@ private:
     // The bytes of a file, in `fallback` when they carry no byte-order mark.
     void parseFile(const QByteArray &bytes, TextEncoding fallback);
     // Parses the bytes of a file in UTF-8 (lines that are no valid UTF-8 in
-    // Windows-1252) from `start` on, as decodetext reads them; with `wanted`
+    // Windows-1252) from `start` on, as decodeText reads them; with `wanted`
     // (folded names) only the lines of those sections, decoded at once.
     void parseBytes(const QByteArray &bytes, qsizetype start, const QStringList *wanted);
     Section *findSection(const QString &name);

@@ -21,17 +21,17 @@ bool isBlankOrControl(QChar ch)
 
 } // namespace
 
-QString encodelisttext(const QStringList &items)
+QString encodeListText(const QStringList &items)
 {
     if (items.size() == 1 && items.first().isEmpty())
         return QStringLiteral("\"\"");
     QString text;
     for (qsizetype i = 0; i < items.size(); ++i)
-        appendlistitem(text, items.at(i), i == 0);
+        appendListItem(text, items.at(i), i == 0);
     return text;
 }
 
-void appendlistitem(QString &text, QStringView item, bool first)
+void appendListItem(QString &text, QStringView item, bool first)
 {
     if (!first)
         text += u',';
@@ -53,7 +53,7 @@ void appendlistitem(QString &text, QStringView item, bool first)
     text += u'"';
 }
 
-QStringList decodelisttext(const QString &text)
+QStringList decodeListText(const QString &text)
 {
     QStringList items;
     const qsizetype n = text.size();

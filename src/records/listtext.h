@@ -14,11 +14,11 @@ namespace records {
 // blanks and control characters around items, lets an unquoted blank split
 // an item, runs an unterminated quote to the end and adds a final empty item
 // for a "," that ends the text.
-QString encodelisttext(const QStringList &items);
-// Appends one item to a list text as encodelisttext writes it, the "," before
+QString encodeListText(const QStringList &items);
+// Appends one item to a list text as encodeListText writes it, the "," before
 // it included unless it is the first; for a list of several items built
 // without a list in between.
-void appendlistitem(QString &text, QStringView item, bool first);
-QStringList decodelisttext(const QString &text);
+void appendListItem(QString &text, QStringView item, bool first);
+QStringList decodeListText(const QString &text);
 
 } // namespace records

@@ -5,7 +5,7 @@
 
 namespace records {
 
-// Reads a list text item by item exactly as decodelisttext does, without
+// Reads a list text item by item exactly as decodeListText does, without
 // building a list: an item is a view into the text, or into the reader's own
 // buffer when doubled quotes had to be undone. Every item of a text stays
 // valid until the reader is reset, and the buffer's memory is kept from one

@@ -2,7 +2,7 @@
 
 namespace records {
 
-QStringList memolines(const QString &text)
+QStringList splitMemoLines(const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -15,7 +15,7 @@ QStringList memolines(const QString &text)
     return lines;
 }
 
-QString memotext(const QStringList &lines)
+QString joinMemoLines(const QStringList &lines)
 {
     return lines.join(QLatin1Char('\n'));
 }

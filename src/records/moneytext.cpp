@@ -42,7 +42,7 @@ QString exponentForm(double number, int digits)
 
 } // namespace
 
-QString formatmoney(double number, int digits)
+QString formatMoney(double number, int digits)
 {
     if (!std::isfinite(number))
         return QString();
@@ -74,14 +74,14 @@ QString formatmoney(double number, int digits)
     return text;
 }
 
-double readmoney(QStringView text, bool *ok)
+double readMoney(QStringView text, bool *ok)
 {
     QVarLengthArray<char16_t, 64> plain;
     for (const QChar ch : text) {
         if (ch != u'.')
             plain.append(ch.unicode());
     }
-    return readdecimal(QStringView(plain.constData(), plain.size()), ok);
+    return readDecimal(QStringView(plain.constData(), plain.size()), ok);
 }
 
 Money moneytext(const QString &text, double number)
@@ -90,11 +90,11 @@ Money moneytext(const QString &text, double number)
     double value = number;
     if (!text.isEmpty()) {
         bool ok = false;
-        value = readmoney(text, &ok);
+        value = readMoney(text, &ok);
         if (!ok)
             return Money{1, QStringLiteral("1,00"), false};
     }
-    const QString formatted = formatmoney(value);
+    const QString formatted = formatMoney(value);
     if (formatted.isEmpty())
         return Money{1, QStringLiteral("1,00"), false};
     return Money{value, formatted, true};

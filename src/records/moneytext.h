@@ -25,9 +25,9 @@ Money moneytext(const QString &text, double number = 0);
 // back. Empty when the number cannot be formatted, or when its rounded text
 // would name a number beyond the largest double. The short money text of
 // the status figures is the same with eight significant digits.
-QString formatmoney(double number, int digits = 10);
+QString formatMoney(double number, int digits = 10);
 
 // The number of a stored amount: dots dropped, read in the German form.
-double readmoney(QStringView text, bool *ok);
+double readMoney(QStringView text, bool *ok);
 
 } // namespace records

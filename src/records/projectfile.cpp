@@ -13,12 +13,12 @@ namespace {
 
 const int kUnitMinutes[] = {1, 5, 15, 30, 60};
 
-QStringList readlist(const IniFile &ini, const QString &section, const QString &key)
+QStringList readList(const IniFile &ini, const QString &section, const QString &key)
 {
-    return decodelisttext(ini.readString(section, key, QString()));
+    return decodeListText(ini.readString(section, key, QString()));
 }
 
-std::optional<QString> readoptional(const IniFile &ini, const QString &section, const QString &key)
+std::optional<QString> readOptional(const IniFile &ini, const QString &section, const QString &key)
 {
     if (!ini.valueExists(section, key))
         return std::nullopt;
@@ -27,22 +27,22 @@ std::optional<QString> readoptional(const IniFile &ini, const QString &section, 
 
 } // namespace
 
-int unitminutes(int unitIndex)
+int unitMinutes(int unitIndex)
 {
     if (unitIndex < 0 || unitIndex >= int(std::size(kUnitMinutes)))
         return 1;
     return kUnitMinutes[unitIndex];
 }
 
-QStringList unititems()
+QStringList unitItems()
 {
     QStringList items;
     for (const int minutes : kUnitMinutes)
-        items.append(unititem(minutes));
+        items.append(unitItem(minutes));
     return items;
 }
 
-QString unititem(int minutes)
+QString unitItem(int minutes)
 {
     return minutes == 1 ? QStringLiteral("1 Minute") : QString::number(minutes) + QStringLiteral(" Minuten");
 }
@@ -57,8 +57,8 @@ ProjectMasterData ProjectFile::masterData() const
     const QString &section = keys::projektdaten;
     ProjectMasterData data;
     data.name = m_ini.readString(section, keys::projektname, QString());
-    data.description = readlist(m_ini, section, keys::kommentar);
-    data.address = readlist(m_ini, section, keys::anschrift);
+    data.description = readList(m_ini, section, keys::kommentar);
+    data.address = readList(m_ini, section, keys::anschrift);
     data.email = m_ini.readString(section, keys::email, QString());
     data.phone = m_ini.readString(section, keys::telefon, QString());
     data.salutation = m_ini.readString(section, keys::anrede, QString());
@@ -76,7 +76,7 @@ ProjectMasterData ProjectFile::masterData() const
 void ProjectFile::setMasterData(const ProjectMasterData &data)
 {
     const QString &section = keys::projektdaten;
-    m_ini.writeString(section, keys::anschrift, encodelisttext(data.address));
+    m_ini.writeString(section, keys::anschrift, encodeListText(data.address));
     m_ini.writeString(section, keys::email, data.email);
     m_ini.writeString(section, keys::telefon, data.phone);
     m_ini.writeString(section, keys::anrede, data.salutation);
@@ -88,17 +88,17 @@ void ProjectFile::setMasterData(const ProjectMasterData &data)
     m_ini.writeInteger(section, keys::teiler, data.unitIndex);
     m_ini.writeBool(section, keys::fest, data.fixedPrice);
     m_ini.writeString(section, keys::projektname, data.name);
-    m_ini.writeString(section, keys::kommentar, encodelisttext(data.description));
+    m_ini.writeString(section, keys::kommentar, encodeListText(data.description));
 }
 
 QStringList ProjectFile::documentList() const
 {
-    return decodelisttext(m_ini.readString(keys::projektdaten, keys::rechnung, keys::neue));
+    return decodeListText(m_ini.readString(keys::projektdaten, keys::rechnung, keys::neue));
 }
 
 void ProjectFile::setDocumentList(const QStringList &items)
 {
-    m_ini.writeString(keys::projektdaten, keys::rechnung, encodelisttext(items));
+    m_ini.writeString(keys::projektdaten, keys::rechnung, encodeListText(items));
 }
 
 QString ProjectFile::activeStamp() const
@@ -134,15 +134,15 @@ void ProjectFile::setArchiveLines(const QString &item, const QStringList &lines)
 StoredInvoiceData ProjectFile::invoiceData(const QString &title) const
 {
     StoredInvoiceData data;
-    data.rate = readoptional(m_ini, title, keys::satz);
+    data.rate = readOptional(m_ini, title, keys::satz);
     data.unitMinutes = m_ini.readInteger(title, keys::teiler, 1);
     if (m_ini.valueExists(title, keys::fest))
         data.fixedPrice = m_ini.readBool(title, keys::fest, true);
-    data.sum = readoptional(m_ini, title, keys::summe);
+    data.sum = readOptional(m_ini, title, keys::summe);
     data.timeOnly = m_ini.readBool(title, keys::nurzeit, false);
-    data.date = readoptional(m_ini, title, keys::datum);
+    data.date = readOptional(m_ini, title, keys::datum);
     data.titleText = m_ini.readString(title, keys::ersatztitel, QString());
-    data.description = readlist(m_ini, title, keys::kommentar);
+    data.description = readList(m_ini, title, keys::kommentar);
     return data;
 }
 
@@ -152,7 +152,7 @@ void ProjectFile::setInvoiceData(const QString &title, const InvoiceData &data)
     m_ini.writeInteger(title, keys::teiler, data.unitMinutes);
     m_ini.writeBool(title, keys::fest, data.fixedPrice);
     if (data.fixedPrice) {
-        m_ini.writeString(title, keys::summe, plaindecimal(moneytext(data.rate).number));
+        m_ini.writeString(title, keys::summe, plainDecimal(moneytext(data.rate).number));
         m_ini.writeBool(title, keys::nurzeit, data.timeOnly);
     }
     m_ini.writeString(title, keys::datum, data.date);
@@ -162,7 +162,7 @@ void ProjectFile::setInvoiceData(const QString &title, const InvoiceData &data)
 
 void ProjectFile::setInvoiceDescription(const QString &title, const QStringList &description)
 {
-    m_ini.writeString(title, keys::kommentar, encodelisttext(description));
+    m_ini.writeString(title, keys::kommentar, encodeListText(description));
 }
 
 void ProjectFile::setInvoiceTitleText(const QString &title, const QString &text)

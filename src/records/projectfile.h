@@ -12,12 +12,12 @@ namespace records {
 // The billing unit in minutes of a rounding choice, the item index that
 // [Projektdaten] `Teiler` holds: 0..4 give 1, 5, 15, 30, 60 minutes; no
 // choice (or an index beyond the list) counts as 1 minute, rounding nothing.
-int unitminutes(int unitIndex);
+int unitMinutes(int unitIndex);
 // The items of the rounding choice: "1 Minute", "5 Minuten" … "60 Minuten".
-QStringList unititems();
+QStringList unitItems();
 // A billing unit as its item reads ("1 Minute", "15 Minuten"); a stored
 // unit outside the choice reads the same way ("20 Minuten").
-QString unititem(int minutes);
+QString unitItem(int minutes);
 
 // The master data of [Projektdaten], field for field as the project data
 // tab shows them. Lists are the paragraphs (or lines) of the memo fields.
@@ -33,7 +33,7 @@ struct ProjectMasterData final
     // "Satz": the hourly rate, or the fixed price of a fixed-price project,
     // as the field shows it (normally a money text)
     QString rate;
-    // "Teiler": the item index of the rounding choice (see unitminutes), -1
+    // "Teiler": the item index of the rounding choice (see unitMinutes), -1
     // when none is chosen; a stored index beyond the list reads as -1
     int unitIndex = 0;
     // "Budget": the budget, or the internal rate of a fixed-price project
@@ -42,7 +42,7 @@ struct ProjectMasterData final
     bool fixedPrice = false;   // "Fest"
     bool recordedOnly = false; // "Budgetkontrolle": invoiced values do not count
 
-    int unitMinutes() const { return unitminutes(unitIndex); }
+    int unitMinutes() const { return records::unitMinutes(unitIndex); }
 };
 
 // What a new invoice stores in its invoice data section [<title>].

@@ -22,7 +22,7 @@ const QCollator &collator()
 
 } // namespace
 
-bool projectitemless(const QString &a, const QString &b)
+bool projectItemLess(const QString &a, const QString &b)
 {
     const int order = collator().compare(a, b);
     if (order != 0)
@@ -30,9 +30,9 @@ bool projectitemless(const QString &a, const QString &b)
     return a < b;
 }
 
-void sortprojectitems(QStringList &items)
+void sortProjectItems(QStringList &items)
 {
-    std::stable_sort(items.begin(), items.end(), projectitemless);
+    std::stable_sort(items.begin(), items.end(), projectItemLess);
 }
 
 } // namespace records

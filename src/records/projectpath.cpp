@@ -2,14 +2,14 @@
 
 namespace records {
 
-QString withoutrunningmark(const QString &item)
+QString withoutRunningMark(const QString &item)
 {
     QString name = item;
     name.remove(runningmark);
     return name;
 }
 
-bool isfilenamepart(const QString &text)
+bool isFileNamePart(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -23,7 +23,7 @@ bool isfilenamepart(const QString &text)
 
 QString namefilepath(const DataFolder &folder, const QString &name)
 {
-    if (!isfilenamepart(name))
+    if (!isFileNamePart(name))
         return QString();
     QString file = name;
     file.replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -32,7 +32,7 @@ QString namefilepath(const DataFolder &folder, const QString &name)
 
 QString projectfilepath(const DataFolder &folder, const QString &selectedItem)
 {
-    return namefilepath(folder, withoutrunningmark(selectedItem));
+    return namefilepath(folder, withoutRunningMark(selectedItem));
 }
 
 } // namespace records

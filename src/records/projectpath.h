@@ -12,13 +12,13 @@ namespace records {
 inline const QString runningmark = QStringLiteral("#\u00A0");
 
 // A selector item without its running mark(s).
-QString withoutrunningmark(const QString &item);
+QString withoutRunningMark(const QString &item);
 
 // True when `text` (a project name, a document title) can stand in a file
 // name without changing where the file goes: not empty, no path separator,
 // no colon (a drive or, on some systems, a stream of another file), no
 // control character.
-bool isfilenamepart(const QString &text);
+bool isFileNamePart(const QString &text);
 
 // The project file of a project given by name: every blank becomes "_",
 // ".ini" is appended. Empty when the name could lead out of the folder; such a

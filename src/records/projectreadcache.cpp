@@ -13,7 +13,7 @@ ProjectReadCache *g_active = nullptr;
 
 } // namespace
 
-std::optional<FileIdentity> fileidentity(const QString &path)
+std::optional<FileIdentity> fileIdentity(const QString &path)
 {
 #ifndef _WIN32
     struct stat info

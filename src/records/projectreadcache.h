@@ -21,7 +21,7 @@ struct FileIdentity final
 
 // The identity of the regular file at `path`; empty when there is none or the
 // system cannot tell (then nothing is kept).
-std::optional<FileIdentity> fileidentity(const QString &path);
+std::optional<FileIdentity> fileIdentity(const QString &path);
 
 // While one is alive, IniFile::openProject gives the project file it read
 // last again instead of reading and parsing it anew, as long as the file on

@@ -10,7 +10,7 @@
 
 namespace records {
 
-QString uncheckedprojectitem(const QString &fileName)
+QString uncheckedProjectItem(const QString &fileName)
 {
     return QStringLiteral("PRÜFEN! ") + fileName;
 }
@@ -39,7 +39,7 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
         IniFile ini = IniFile::openProjectSections(path, {data, status});
         const bool named = ini.valueExists(data, keys::projektname);
         const QString name = ini.readString(data, keys::projektname, QString());
-        const QString item = named ? name : uncheckedprojectitem(fileName);
+        const QString item = named ? name : uncheckedProjectItem(fileName);
 
         // an empty configured name names no project, not every unnamed file
         if (changeFiles && autoRecording && named && !autoProject.isEmpty() && name == autoProject) {
@@ -74,23 +74,23 @@ ProjectScan scan(const DataFolder &folder, bool changeFiles, bool autoRecording,
                 noteunwritable(path, written);
         }
     }
-    sortprojectitems(scan.items);
+    sortProjectItems(scan.items);
     return scan;
 }
 
 } // namespace
 
-ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject, const QDateTime &now)
+ProjectScan scanProjects(const DataFolder &folder, bool autoRecording, const QString &autoProject, const QDateTime &now)
 {
     return scan(folder, true, autoRecording, autoProject, now);
 }
 
-ProjectScan listprojects(const DataFolder &folder)
+ProjectScan listProjects(const DataFolder &folder)
 {
     return scan(folder, false, false, QString(), QDateTime());
 }
 
-std::optional<ProjectScan> listnamedproject(const DataFolder &folder, const QString &name)
+std::optional<ProjectScan> listNamedProject(const DataFolder &folder, const QString &name)
 {
     const QString path = namefilepath(folder, name);
     if (name.isEmpty() || path.isEmpty())

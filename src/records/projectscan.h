@@ -25,26 +25,26 @@ struct ProjectScan final
 };
 
 // The text a project is listed under when its file names no project.
-QString uncheckedprojectitem(const QString &fileName);
+QString uncheckedProjectItem(const QString &fileName);
 
 // Reads every "*.ini" of the projects folder (in name order): lists it,
 // counts its running recording, takes and deletes its "last" mark (the last
 // file carrying one wins), and, when automatic recording is on, starts the
 // recording of the automatic project (exact, non-empty name) at `now` unless
 // one runs already. A start that cannot be written is not counted.
-ProjectScan scanprojects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
+ProjectScan scanProjects(const DataFolder &folder, bool autoRecording, const QString &autoProject,
                          const QDateTime &now);
 
 // Lists the projects as the scan does but changes no file: the "last" mark
 // is reported and left in place, no automatic recording is started. For the
 // command line, whose runs must not change what the next start selects.
-ProjectScan listprojects(const DataFolder &folder);
+ProjectScan listProjects(const DataFolder &folder);
 
-// What listprojects says about the project `name` when the file the name
+// What listProjects says about the project `name` when the file the name
 // gives names exactly it: its item (with the running mark when it runs), as
 // the only one, without reading any other file. Empty when that file does
 // not name it (no file, another name, only in another case, no name);
 // then only the whole list can tell which project is meant.
-std::optional<ProjectScan> listnamedproject(const DataFolder &folder, const QString &name);
+std::optional<ProjectScan> listNamedProject(const DataFolder &folder, const QString &name);
 
 } // namespace records

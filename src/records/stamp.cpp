@@ -47,7 +47,7 @@ QString cut(const QString &text, int from, int length)
 
 // Milliseconds of wall-clock fields since an arbitrary epoch, ignoring time
 // zones and daylight saving as the stamp texts do.
-qint64 wallclock(QDate date, QTime time)
+qint64 wallClock(QDate date, QTime time)
 {
     return date.toJulianDay() * qint64(86'400'000) + time.msecsSinceStartOfDay();
 }
@@ -55,11 +55,11 @@ qint64 wallclock(QDate date, QTime time)
 // The wall-clock milliseconds a stamp names, or those of `now` when it names
 // none. Taken from the stamp's own fields, because a local QDateTime cannot
 // hold a time that a daylight-saving change skips.
-qint64 stampclock(QStringView text, const QDateTime &now)
+qint64 stampClock(QStringView text, const QDateTime &now)
 {
     if (const auto fields = cutStamp(text))
-        return wallclock(fields->date, fields->time);
-    return wallclock(now.date(), now.time());
+        return wallClock(fields->date, fields->time);
+    return wallClock(now.date(), now.time());
 }
 
 } // namespace
@@ -113,7 +113,7 @@ QString stampiso(QStringView stamp)
 
 qint64 stampminutes(QStringView start, QStringView stop, const QDateTime &now)
 {
-    const qint64 diff = std::llabs(stampclock(start, now) - stampclock(stop, now));
+    const qint64 diff = std::llabs(stampClock(start, now) - stampClock(stop, now));
     qint64 minutes = diff / 60'000;
     const qint64 rest = diff % 60'000;
     if (rest * 2 > 60'000 || (rest * 2 == 60'000 && minutes % 2 == 1))

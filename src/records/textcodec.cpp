@@ -37,7 +37,7 @@ QString decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding enc)
 
 } // namespace
 
-QString fromwindows1252(const QByteArray &bytes)
+QString fromWindows1252(const QByteArray &bytes)
 {
     QString result;
     result.reserve(bytes.size());
@@ -53,7 +53,7 @@ QString fromwindows1252(const QByteArray &bytes)
     return result;
 }
 
-bool towindows1252(const QString &text, QByteArray *out)
+bool toWindows1252(const QString &text, QByteArray *out)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -79,7 +79,7 @@ bool towindows1252(const QString &text, QByteArray *out)
     return true;
 }
 
-QString decodeutf8lines(const QByteArray &bytes, bool *valid)
+QString decodeUtf8Lines(const QByteArray &bytes, bool *valid)
 {
     QStringDecoder whole(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = whole.decode(bytes);
@@ -104,7 +104,7 @@ QString decodeutf8lines(const QByteArray &bytes, bool *valid)
         if (line.isValidUtf8())
             text += QString::fromUtf8(line);
         else
-            text += fromwindows1252(line.toByteArray());
+            text += fromWindows1252(line.toByteArray());
         if (end < size)
             text += QLatin1Char(bytes.at(end));
         pos = end + 1;
@@ -112,10 +112,10 @@ QString decodeutf8lines(const QByteArray &bytes, bool *valid)
     return text;
 }
 
-DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback)
+DecodedText decodeText(const QByteArray &bytes, TextEncoding fallback)
 {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return {decodeutf8lines(bytes.mid(3)), TextEncoding::Utf8Bom};
+        return {decodeUtf8Lines(bytes.mid(3)), TextEncoding::Utf8Bom};
     if (startsWith(bytes, {0xFF, 0xFE}))
         return {decodeUtf16(bytes.mid(2), QStringConverter::Utf16LE), TextEncoding::Utf16LeBom};
     if (startsWith(bytes, {0xFE, 0xFF}))
@@ -124,15 +124,15 @@ DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback)
         return {QString(), TextEncoding::Utf8Bom};
 
     if (fallback == TextEncoding::Utf8Bom)
-        return {decodeutf8lines(bytes), TextEncoding::Utf8Bom};
+        return {decodeUtf8Lines(bytes), TextEncoding::Utf8Bom};
     bool valid = false;
-    QString text = decodeutf8lines(bytes, &valid);
+    QString text = decodeUtf8Lines(bytes, &valid);
     // plain ASCII reads the same either way and stays in the code page
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
     return {text, valid && !ascii ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }
 
-bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
+bool encodeText(const QString &text, TextEncoding encoding, QByteArray *out)
 {
     switch (encoding) {
     case TextEncoding::Utf8Bom:
@@ -150,22 +150,22 @@ bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out)
         return true;
     }
     case TextEncoding::Windows1252:
-        return towindows1252(text, out);
+        return toWindows1252(text, out);
     }
     return false;
 }
 
-QByteArray encodeforwrite(const QString &text, TextEncoding encoding)
+QByteArray encodeForWrite(const QString &text, TextEncoding encoding)
 {
     QByteArray bytes;
-    if (!encodetext(text, encoding, &bytes)) {
-        encodetext(text, TextEncoding::Utf8Bom, &bytes);
+    if (!encodeText(text, encoding, &bytes)) {
+        encodeText(text, TextEncoding::Utf8Bom, &bytes);
         return bytes;
     }
     // A code page line whose bytes happen to be valid UTF-8 would be read
     // back as other characters.
-    if (encoding == TextEncoding::Windows1252 && decodeutf8lines(bytes) != text)
-        encodetext(text, TextEncoding::Utf8Bom, &bytes);
+    if (encoding == TextEncoding::Windows1252 && decodeUtf8Lines(bytes) != text)
+        encodeText(text, TextEncoding::Utf8Bom, &bytes);
     return bytes;
 }
 

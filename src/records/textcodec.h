@@ -31,23 +31,23 @@ struct DecodedText final
 // otherwise (the configuration) as UTF-8 without mark when every line is
 // valid UTF-8 and one goes beyond ASCII, else as Windows-1252, so that a code
 // page file stays one. Empty bytes count as UTF-8 with mark, as a new file.
-DecodedText decodetext(const QByteArray &bytes, TextEncoding fallback);
+DecodedText decodeText(const QByteArray &bytes, TextEncoding fallback);
 
 // UTF-8 read line by line as above; `valid` tells whether every line was.
-QString decodeutf8lines(const QByteArray &bytes, bool *valid = nullptr);
+QString decodeUtf8Lines(const QByteArray &bytes, bool *valid = nullptr);
 
 // Writes text in the given encoding, byte-order mark included. Returns false
 // when `encoding` is Windows-1252 and the text holds a character that code
 // page cannot represent.
-bool encodetext(const QString &text, TextEncoding encoding, QByteArray *out);
+bool encodeText(const QString &text, TextEncoding encoding, QByteArray *out);
 
 // The bytes a file is written with: `encoding`, except that a Windows-1252
 // text holding a character that code page cannot represent, or one that
 // would read back differently (a line whose code page bytes are valid
 // UTF-8), is written as UTF-8 with byte-order mark rather than changing.
-QByteArray encodeforwrite(const QString &text, TextEncoding encoding);
+QByteArray encodeForWrite(const QString &text, TextEncoding encoding);
 
-QString fromwindows1252(const QByteArray &bytes);
-bool towindows1252(const QString &text, QByteArray *out);
+QString fromWindows1252(const QByteArray &bytes);
+bool toWindows1252(const QString &text, QByteArray *out);
 
 } // namespace records

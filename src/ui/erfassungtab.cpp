@@ -96,7 +96,7 @@ ErfassungTab::ErfassungTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWi
     binder.onFocusOut(m_aufwand, [&logic, &form] { logic.AmEndeGeld(form.edAufwand); });
     for (QLineEdit *edit : {m_aufwand, m_stk}) {
         binder.filterKeys(edit, [&logic](const QString &control, int key, const QString &text, bool ctrl) {
-            return logic.keypress(control, key, text, ctrl);
+            return logic.keyPress(control, key, text, ctrl);
         });
     }
 

@@ -20,7 +20,7 @@ namespace {
 
 // Focus that moves inside the window; a dialog, a drop-down list or another
 // program taking the keyboard leaves the control where it was.
-bool movedbyuser(const QFocusEvent *event)
+bool movedByUser(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
@@ -144,12 +144,12 @@ bool FormBinder::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (const auto found = m_focusIn.constFind(watched);
-            found != m_focusIn.cend() && movedbyuser(static_cast<QFocusEvent *>(event)))
+            found != m_focusIn.cend() && movedByUser(static_cast<QFocusEvent *>(event)))
             run(*found);
         break;
     case QEvent::FocusOut:
         if (const auto found = m_focusOut.constFind(watched); found != m_focusOut.cend() && watched != m_left
-            && movedbyuser(static_cast<QFocusEvent *>(event)))
+            && movedByUser(static_cast<QFocusEvent *>(event)))
             run(*found);
         break;
     case QEvent::KeyPress:

@@ -125,7 +125,7 @@ MainWindowView::MainWindowView(mainwindow::tfprojekt &logic, QWidget *parent) : 
             [this](QSessionManager &) { m_binder->run([this] { m_logic.queryendsession(); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
-            m_binder->run([this] { m_logic.applicationdeactivated(); });
+            m_binder->run([this] { m_logic.applicationDeactivated(); });
     });
 
     // product menu, cost calculators and the recording tab's key conveniences

@@ -42,7 +42,7 @@ void MeterBar::paintEvent(QPaintEvent *)
     const QString label = text();
     for (const auto &[part, background] : {std::pair{bar, barColour()}, std::pair{groove, grooveColour()}}) {
         painter.setClipRect(part);
-        painter.setPen(platform::readabletext(background));
+        painter.setPen(platform::readableText(background));
         painter.drawText(area, Qt::AlignCenter, label);
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Where the focus goes on a page that is shown: the control that last had it
 // there, else the page's first control that takes the focus by the Tab key.
-QWidget *focustarget(QWidget *page)
+QWidget *focusTarget(QWidget *page)
 {
     QWidget *last = page->focusWidget();
     if (last && last != page && last->isVisible() && last->isEnabled())
@@ -54,7 +54,7 @@ void PageControl::enterPage()
     if (!std::exchange(m_focusParked, false) || QApplication::focusWidget() != tabBar())
         return; // the focus was not on the page left, or was put elsewhere meanwhile
     if (QWidget *page = currentWidget()) {
-        if (QWidget *target = focustarget(page))
+        if (QWidget *target = focusTarget(page))
             target->setFocus(Qt::OtherFocusReason);
     }
 }

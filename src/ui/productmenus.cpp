@@ -85,7 +85,7 @@ void ProductMenus::showCostMenu(const QPoint &position)
     popup(menu, m_cost, position);
 }
 
-bool ProductMenus::showproducteditor(recording::TfProdukte &editor)
+bool ProductMenus::showProductEditor(recording::TfProdukte &editor)
 {
     TfProdukteDialog dialog(editor, m_window);
     return dialog.exec() == QDialog::Accepted && editor.accepted();

@@ -29,7 +29,7 @@ public:
     ProductMenus(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *window);
     Q_DISABLE_COPY_MOVE(ProductMenus)
 
-    bool showproducteditor(recording::TfProdukte &editor) override;
+    bool showProductEditor(recording::TfProdukte &editor) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

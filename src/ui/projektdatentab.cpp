@@ -129,7 +129,7 @@ ProjektdatenTab::ProjektdatenTab(mainwindow::tfprojekt &logic, FormBinder &binde
     binder.onFocusOut(m_budget, [&logic, &form] { logic.AmEndeGeld(form.edBudget); });
     for (QLineEdit *edit : {m_telefon, m_email, m_briefanrede, m_auftrag, m_projektname, m_satz, m_budget}) {
         binder.filterKeys(edit, [&logic](const QString &control, int key, const QString &text, bool ctrl) {
-            return logic.keypress(control, key, text, ctrl);
+            return logic.keyPress(control, key, text, ctrl);
         });
     }
     // the e-mail field's menu: "E-Mail schreiben" before the editing items

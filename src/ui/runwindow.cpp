@@ -19,7 +19,7 @@ static void registerResources()
 
 namespace ui {
 
-int runwindow(QApplication &app, const records::DataFolder &folder, const QString &version)
+int runWindow(QApplication &app, const records::DataFolder &folder, const QString &version)
 {
     registerResources();
 

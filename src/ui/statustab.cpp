@@ -17,7 +17,7 @@ namespace ui {
 namespace {
 
 // The object name of a field: the control's name in the form state.
-QString controlname(forms::Edit forms::ProjektForm::*member)
+QString controlName(forms::Edit forms::ProjektForm::*member)
 {
     using F = forms::ProjektForm;
     static const QList<std::pair<forms::Edit F::*, const char16_t *>> names = {
@@ -69,7 +69,7 @@ StatusTab::StatusTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
     int gridRow = 0;
-    for (const mainwindow::StatusGroup &group : mainwindow::statusgroups()) {
+    for (const mainwindow::StatusGroup &group : mainwindow::statusGroups()) {
         if (gridRow > 0)
             grid->setRowMinimumHeight(gridRow++, 6);
         QLabel *heading = group.heading == &forms::ProjektForm::lbStatus ? m_status : m_projektstatus;
@@ -78,7 +78,7 @@ StatusTab::StatusTab(mainwindow::tfprojekt &logic, FormBinder &binder, QWidget *
             for (qsizetype column = 0; column < members.size(); ++column) {
                 Field field;
                 field.member = members.at(column);
-                field.edit = makeEdit(controlname(field.member), this);
+                field.edit = makeEdit(controlName(field.member), this);
                 field.edit->setReadOnly(true);
                 field.edit->setAlignment(Qt::AlignRight);
                 field.edit->setFixedWidth(

@@ -21,10 +21,10 @@ class AutoCommandTest : public QObject, public CommandFixture
 private Q_SLOTS:
     void init()
     {
-        makefolder();
-        testfiles::writeproject(projectpath(QStringLiteral("Büro.ini")),
+        makeFolder();
+        testfiles::writeProject(projectPath(QStringLiteral("Büro.ini")),
                                 QStringLiteral("[Projektdaten]\nProjektname=Büro\n"));
-        testfiles::writeproject(folder().configPath(), kConfig);
+        testfiles::writeProject(folder().configPath(), kConfig);
     }
 
     void show_printsTheFourSettings();
@@ -64,7 +64,7 @@ void AutoCommandTest::change()
     const Result result = run(QStringList{QStringLiteral("auto")} + args);
     QCOMPARE(result.status, 0);
     QVERIFY(result.out.startsWith(QStringLiteral("Automatische Erfassung gespeichert: ")));
-    QCOMPARE(testfiles::readproject(folder().configPath()), config);
+    QCOMPARE(testfiles::readProject(folder().configPath()), config);
 }
 
 void AutoCommandTest::refused_data()
@@ -86,12 +86,12 @@ void AutoCommandTest::refused()
     QFETCH(QStringList, args);
     QFETCH(int, status);
 
-    const QByteArray before = testfiles::readbytes(folder().configPath());
+    const QByteArray before = testfiles::readBytes(folder().configPath());
     const Result result = run(QStringList{QStringLiteral("auto")} + args);
     QCOMPARE(result.status, status);
     QVERIFY(result.out.isEmpty());
     QVERIFY(!result.err.isEmpty());
-    QCOMPARE(testfiles::readbytes(folder().configPath()), before);
+    QCOMPARE(testfiles::readBytes(folder().configPath()), before);
 }
 
 QTEST_GUILESS_MAIN(AutoCommandTest)

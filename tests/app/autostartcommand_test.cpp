@@ -14,7 +14,7 @@ class AutostartCommandTest : public QObject, public CommandFixture
 private Q_SLOTS:
     void init()
     {
-        makefolder();
+        makeFolder();
         m_config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
     }

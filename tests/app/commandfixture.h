@@ -30,10 +30,10 @@ protected:
     std::unique_ptr<QTemporaryDir> m_dir;
 
     records::DataFolder folder() const { return records::DataFolder(m_dir->path()); }
-    QString projectpath(const QString &file) const { return folder().projectsFolder() + file; }
+    QString projectPath(const QString &file) const { return folder().projectsFolder() + file; }
 
     // A fresh data folder; call from the test's init().
-    void makefolder()
+    void makeFolder()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -46,7 +46,7 @@ protected:
         QTextStream out(&result.out);
         QTextStream err(&result.err);
         platform::PdfCanvasMaker canvases;
-        result.status = app::runcommandline(folder(), args, app::Console{out, err, now}, canvases);
+        result.status = app::runCommandLine(folder(), args, app::Console{out, err, now}, canvases);
         out.flush();
         err.flush();
         return result;

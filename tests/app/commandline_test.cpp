@@ -54,10 +54,10 @@ class CommandLineTest : public QObject, public CommandFixture
     Q_OBJECT
 
 private:
-    void writeproject(const QString &file, const QString &text) { testfiles::writeproject(projectpath(file), text); }
-    void writeconfig(const QByteArray &text) { testfiles::writebytes(folder().configPath(), text); }
-    void writecategories() { writeconfig("[Kategorien]\r\nA=Allgemeines\r\nB=Beratung\r\nM=Material\r\n"); }
-    records::IniFile project(const QString &file) const { return records::IniFile::openProject(projectpath(file)); }
+    void writeProject(const QString &file, const QString &text) { testfiles::writeProject(projectPath(file), text); }
+    void writeConfig(const QByteArray &text) { testfiles::writeBytes(folder().configPath(), text); }
+    void writeCategories() { writeConfig("[Kategorien]\r\nA=Allgemeines\r\nB=Beratung\r\nM=Material\r\n"); }
+    records::IniFile project(const QString &file) const { return records::IniFile::openProject(projectPath(file)); }
 
     // Every file of the data folder with its bytes, to show that a refused
     // command changed nothing.
@@ -66,8 +66,8 @@ private:
         QMap<QString, QByteArray> files;
         const QDir projects(folder().projectsFolder());
         for (const QString &name : projects.entryList(QDir::Files))
-            files.insert(name, testfiles::readbytes(projects.filePath(name)));
-        files.insert(QStringLiteral("hrconfig.ini"), testfiles::readbytes(folder().configPath()));
+            files.insert(name, testfiles::readBytes(projects.filePath(name)));
+        files.insert(QStringLiteral("hrconfig.ini"), testfiles::readBytes(folder().configPath()));
         return files;
     }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(QDateTime(QDate(2024, 3, 31), QTime(1, 59)).offsetFromUtc(), 3600);
     }
 
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void usage_refused_data()
     {
@@ -173,8 +173,8 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         QFETCH(QString, usage);
-        writecategories();
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeCategories();
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
         const auto before = snapshot();
 
         const Result result = run(args);
@@ -199,10 +199,10 @@ private Q_SLOTS:
 
     void projects_listsSelectorItemsWithRunningMark()
     {
-        writeproject(QStringLiteral("Zeta.ini"), QStringLiteral("[Projektdaten]\nProjektname=Zeta\n"));
-        writeproject(QStringLiteral("beta.ini"), kBeta);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("kaputt.ini"), QStringLiteral("[Projektdaten]\nEMail=x@y.example\n"));
+        writeProject(QStringLiteral("Zeta.ini"), QStringLiteral("[Projektdaten]\nProjektname=Zeta\n"));
+        writeProject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("kaputt.ini"), QStringLiteral("[Projektdaten]\nEMail=x@y.example\n"));
         const auto before = snapshot();
 
         const Result result = run({QStringLiteral("projects")});
@@ -226,7 +226,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         // a named pipe reads as nothing, as a file without read permission does
-        const QString path = projectpath(QStringLiteral("Gamma.ini"));
+        const QString path = projectPath(QStringLiteral("Gamma.ini"));
         QVERIFY(QDir().mkpath(folder().projectsFolder()));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
@@ -255,7 +255,7 @@ private Q_SLOTS:
     void unknownProject_refused()
     {
         QFETCH(QStringList, args);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
         const auto before = snapshot();
 
         const Result result = run(args);
@@ -278,7 +278,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, extra);
         QFETCH(QString, active);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         const Result result = run(QStringList{QStringLiteral("start"), QStringLiteral("beta")} + extra);
 
@@ -307,8 +307,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
         const Result result = run(args);
@@ -344,8 +344,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, extra);
         QFETCH(QString, value);
-        writecategories();
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeCategories();
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
 
         const Result result = run(QStringList{QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--at"),
                                               QStringLiteral("20240311101500")} +
@@ -363,7 +363,7 @@ private Q_SLOTS:
 
     void stop_atTheCommandsMoment()
     {
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
 
         const Result result =
             run({QStringLiteral("stop"), QStringLiteral("Alpha"), QStringLiteral("--text"), QStringLiteral("Mittag")});
@@ -402,9 +402,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        writecategories();
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeCategories();
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
         const Result result = run(args);
@@ -416,7 +416,7 @@ private Q_SLOTS:
 
     void stop_invalidRunningStart_refused()
     {
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + QStringLiteral("[Status]\nActive=heute früh\n"));
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + QStringLiteral("[Status]\nActive=heute früh\n"));
         const auto before = snapshot();
 
         const Result result =
@@ -429,8 +429,8 @@ private Q_SLOTS:
 
     void note_idle_storedFirst()
     {
-        writecategories();
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeCategories();
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         const Result result =
             run({QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"), QStringLiteral("Porto"),
@@ -449,9 +449,9 @@ private Q_SLOTS:
 
     void note_besideRunningRecording_leavesItUntouched()
     {
-        writecategories();
+        writeCategories();
         const QString buffer = QStringLiteral("20240311091500,A,0,\"5,00\",1,\"laufende Arbeit\"");
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha.chopped(1) + QStringLiteral("20240311091500=") + buffer +
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha.chopped(1) + QStringLiteral("20240311091500=") + buffer +
                                                       QStringLiteral("\n\n") + kRunning);
 
         const Result result = run({QStringLiteral("note"), QStringLiteral("Alpha"), QStringLiteral("--text"),
@@ -487,8 +487,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QDateTime, now);
         QFETCH(QString, message);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
         const Result result =
@@ -514,7 +514,7 @@ private Q_SLOTS:
 
     void config_keepsPresentValues()
     {
-        writeconfig("[Allgemein]\r\ninternersatz=42,00\r\n\r\n[Kategorien]\r\nX=Extra\r\n");
+        writeConfig("[Allgemein]\r\ninternersatz=42,00\r\n\r\n[Kategorien]\r\nX=Extra\r\n");
 
         const Result result = run({QStringLiteral("config")});
 
@@ -571,8 +571,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, extra);
         QFETCH(QStringList, expected);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
-        const QByteArray alpha = testfiles::readbytes(projectpath(QStringLiteral("Alpha.ini")));
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
+        const QByteArray alpha = testfiles::readBytes(projectPath(QStringLiteral("Alpha.ini")));
 
         const Result result = run(QStringList{QStringLiteral("project"), QStringLiteral("Neues Projekt")} + extra);
 
@@ -583,7 +583,7 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("Projektname=Neues Projekt")));
         for (const QString &line : expected)
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" not in ") + lines.join(u'|')));
-        QCOMPARE(testfiles::readbytes(projectpath(QStringLiteral("Alpha.ini"))), alpha);
+        QCOMPARE(testfiles::readBytes(projectPath(QStringLiteral("Alpha.ini"))), alpha);
         QCOMPARE(run({QStringLiteral("projects")}).out, QStringLiteral("Alpha\nNeues Projekt\n"));
     }
 
@@ -603,7 +603,7 @@ private Q_SLOTS:
 
     void project_change_keepsKeysNotGiven()
     {
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
         const records::IniFile before = project(QStringLiteral("Alpha.ini"));
 
         // the name as typed differs in case from the listed one
@@ -629,7 +629,7 @@ private Q_SLOTS:
 
     void project_rename_movesFile()
     {
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
         const records::IniFile before = project(QStringLiteral("Alpha.ini"));
 
         const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha"), QStringLiteral("--rename"),
@@ -637,7 +637,7 @@ private Q_SLOTS:
 
         QCOMPARE(result.status, 0);
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
-        QVERIFY(!QFileInfo::exists(projectpath(QStringLiteral("Alpha.ini"))));
+        QVERIFY(!QFileInfo::exists(projectPath(QStringLiteral("Alpha.ini"))));
         const records::IniFile after = project(QStringLiteral("Alpha_Neu.ini"));
         QCOMPARE(after.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()),
                  QStringLiteral("Alpha Neu"));
@@ -650,8 +650,8 @@ private Q_SLOTS:
 
     void project_renameOntoExisting_refused()
     {
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
         const Result result = run(
@@ -665,7 +665,7 @@ private Q_SLOTS:
     void project_createOverFileOfAnotherProject_refused()
     {
         // the file a new project "Alpha" would use names the project "Bar"
-        writeproject(QStringLiteral("Alpha.ini"),
+        writeProject(QStringLiteral("Alpha.ini"),
                      QString(kAlpha).replace(QStringLiteral("Projektname=Alpha"), QStringLiteral("Projektname=Bar")));
         const auto before = snapshot();
 
@@ -735,8 +735,8 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(QDateTime, now);
         QFETCH(QString, message);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
         const auto before = snapshot();
 
         const Result result = run(args, now);
@@ -762,7 +762,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, at);
         QFETCH(QDateTime, now);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         const Result result = run({QStringLiteral("start"), QStringLiteral("beta"), QStringLiteral("--at"), at}, now);
 
@@ -798,7 +798,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, key);
         QFETCH(QString, stored);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
 
         const Result result = run({QStringLiteral("project"), QStringLiteral("Alpha"), option, value});
 
@@ -821,7 +821,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QFETCH(QString, stored);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         const Result result = run({QStringLiteral("note"), QStringLiteral("beta"), QStringLiteral("--text"),
                                    QStringLiteral("Material"), QStringLiteral("--cost"), value});
@@ -877,7 +877,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha);
         const auto before = snapshot();
 
         const Result result = run(args);
@@ -922,8 +922,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, out);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         const Result result = run(args);
 
@@ -965,15 +965,15 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        writeproject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
-        writeproject(QStringLiteral("beta.ini"), kBeta);
+        writeProject(QStringLiteral("Alpha.ini"), kAlpha + kRunning);
+        writeProject(QStringLiteral("beta.ini"), kBeta);
 
         Result result;
         {
-            const ReadFaultAfterSave fault(projectpath(file));
+            const ReadFaultAfterSave fault(projectPath(file));
             result = run(args);
             QVERIFY(ReadFaultAfterSave::replaced());
-            QVERIFY(!QFile(projectpath(file)).open(QIODevice::ReadOnly));
+            QVERIFY(!QFile(projectPath(file)).open(QIODevice::ReadOnly));
         }
 
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));

@@ -13,12 +13,12 @@ class DataFolderChoiceTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void choosedatafolder_data();
-    void choosedatafolder();
-    void datafolderfor_installedOrCopy();
+    void chooseDataFolder_data();
+    void chooseDataFolder();
+    void dataFolderFor_installedOrCopy();
 };
 
-void DataFolderChoiceTest::choosedatafolder_data()
+void DataFolderChoiceTest::chooseDataFolder_data()
 {
     QTest::addColumn<QString>("dataOption");
     QTest::addColumn<bool>("installed");
@@ -37,7 +37,7 @@ void DataFolderChoiceTest::choosedatafolder_data()
         << QStringLiteral("/srv/daten") << true << false << QStringLiteral("/srv/daten");
 }
 
-void DataFolderChoiceTest::choosedatafolder()
+void DataFolderChoiceTest::chooseDataFolder()
 {
     QFETCH(QString, dataOption);
     QFETCH(bool, installed);
@@ -50,21 +50,21 @@ void DataFolderChoiceTest::choosedatafolder()
     facts.programFolderWritable = writable;
     facts.installed = installed;
     facts.userFolder = QStringLiteral("/home/anna/.local/share/horalis");
-    QCOMPARE(app::choosedatafolder(facts), chosen);
+    QCOMPARE(app::chooseDataFolder(facts), chosen);
 }
 
-void DataFolderChoiceTest::datafolderfor_installedOrCopy()
+void DataFolderChoiceTest::dataFolderFor_installedOrCopy()
 {
     QTemporaryDir root;
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.path() + QStringLiteral("/home-data")));
     const QString user = root.path() + QStringLiteral("/home-data/horalis");
-    QCOMPARE(app::userdatafolder(), user);
+    QCOMPARE(app::userDataFolder(), user);
 
     // a copy in a writable folder named "bin", without an installation beside
     const QString bin = root.path() + QStringLiteral("/usr/bin");
     QVERIFY(QDir().mkpath(bin));
-    QVERIFY(!app::installedprogram(bin));
-    QCOMPARE(app::datafolderfor(QString(), bin), bin);
+    QVERIFY(!app::installedProgram(bin));
+    QCOMPARE(app::dataFolderFor(QString(), bin), bin);
     QVERIFY(!QFileInfo::exists(user));
 
     // installed: the desktop entry lies in ../share/applications; the
@@ -73,10 +73,10 @@ void DataFolderChoiceTest::datafolderfor_installedOrCopy()
     QFile entry(root.path() + QStringLiteral("/usr/share/applications/org.horalis.Horalis.desktop"));
     QVERIFY(entry.open(QIODevice::WriteOnly));
     entry.close();
-    QVERIFY(app::installedprogram(bin));
-    QCOMPARE(app::datafolderfor(QString(), bin), user);
+    QVERIFY(app::installedProgram(bin));
+    QCOMPARE(app::dataFolderFor(QString(), bin), user);
     QVERIFY(QFileInfo(user).isDir());
-    QCOMPARE(app::datafolderfor(QStringLiteral("/srv/daten"), bin), QStringLiteral("/srv/daten"));
+    QCOMPARE(app::dataFolderFor(QStringLiteral("/srv/daten"), bin), QStringLiteral("/srv/daten"));
 }
 
 QTEST_GUILESS_MAIN(DataFolderChoiceTest)

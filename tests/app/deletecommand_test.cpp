@@ -22,7 +22,7 @@ class DeleteCommandTest : public QObject, public CommandFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void delete_command_data()
     {
@@ -83,19 +83,19 @@ private Q_SLOTS:
         QFETCH(QString, err);
         QFETCH(QStringList, left);
 
-        const QString path = projectpath(QStringLiteral("Alpha.ini"));
+        const QString path = projectPath(QStringLiteral("Alpha.ini"));
         QString text = QStringLiteral("[Projektdaten]\nProjektname=Alpha\n") + more;
         if (!entries.isEmpty())
             text += QStringLiteral("[Erfasst]\n") + entries.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        testfiles::writeproject(path, text);
-        const QByteArray before = testfiles::readbytes(path);
+        testfiles::writeProject(path, text);
+        const QByteArray before = testfiles::readBytes(path);
 
         const Result result = run(args);
         QCOMPARE(result.err, err);
         QCOMPARE(result.out, out);
         QCOMPARE(result.status, status);
         if (left.isEmpty()) {
-            QCOMPARE(testfiles::readbytes(path), before);
+            QCOMPARE(testfiles::readBytes(path), before);
             return;
         }
         left.removeAll(QString());

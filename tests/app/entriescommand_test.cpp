@@ -11,14 +11,14 @@ class EntriesCommandTest : public QObject, public CommandFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void entries_printsOneLineEachInFileOrder()
     {
         // a note first, as saving without time puts it; the running
         // recording's buffer is no entry yet; a hand-edited text with a tab,
         // a stop that is no stamp and an entry of only a stop
-        testfiles::writeproject(projectpath(QStringLiteral("Alpha.ini")),
+        testfiles::writeProject(projectPath(QStringLiteral("Alpha.ini")),
                                 QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"
                                                "[Status]\nActive=20240311110000\n"
                                                "[Erfasst]\n"
@@ -28,7 +28,7 @@ private Q_SLOTS:
                                                "20240302235000=20240303001000,s,0,,,\"über Mitternacht\"\n"
                                                "20240304080000=kaputt,,0,,,\"a\tb\"\n"
                                                "20240306080000=20240306080000\n"));
-        const QByteArray before = testfiles::readbytes(projectpath(QStringLiteral("Alpha.ini")));
+        const QByteArray before = testfiles::readBytes(projectPath(QStringLiteral("Alpha.ini")));
 
         const Result result = run({QStringLiteral("entries"), QStringLiteral("alpha")});
         QCOMPARE(result.err, QString());
@@ -38,7 +38,7 @@ private Q_SLOTS:
                                             "02.03.2024, 23:50:00\t0:20 h\ts\t\tüber Mitternacht\n"
                                             "04.03.2024, 08:00:00\t\t\t\ta b\n"
                                             "06.03.2024, 08:00:00\t\t\t\t\n"));
-        QCOMPARE(testfiles::readbytes(projectpath(QStringLiteral("Alpha.ini"))), before);
+        QCOMPARE(testfiles::readBytes(projectPath(QStringLiteral("Alpha.ini"))), before);
     }
 
     void entries_refused_data()
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QString, err);
-        testfiles::writeproject(projectpath(QStringLiteral("Alpha.ini")),
+        testfiles::writeProject(projectPath(QStringLiteral("Alpha.ini")),
                                 QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"));
         const Result result = run(args);
         QCOMPARE(result.status, status);

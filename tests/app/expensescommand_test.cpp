@@ -30,12 +30,12 @@ class ExpensesCommandTest final : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-    QString projectFile() const { return projectpath(QStringLiteral("Demo.ini")); }
+    QString projectFile() const { return projectPath(QStringLiteral("Demo.ini")); }
     QString report() const { return folder().outputFolder() + QStringLiteral("Auslagen-Demo.pdf"); }
-    void writefiles(const QString &project)
+    void writeFiles(const QString &project)
     {
-        testfiles::writeproject(projectFile(), project);
-        testfiles::writebytes(folder().configPath(), kConfig.toUtf8());
+        testfiles::writeProject(projectFile(), project);
+        testfiles::writeBytes(folder().configPath(), kConfig.toUtf8());
     }
 
 private Q_SLOTS:
@@ -43,7 +43,7 @@ private Q_SLOTS:
 
     void init()
     {
-        makefolder();
+        makeFolder();
         QVERIFY(QDir().mkpath(folder().outputFolder()));
     }
 
@@ -66,8 +66,8 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, left);
-        writefiles(kProject + kRunning + kEntries);
-        const QByteArray before = testfiles::readbytes(projectFile());
+        writeFiles(kProject + kRunning + kEntries);
+        const QByteArray before = testfiles::readBytes(projectFile());
 
         const Result result = run(QStringList{QStringLiteral("expenses"), QStringLiteral("Demo")} + options);
         QCOMPARE(result.err, QString());
@@ -78,7 +78,7 @@ private Q_SLOTS:
             QVERIFY2(pdfwords::find(words, 1, word).page == 1, qPrintable(word));
         for (const QString &word : left)
             QVERIFY2(pdfwords::find(words, 1, word).page == 0, qPrintable(word));
-        QCOMPARE(testfiles::readbytes(projectFile()), before);
+        QCOMPARE(testfiles::readBytes(projectFile()), before);
     }
 
     void failures_writeNothing_data()
@@ -102,15 +102,15 @@ private Q_SLOTS:
         QFETCH(QString, project);
         QFETCH(QStringList, options);
         QFETCH(QString, message);
-        writefiles(project);
-        const QByteArray before = testfiles::readbytes(projectFile());
+        writeFiles(project);
+        const QByteArray before = testfiles::readBytes(projectFile());
 
         const Result result = run(QStringList{QStringLiteral("expenses"), QStringLiteral("Demo")} + options);
         QCOMPARE(result.status, 1);
         QCOMPARE(result.out, QString());
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
         QVERIFY(!QFile::exists(report()));
-        QCOMPARE(testfiles::readbytes(projectFile()), before);
+        QCOMPARE(testfiles::readBytes(projectFile()), before);
     }
 
     void wrongUsage_data()
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void wrongUsage()
     {
         QFETCH(QStringList, args);
-        writefiles(kProject + kEntries);
+        writeFiles(kProject + kEntries);
         const Result result = run(QStringList{QStringLiteral("expenses"), QStringLiteral("Demo")} + args);
         QCOMPARE(result.status, 2);
         QVERIFY2(result.err.contains(QStringLiteral("expenses NAME")), qPrintable(result.err));

@@ -25,14 +25,14 @@ class ExportCommandTest final : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-    QString projectFile() const { return projectpath(QStringLiteral("Demo.ini")); }
+    QString projectFile() const { return projectPath(QStringLiteral("Demo.ini")); }
     QString exportFile() const { return folder().outputFolder() + QStringLiteral("Status-Demo.xml"); }
-    void writeproject(const QString &text) const { testfiles::writeproject(projectFile(), text); }
+    void writeProject(const QString &text) const { testfiles::writeProject(projectFile(), text); }
 
 private Q_SLOTS:
     void init()
     {
-        makefolder();
+        makeFolder();
         QVERIFY(QDir().mkpath(folder().outputFolder()));
     }
 
@@ -64,14 +64,14 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        writeproject(kProject + kEntries);
-        const QByteArray projectBefore = testfiles::readbytes(projectFile());
+        writeProject(kProject + kEntries);
+        const QByteArray projectBefore = testfiles::readBytes(projectFile());
 
         const Result result = run(QStringList{QStringLiteral("export"), QStringLiteral("Demo")} + options);
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, QDir::toNativeSeparators(exportFile()) + QLatin1Char('\n'));
-        const QByteArray bytes = testfiles::readbytes(exportFile());
+        const QByteArray bytes = testfiles::readBytes(exportFile());
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\"?>\r\n<Workbook "));
         QVERIFY(bytes.endsWith("</Worksheet>\r\n</Workbook>\r\n"));
         const QString text = QString::fromUtf8(bytes);
@@ -79,7 +79,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(part), qPrintable(part));
         for (const QString &part : std::as_const(absent))
             QVERIFY2(!text.contains(part), qPrintable(part));
-        QCOMPARE(testfiles::readbytes(projectFile()), projectBefore);
+        QCOMPARE(testfiles::readBytes(projectFile()), projectBefore);
         // no temporary file stays behind
         QCOMPARE(QDir(folder().outputFolder()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Status-Demo.xml")});
@@ -88,11 +88,11 @@ private Q_SLOTS:
     // An export overwrites the one before without a question.
     void secondExport_replacesTheFirst()
     {
-        writeproject(kProject + kEntries);
-        testfiles::writebytes(exportFile(), QByteArray("alt"));
+        writeProject(kProject + kEntries);
+        testfiles::writeBytes(exportFile(), QByteArray("alt"));
         const Result result = run({QStringLiteral("export"), QStringLiteral("Demo")});
         QCOMPARE(result.status, 0);
-        QVERIFY(testfiles::readbytes(exportFile()).startsWith("<?xml"));
+        QVERIFY(testfiles::readBytes(exportFile()).startsWith("<?xml"));
     }
 
     void failures_writeNothing_data()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         QFETCH(QString, message);
 
-        writeproject(project);
+        writeProject(project);
         QFile locked(exportFile());
         if (setup == QLatin1String("nofolder"))
             QVERIFY(QDir(folder().outputFolder()).removeRecursively());
@@ -138,16 +138,16 @@ private Q_SLOTS:
         if (setup == QLatin1String("longname")) {
             name = QString(236, QLatin1Char('N'));
             QVERIFY(QFile::remove(projectFile()));
-            testfiles::writeproject(projectpath(name + QStringLiteral(".ini")),
+            testfiles::writeProject(projectPath(name + QStringLiteral(".ini")),
                                     QString(project).replace(QStringLiteral("=Demo"), QLatin1Char('=') + name));
         }
-        const QByteArray projectBefore = testfiles::readbytes(projectFile());
+        const QByteArray projectBefore = testfiles::readBytes(projectFile());
 
         const Result result = run(QStringList{QStringLiteral("export"), name} + options);
         QCOMPARE(result.status, 1);
         QCOMPARE(result.out, QString());
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
-        QCOMPARE(testfiles::readbytes(projectFile()), projectBefore);
+        QCOMPARE(testfiles::readBytes(projectFile()), projectBefore);
         QVERIFY(!QFileInfo(exportFile()).isFile() || QFileInfo(exportFile()).size() == 0);
         if (QFileInfo::exists(folder().outputFolder()))
             QCOMPARE(QDir(folder().outputFolder()).entryList(QDir::Files | QDir::Hidden).size(),
@@ -157,11 +157,11 @@ private Q_SLOTS:
     // With --yes the running recording is left out and the export made.
     void runningRecording_withYes_leavesItOut()
     {
-        writeproject(kProject + QStringLiteral("[Status]\nActive=20240311090000\n\n") + kEntries +
+        writeProject(kProject + QStringLiteral("[Status]\nActive=20240311090000\n\n") + kEntries +
                      QStringLiteral("20240311090000=20240311090000,,0,,,läuft\n"));
         const Result result = run({QStringLiteral("export"), QStringLiteral("Demo"), QStringLiteral("--yes")});
         QCOMPARE(result.status, 0);
-        const QString text = QString::fromUtf8(testfiles::readbytes(exportFile()));
+        const QString text = QString::fromUtf8(testfiles::readBytes(exportFile()));
         QVERIFY(text.contains(QStringLiteral("Entwurf")));
         QVERIFY(!text.contains(QStringLiteral("läuft")));
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void wrongUsage()
     {
         QFETCH(QStringList, args);
-        writeproject(kProject + kEntries);
+        writeProject(kProject + kEntries);
         const Result result = run(args);
         QCOMPARE(result.status, 2);
         QCOMPARE(result.out, QString());

@@ -47,17 +47,17 @@ private:
     }
 
     // A data folder with an output folder and the project "Demo" of one entry.
-    static void writedemo(const QString &path)
+    static void writeDemo(const QString &path)
     {
         const records::DataFolder folder(path);
         QVERIFY(QDir(path).mkpath(QStringLiteral("Ausgabe")));
-        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
+        testfiles::writeProject(folder.projectsFolder() + QStringLiteral("Demo.ini"),
                                 QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=60,00\nTeiler=0\n\n"
                                                "[Erfasst]\n20240305100000=20240305110000,,0,\"12,50\",1,Entwurf\n"));
     }
 
     // Copies `from` to `to`, making its folder, executable as the original.
-    static bool copyfile(const QString &from, const QString &to)
+    static bool copyFile(const QString &from, const QString &to)
     {
         return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to) &&
                QFile::setPermissions(to, QFile::permissions(from));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const records::DataFolder folder(dir.path());
-        testfiles::writeproject(folder.projectsFolder() + QStringLiteral("Müller_Bau.ini"),
+        testfiles::writeProject(folder.projectsFolder() + QStringLiteral("Müller_Bau.ini"),
                                 QStringLiteral("[Projektdaten]\nProjektname=Müller Bau\n\n[Status]\n"
                                                "Active=20240311091500\n"));
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        writedemo(dir.path());
+        writeDemo(dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
@@ -203,9 +203,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        writedemo(dir.path());
+        writeDemo(dir.path());
         const QString program = dir.filePath(QStringLiteral("bin/horalis"));
-        QVERIFY(copyfile(QStringLiteral(HORALIS_BINARY), program));
+        QVERIFY(copyFile(QStringLiteral(HORALIS_BINARY), program));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
@@ -233,11 +233,11 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        writedemo(dir.path());
+        writeDemo(dir.path());
         const QString program = dir.filePath(QStringLiteral("bin/horalis"));
-        QVERIFY(copyfile(QStringLiteral(HORALIS_BINARY), program));
+        QVERIFY(copyFile(QStringLiteral(HORALIS_BINARY), program));
         QVERIFY(
-            copyfile(QStringLiteral(HORALIS_WINDOW_MODULE),
+            copyFile(QStringLiteral(HORALIS_WINDOW_MODULE),
                      QDir::cleanPath(dir.filePath(QStringLiteral("bin/") + QStringLiteral(HORALIS_WINDOW_MODULE_DIR))) +
                          QLatin1Char('/') + QFileInfo(QStringLiteral(HORALIS_WINDOW_MODULE)).fileName()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

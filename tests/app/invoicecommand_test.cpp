@@ -20,7 +20,7 @@ using pdfwords::Word;
 
 QString tool(const QString &program, const QStringList &arguments)
 {
-    return pdfwords::runtool(program, arguments).out;
+    return pdfwords::runTool(program, arguments).out;
 }
 
 const QString kProject =
@@ -40,15 +40,15 @@ class InvoiceCommandTest final : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-    QString projectFile() const { return projectpath(QStringLiteral("Demo.ini")); }
+    QString projectFile() const { return projectPath(QStringLiteral("Demo.ini")); }
     QString output(const QString &file) const { return folder().outputFolder() + file; }
-    void writefiles(const QString &project, const QString &config = kConfig)
+    void writeFiles(const QString &project, const QString &config = kConfig)
     {
-        testfiles::writeproject(projectFile(), project);
-        testfiles::writebytes(folder().configPath(), config.toUtf8());
+        testfiles::writeProject(projectFile(), project);
+        testfiles::writeBytes(folder().configPath(), config.toUtf8());
     }
-    QByteArray projectBytes() const { return testfiles::readbytes(projectFile()); }
-    QByteArray configBytes() const { return testfiles::readbytes(folder().configPath()); }
+    QByteArray projectBytes() const { return testfiles::readBytes(projectFile()); }
+    QByteArray configBytes() const { return testfiles::readBytes(folder().configPath()); }
     int counter() const
     {
         return records::IniFile::openConfig(folder().configPath())
@@ -65,13 +65,13 @@ private Q_SLOTS:
 
     void init()
     {
-        makefolder();
+        makeFolder();
         QVERIFY(QDir().mkpath(folder().outputFolder()));
     }
 
     void newInvoice_writesThePdfTheCounterAndTheArchive()
     {
-        writefiles(kProject + kEntries);
+        writeFiles(kProject + kEntries);
         const Result result = run({QStringLiteral("invoice"), QStringLiteral("Demo"), QStringLiteral("--new")});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(pdf));
 
         QCOMPARE(counter(), 35);
-        const QString written = testfiles::readproject(projectFile());
+        const QString written = testfiles::readProject(projectFile());
         QCOMPARE(written,
                  QStringLiteral("[Projektdaten]\nProjektname=Demo\nAnschrift=\"Muster GmbH\",\"Hauptstraße 5\"\n"
                                 "Anrede=Sehr geehrte Frau Muster,\nAuftrag=B-4711\nSatz=95,00\nTeiler=0\n"
@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, options);
         QFETCH(QString, file);
-        writefiles(kProject + kEntries);
+        writeFiles(kProject + kEntries);
         const QByteArray project = projectBytes();
         const QByteArray config = configBytes();
         const Result result = run(QStringList{QStringLiteral("invoice"), QStringLiteral("Demo")} + options);
@@ -180,7 +180,7 @@ private Q_SLOTS:
                            .arg(QString::number(100000 + i / 28 * 10000))
                            .arg(QString::number(103000 + i / 28 * 10000))
                            .arg(i + 1);
-        writefiles(kProject + entries);
+        writeFiles(kProject + entries);
         const Result result = run({QStringLiteral("invoice"), QStringLiteral("Demo")});
         QCOMPARE(result.status, 0);
         const QString pdf = output(QStringLiteral("Rechnung TESTDRUCK-Demo.pdf"));
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, numberDrawn);
 
-        writefiles(project, config);
+        writeFiles(project, config);
         QFile locked(output(QStringLiteral("Rechnung TESTDRUCK-Demo.pdf")));
         if (setup == QStringLiteral("nofolder"))
             QVERIFY(QDir(folder().outputFolder()).removeRecursively());
@@ -266,7 +266,7 @@ private Q_SLOTS:
     void wrongUsage()
     {
         QFETCH(QStringList, args);
-        writefiles(kProject + kEntries);
+        writeFiles(kProject + kEntries);
         const Result result = run(QStringList{QStringLiteral("invoice"), QStringLiteral("Demo")} + args);
         QCOMPARE(result.status, 2);
         QVERIFY(result.err.contains(QStringLiteral("invoice NAME")));

@@ -9,7 +9,7 @@ class ProductsCommandTest : public QObject, public CommandFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void list_data()
     {
@@ -32,7 +32,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, config);
         QFETCH(QString, out);
         if (!config.isNull())
-            testfiles::writebytes(folder().configPath(), config);
+            testfiles::writeBytes(folder().configPath(), config);
         const Result result = run({QStringLiteral("products")});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, out);

@@ -19,7 +19,7 @@ using pdfwords::Word;
 
 QString tool(const QString &program, const QStringList &arguments)
 {
-    return pdfwords::runtool(program, arguments).out;
+    return pdfwords::runTool(program, arguments).out;
 }
 
 const QString kProject =
@@ -40,7 +40,7 @@ void near(double actual, double expected)
 }
 
 // The rightmost word of the line at `top` on `page`.
-Word lastword(const QList<Word> &words, int page, double top)
+Word lastWord(const QList<Word> &words, int page, double top)
 {
     Word last;
     for (const Word &word : words) {
@@ -56,12 +56,12 @@ class ReportCommandTest final : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-    QString projectFile() const { return projectpath(QStringLiteral("Demo.ini")); }
+    QString projectFile() const { return projectPath(QStringLiteral("Demo.ini")); }
     QString report() const { return folder().outputFolder() + QStringLiteral("Status-Demo.pdf"); }
-    void writefiles(const QString &project, const QString &config = kConfig)
+    void writeFiles(const QString &project, const QString &config = kConfig)
     {
-        testfiles::writeproject(projectFile(), project);
-        testfiles::writebytes(folder().configPath(), config.toUtf8());
+        testfiles::writeProject(projectFile(), project);
+        testfiles::writeBytes(folder().configPath(), config.toUtf8());
     }
 
 private Q_SLOTS:
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void init()
     {
-        makefolder();
+        makeFolder();
         QVERIFY(QDir().mkpath(folder().outputFolder()));
     }
 
@@ -82,13 +82,13 @@ private Q_SLOTS:
     // where the layout puts them, a sound file with the font embedded.
     void report_writesTheDocument()
     {
-        writefiles(kProject + kEntries);
-        const QByteArray project = testfiles::readbytes(projectFile());
+        writeFiles(kProject + kEntries);
+        const QByteArray project = testfiles::readBytes(projectFile());
         const Result result = run({QStringLiteral("report"), QStringLiteral("Demo"), QStringLiteral("--head")});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, QDir::toNativeSeparators(report()) + QLatin1Char('\n'));
-        QCOMPARE(testfiles::readbytes(projectFile()), project);
+        QCOMPARE(testfiles::readBytes(projectFile()), project);
 
         const QList<Word> words = pdfwords::read(report());
         const Word owner = pdfwords::find(words, 1, QStringLiteral("Max"));
@@ -118,10 +118,10 @@ private Q_SLOTS:
         QVERIFY(count.top > heading.top + 2);
         const Word total = pdfwords::find(words, 1, QStringLiteral("215,35"));
         near(total.right, 190);
-        near(pdfwords::findnear(words, 1, QStringLiteral("(€)"), total.top).right, 160);
+        near(pdfwords::findNear(words, 1, QStringLiteral("(€)"), total.top).right, 160);
         const Word footer = pdfwords::find(words, 1, QStringLiteral("Seite"));
         near(footer.top, 280);
-        const Word counter = lastword(words, 1, footer.top);
+        const Word counter = lastWord(words, 1, footer.top);
         QCOMPARE(counter.text, QStringLiteral("1"));
         near(counter.right, 191);
 
@@ -150,24 +150,24 @@ private Q_SLOTS:
                 entries += QString::asprintf("202403%02d%02d0000=202403%02d%02d3000,,0,,,Arbeit,\"zweite Zeile\"\n",
                                              day, hour, day, hour);
         }
-        writefiles(kProject + entries);
+        writeFiles(kProject + entries);
         const Result result = run({QStringLiteral("report"), QStringLiteral("Demo")});
         QCOMPARE(result.status, 0);
         const QList<Word> words = pdfwords::read(report());
         for (int page = 1; page <= 3; ++page) {
             const Word seite = pdfwords::find(words, page, QStringLiteral("Seite"));
             near(seite.top, 280);
-            const Word total = lastword(words, page, seite.top);
+            const Word total = lastWord(words, page, seite.top);
             QCOMPARE(total.text, QStringLiteral("3"));
             near(total.right, 191);
-            QCOMPARE(pdfwords::findnear(words, page, QString::number(page), 280).page, page);
+            QCOMPARE(pdfwords::findNear(words, page, QString::number(page), 280).page, page);
             QVERIFY(pdfwords::find(words, 4, QStringLiteral("Seite")).page == 0);
             if (page == 1)
                 continue;
             // "Demo • B-4711 • Projektstatus • <date>" on one line, centred on 105 mm
             const Word first = pdfwords::find(words, page, QStringLiteral("Demo"));
             near(first.top, 12);
-            const Word last = lastword(words, page, first.top);
+            const Word last = lastWord(words, page, first.top);
             QVERIFY(last.text.contains(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}$"))));
             QVERIFY2(qAbs((first.left + last.right) / 2 - 105) <= 1,
                      qPrintable(QString::number(first.left) + QLatin1Char(' ') + QString::number(last.right)));
@@ -181,7 +181,7 @@ private Q_SLOTS:
     // A running recording needs --yes; with it the report leaves it out.
     void runningRecording_needsYes()
     {
-        writefiles(kProject + kRunning + kEntries + QStringLiteral("20240311090000=20240311090000,,0,,,läuft\n"));
+        writeFiles(kProject + kRunning + kEntries + QStringLiteral("20240311090000=20240311090000,,0,,,läuft\n"));
         const Result refused = run({QStringLiteral("report"), QStringLiteral("Demo")});
         QCOMPARE(refused.status, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("--yes")), qPrintable(refused.err));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         QFETCH(QString, message);
 
-        writefiles(project);
+        writeFiles(project);
         QFile locked(report());
         if (setup == QStringLiteral("nofolder"))
             QVERIFY(QDir(folder().outputFolder()).removeRecursively());
@@ -227,16 +227,16 @@ private Q_SLOTS:
             QVERIFY(locked.open(QIODevice::WriteOnly));
             QCOMPARE(::flock(locked.handle(), LOCK_EX | LOCK_NB), 0);
         }
-        const QByteArray projectBefore = testfiles::readbytes(projectFile());
-        const QByteArray configBefore = testfiles::readbytes(folder().configPath());
+        const QByteArray projectBefore = testfiles::readBytes(projectFile());
+        const QByteArray configBefore = testfiles::readBytes(folder().configPath());
 
         const QString name = setup == QStringLiteral("othername") ? QStringLiteral("Fremd") : QStringLiteral("Demo");
         const Result result = run(QStringList{QStringLiteral("report"), name} + options);
         QCOMPARE(result.status, 1);
         QCOMPARE(result.out, QString());
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
-        QCOMPARE(testfiles::readbytes(projectFile()), projectBefore);
-        QCOMPARE(testfiles::readbytes(folder().configPath()), configBefore);
+        QCOMPARE(testfiles::readBytes(projectFile()), projectBefore);
+        QCOMPARE(testfiles::readBytes(folder().configPath()), configBefore);
         QCOMPARE(QFileInfo(report()).size(), 0);
     }
 
@@ -251,7 +251,7 @@ private Q_SLOTS:
     void wrongUsage()
     {
         QFETCH(QStringList, args);
-        writefiles(kProject + kEntries);
+        writeFiles(kProject + kEntries);
         const Result result = run(QStringList{QStringLiteral("report")} + args);
         QCOMPARE(result.status, 2);
         QVERIFY2(result.err.contains(QStringLiteral("report NAME")), qPrintable(result.err));

@@ -22,12 +22,12 @@ class ResumeCommandTest : public QObject, public CommandFixture
 {
     Q_OBJECT
 
-    QString path() const { return projectpath(QStringLiteral("Alpha.ini")); }
+    QString path() const { return projectPath(QStringLiteral("Alpha.ini")); }
     records::IniFile file() const { return records::IniFile::openProject(path()); }
     QString active() const { return file().readString(QStringLiteral("Status"), QStringLiteral("Active"), {}); }
 
 private Q_SLOTS:
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void resume_data()
     {
@@ -69,8 +69,8 @@ private Q_SLOTS:
         QFETCH(QString, active);
         QFETCH(QStringList, keys);
         QFETCH(QString, printed);
-        testfiles::writeproject(path(), project);
-        const QByteArray before = testfiles::readbytes(path());
+        testfiles::writeProject(path(), project);
+        const QByteArray before = testfiles::readBytes(path());
 
         const Result result = run(QStringList({QStringLiteral("resume"), QStringLiteral("Alpha")}) + options);
 
@@ -80,13 +80,13 @@ private Q_SLOTS:
         QCOMPARE(file().readSection(QStringLiteral("Erfasst")), keys);
         if (status != 0) {
             QVERIFY(!result.err.isEmpty());
-            QCOMPARE(testfiles::readbytes(path()), before);
+            QCOMPARE(testfiles::readBytes(path()), before);
         }
     }
 
     void resume_runningWithoutAnswer_printsTheQuestion()
     {
-        testfiles::writeproject(path(), kRunning);
+        testfiles::writeProject(path(), kRunning);
 
         const Result result = run({QStringLiteral("resume"), QStringLiteral("Alpha")});
 
@@ -99,12 +99,12 @@ private Q_SLOTS:
     // the taken text is parked in the recording's buffer, the entry stays
     void resume_takeText_parksTheTextInTheBuffer()
     {
-        testfiles::writeproject(path(), kRunning);
+        testfiles::writeProject(path(), kRunning);
 
         QCOMPARE(run({QStringLiteral("resume"), QStringLiteral("Alpha"), QStringLiteral("--take-text")}).status, 0);
 
         const QStringList buffer =
-            records::decodelisttext(file().readString(QStringLiteral("Erfasst"), QStringLiteral("20240311094500"), {}));
+            records::decodeListText(file().readString(QStringLiteral("Erfasst"), QStringLiteral("20240311094500"), {}));
         QCOMPARE(buffer.mid(3),
                  QStringList({QStringLiteral("1,00"), QString(), QStringLiteral("A"), QString(), QStringLiteral("B")}));
         QCOMPARE(file().readString(QStringLiteral("Erfasst"), QStringLiteral("20240311090000"), {}),

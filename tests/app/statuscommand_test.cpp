@@ -60,7 +60,7 @@ class StatusCommandTest : public QObject, public CommandFixture
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { makefolder(); }
+    void init() { makeFolder(); }
 
     void status_printsTheTab_data()
     {
@@ -82,24 +82,24 @@ private Q_SLOTS:
     {
         QFETCH(QString, budget);
         QFETCH(QString, tail);
-        const QString path = projectpath(QStringLiteral("Alpha.ini"));
-        testfiles::writeproject(path, alpha(budget));
-        const QByteArray before = testfiles::readbytes(path);
+        const QString path = projectPath(QStringLiteral("Alpha.ini"));
+        testfiles::writeProject(path, alpha(budget));
+        const QByteArray before = testfiles::readBytes(path);
 
         const Result result = run({QStringLiteral("status"), QStringLiteral("Alpha")});
 
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, kFields + tail);
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
-        QCOMPARE(testfiles::readbytes(path), before);
+        QCOMPARE(testfiles::readBytes(path), before);
     }
 
     void status_withoutRate_warnsAndGoesOn()
     {
-        const QString path = projectpath(QStringLiteral("Beta.ini"));
-        testfiles::writeproject(path, QStringLiteral("[Projektdaten]\nProjektname=Beta\nSatz=\n\n"
+        const QString path = projectPath(QStringLiteral("Beta.ini"));
+        testfiles::writeProject(path, QStringLiteral("[Projektdaten]\nProjektname=Beta\nSatz=\n\n"
                                                      "[Erfasst]\n20240311080000=20240311090000,,0,,,Arbeit\n"));
-        const QByteArray before = testfiles::readbytes(path);
+        const QByteArray before = testfiles::readBytes(path);
 
         const Result result = run({QStringLiteral("status"), QStringLiteral("Beta")});
 
@@ -108,12 +108,12 @@ private Q_SLOTS:
                                             "festgelegte Mindestsatz verwendet.\n"));
         QVERIFY2(result.out.contains(QStringLiteral("Arbeitszeit: 1,00 €\n")), qPrintable(result.out));
         QVERIFY(result.out.endsWith(QStringLiteral("Projekt ohne Budget\n")));
-        QCOMPARE(testfiles::readbytes(path), before);
+        QCOMPARE(testfiles::readBytes(path), before);
     }
 
     void status_unknownProject_endsWithMessage()
     {
-        testfiles::writeproject(projectpath(QStringLiteral("Alpha.ini")), alpha(QString()));
+        testfiles::writeProject(projectPath(QStringLiteral("Alpha.ini")), alpha(QString()));
 
         const Result result = run({QStringLiteral("status"), QStringLiteral("Gamma")});
 

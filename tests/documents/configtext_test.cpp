@@ -10,7 +10,7 @@ class ConfigTextTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void configtext_data()
+    void configText_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section");
@@ -42,14 +42,14 @@ private Q_SLOTS:
         QTest::newRow("key the completion never writes")
             << empty << QStringLiteral("Rechnung") << QStringLiteral("nirgends") << QString();
     }
-    void configtext()
+    void configText()
     {
         QFETCH(QString, file);
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, expected);
         const records::IniFile config = records::IniFile::fromText(file, records::TextEncoding::Windows1252);
-        QCOMPARE(documents::configtext(config, section, key), expected);
+        QCOMPARE(documents::configText(config, section, key), expected);
     }
 };
 

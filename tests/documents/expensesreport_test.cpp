@@ -83,10 +83,10 @@ struct Run
             QStringLiteral("[Erfasst]\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
             records::TextEncoding::Utf8Bom));
         const documents::ReportCheck check =
-            documents::checkreport(documents::ReportKind::Expenses, input, project, config(), {}, platform);
+            documents::checkReport(documents::ReportKind::Expenses, input, project, config(), {}, platform);
         if (!check.plan)
             return documents::ReportDocument{};
-        return documents::buildexpensesreport(input, *check.plan, config(), canvases);
+        return documents::buildExpensesReport(input, *check.plan, config(), canvases);
     }
 };
 
@@ -97,7 +97,7 @@ bool matches(const RecordingCanvas::Text &text, const Box &box)
            (box.top < 0 || text.top == box.top);
 }
 
-bool hasbox(const RecordingCanvas &canvas, const Box &box)
+bool hasBox(const RecordingCanvas &canvas, const Box &box)
 {
     for (const RecordingCanvas::Text &text : canvas.texts()) {
         if (matches(text, box))
@@ -225,11 +225,11 @@ private Q_SLOTS:
         QVERIFY(!document.failure);
         QCOMPARE(document.path, run.dir.path() + QStringLiteral("/Ausgabe/Auslagen-Demo.pdf"));
         for (const Box &box : boxes)
-            QVERIFY2(hasbox(canvases.printing, box), qPrintable(box.text));
+            QVERIFY2(hasBox(canvases.printing, box), qPrintable(box.text));
         for (const QString &part : absent)
             QVERIFY2(!containsText(canvases.printing, part), qPrintable(part));
         // the head of the first page
-        QVERIFY(hasbox(canvases.printing, {QStringLiteral("Auslagenübersicht\nDemo\n11.03.2024"), 110, 80,
+        QVERIFY(hasBox(canvases.printing, {QStringLiteral("Auslagenübersicht\nDemo\n11.03.2024"), 110, 80,
                                            Alignment::Right, true, 14, 20}));
         QCOMPARE(canvases.printing.info().title, QStringLiteral("Demo"));
         QCOMPARE(canvases.printing.info().author, QStringLiteral("Horalis"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
                 QCOMPARE(header.text, QStringLiteral("Auslagenübersicht\u00a0•\u00a0Demo\u00a0•\u00a011.03.2024"));
                 QCOMPARE(header.top, 12);
                 QCOMPARE(header.alignment, Alignment::Centre);
-                QVERIFY(hasbox(canvas, {QStringLiteral("Seite 2 von 2"), 100, 91, Alignment::Right, false, 9, 280}));
+                QVERIFY(hasBox(canvas, {QStringLiteral("Seite 2 von 2"), 100, 91, Alignment::Right, false, 9, 280}));
             }
         }
         QVERIFY2(headingMoved, "no length put the heading at the foot of a page");
@@ -315,15 +315,15 @@ private Q_SLOTS:
                   QStringLiteral("Server"))},
             true, maker);
         QVERIFY(document.canvas);
-        QVERIFY(!documents::savedocument(*document.canvas, document.path));
+        QVERIFY(!documents::saveDocument(*document.canvas, document.path));
 
         const QList<pdfwords::Word> words = pdfwords::read(document.path);
         const pdfwords::Word server = pdfwords::find(words, 1, QStringLiteral("Server"));
         QCOMPARE(server.page, 1);
         QVERIFY2(qAbs(server.left - 27) <= 0.5, qPrintable(QString::number(server.left)));
-        const pdfwords::Word number = pdfwords::findnear(words, 1, QStringLiteral("2"), server.top);
+        const pdfwords::Word number = pdfwords::findNear(words, 1, QStringLiteral("2"), server.top);
         QVERIFY2(qAbs(number.right - 25) <= 0.5, qPrintable(QString::number(number.right)));
-        QVERIFY(pdfwords::findnear(words, 1, QStringLiteral("12.345.678,91"), server.top).page == 1);
+        QVERIFY(pdfwords::findNear(words, 1, QStringLiteral("12.345.678,91"), server.top).page == 1);
         // the two "€" of the line: count × price ends at 165, the amount at 190
         QList<double> euroEdges;
         for (const pdfwords::Word &word : words) {
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QVERIFY2(qAbs(label.right - 165) <= 0.5, qPrintable(QString::number(label.right)));
 
         const pdfwords::ToolRun check =
-            pdfwords::runtool(QStringLiteral("qpdf"), {QStringLiteral("--check"), document.path});
+            pdfwords::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), document.path});
         QVERIFY2(check.exitCode == 0, qPrintable(check.out));
     }
 };

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using testfiles::datapath;
-using testfiles::readbytes;
-using testfiles::writebytes;
-using testfiles::writeproject;
+using testfiles::dataPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
+using testfiles::writeProject;
 
 namespace {
 
@@ -48,7 +48,7 @@ public:
         request.choice.documentItems = kEarlierList;
         request.choice.documentIndex = 0;
         request.choice.testPrint = false;
-        writebytes(path(), readbytes(datapath(QStringLiteral("documents/offen.ini"))));
+        writeBytes(path(), readBytes(dataPath(QStringLiteral("documents/offen.ini"))));
     }
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
@@ -61,7 +61,7 @@ public:
     }
     documents::ArchiveResult archive(records::ProjectFile &project, bool titleText = true) const
     {
-        return documents::archiveinvoice(project, title(titleText), QDate(2024, 3, 11), request);
+        return documents::archiveInvoice(project, title(titleText), QDate(2024, 3, 11), request);
     }
 
     QTemporaryDir dir;
@@ -83,7 +83,7 @@ private Q_SLOTS:
         const documents::ArchiveResult result = env.archive(project);
         QVERIFY(result.archived);
 
-        QCOMPARE(readbytes(env.path()), readbytes(datapath(QStringLiteral("documents/abgerechnet.ini"))));
+        QCOMPARE(readBytes(env.path()), readBytes(dataPath(QStringLiteral("documents/abgerechnet.ini"))));
         QVERIFY(!result.notice);
         // the object is the file as written
         QCOMPARE(project.ini().toText(), env.file().toText());
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(env.archive(project).archived);
 
         const records::ProjectScan scan =
-            records::scanprojects(env.folder, false, QString(), QDateTime(QDate(2024, 3, 11), QTime(12, 0)));
+            records::scanProjects(env.folder, false, QString(), QDateTime(QDate(2024, 3, 11), QTime(12, 0)));
         QCOMPARE(scan.items, QStringList{records::runningmark + QStringLiteral("Projekt A")});
         QCOMPARE(scan.runningCount, 1);
 
@@ -118,16 +118,16 @@ private Q_SLOTS:
         const QString running = QStringLiteral("20240311090000");
         QCOMPARE(after.readSectionValues(kErfasst),
                  QStringList{running + QLatin1Char('=') + before.readString(kErfasst, running, QString())});
-        QCOMPARE(records::decodelisttext(after.readString(kErfasst, running, QString())),
+        QCOMPARE(records::decodeListText(after.readString(kErfasst, running, QString())),
                  (QStringList{running, QString(), QStringLiteral("0"), QString(), QString(),
                               QStringLiteral("laufende Erfassung")}));
-        QCOMPARE(records::decodelisttext(after.readString(kArchive, QStringLiteral("20240308140000"), QString())),
+        QCOMPARE(records::decodeListText(after.readString(kArchive, QStringLiteral("20240308140000"), QString())),
                  (QStringList{QStringLiteral("20240308150000"), QStringLiteral("B"), QStringLiteral("-1"), QString(),
                               QString(), QStringLiteral("Telefonat mit \"Kunde\""), QString::fromUtf8("Rückruf")}));
-        QCOMPARE(records::decodelisttext(
+        QCOMPARE(records::decodeListText(
                      after.readString(QStringLiteral("Projektdaten"), QStringLiteral("Rechnung"), QString())),
                  kEarlierList + QStringList{kArchive});
-        QCOMPARE(records::decodelisttext(after.readString(kTitle, QStringLiteral("Kommentar"), QString())),
+        QCOMPARE(records::decodeListText(after.readString(kTitle, QStringLiteral("Kommentar"), QString())),
                  (QStringList{QStringLiteral("Webseite erneuern"), QStringLiteral("Phase 2")}));
         // the earlier invoice is untouched
         for (const QString &section :
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(keys(after.readSectionValues(kArchive)), archived);
         QCOMPARE(after.readSection(kErfasst), open);
         // what the archive step announces is what it moves
-        QCOMPARE(documents::settledentrylines(records::ProjectFile(before), env.request.choice),
+        QCOMPARE(documents::settledEntryLines(records::ProjectFile(before), env.request.choice),
                  after.readSectionValues(kArchive));
         // every line moved or stayed exactly as it stood
         for (const QString &key : archived)
@@ -193,7 +193,7 @@ private Q_SLOTS:
     void archive_handEditedEntries_loseNothing()
     {
         Env env;
-        writeproject(env.path(), QStringLiteral("[Projektdaten]\n"
+        writeProject(env.path(), QStringLiteral("[Projektdaten]\n"
                                                 "Projektname=Projekt A\n"
                                                 "[Status]\n"
                                                 "Active=20240311090000\n"
@@ -296,7 +296,7 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(env.path()));
             QVERIFY(QDir().mkpath(env.path()));
         }
-        const QByteArray bytes = readbytes(env.path());
+        const QByteArray bytes = readBytes(env.path());
         const QStringList files = QDir(env.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden);
         records::ProjectFile project(env.file());
         const QString text = project.ini().toText();
@@ -308,7 +308,7 @@ private Q_SLOTS:
             result = env.archive(project);
         }
         QVERIFY(!result.archived);
-        QCOMPARE(readbytes(env.path()), bytes);
+        QCOMPARE(readBytes(env.path()), bytes);
         QCOMPARE(QDir(env.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::Hidden), files);
         QCOMPARE(project.ini().toText(), text);
 

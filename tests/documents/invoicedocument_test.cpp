@@ -38,7 +38,7 @@ const QString kPaid = QStringLiteral("Der Rechnungsbetrag wurde von Ihnen bereit
 class FixedNumbers final : public documents::InvoiceNumberSource
 {
 public:
-    documents::NumberDraw drawnumber() override
+    documents::NumberDraw drawNumber() override
     {
         ++draws;
         return documents::NumberDraw{QStringLiteral("2024035"), std::nullopt};
@@ -79,7 +79,7 @@ struct Run
     documents::InvoiceCheck check(const documents::InvoiceAnswers &answers = {})
     {
         const records::ProjectFile project(records::IniFile::fromText(projectText, records::TextEncoding::Utf8Bom));
-        return documents::checkinvoice(input, project, config(), answers, platform);
+        return documents::checkInvoice(input, project, config(), answers, platform);
     }
     records::IniFile config() const
     {
@@ -230,7 +230,7 @@ private Q_SLOTS:
         RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
-            documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);
+            documents::buildInvoice(run.input, *check.plan, run.config(), maker, numbers);
         QVERIFY(!document.failure);
         QCOMPARE(numbers.draws, 0);
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
-            documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);
+            documents::buildInvoice(run.input, *check.plan, run.config(), maker, numbers);
         QVERIFY(!document.failure);
         QCOMPARE(numbers.draws, 1);
         QVERIFY(document.numberDrawn);
@@ -287,7 +287,7 @@ private Q_SLOTS:
             QVERIFY(check.plan);
             RecordingCanvases maker;
             FixedNumbers numbers;
-            QVERIFY(!documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers).failure);
+            QVERIFY(!documents::buildInvoice(run.input, *check.plan, run.config(), maker, numbers).failure);
             for (const RecordingCanvas::Text &text : maker.printing.texts()) {
                 if (text.left == 161 && text.bold && text.text.contains(QStringLiteral("349,53 €")))
                     amounts.append(text.text);
@@ -315,7 +315,7 @@ private Q_SLOTS:
         RecordingCanvases maker;
         FixedNumbers numbers;
         const documents::InvoiceDocument document =
-            documents::buildinvoice(run.input, *check.plan, run.config(), maker, numbers);
+            documents::buildInvoice(run.input, *check.plan, run.config(), maker, numbers);
         QVERIFY(!document.failure);
         QVERIFY(document.pageTotal >= 3);
         QCOMPARE(maker.printing.pageCount(), document.pageTotal);
@@ -343,7 +343,7 @@ private Q_SLOTS:
                                     << QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\r"
                                                       "Ausgabe abgebrochen.")
                                     << false;
-        QTest::newRow("no billing unit") << open << false << -1 << documents::nounitchosen().message << false;
+        QTest::newRow("no billing unit") << open << false << -1 << documents::noUnitChosen().message << false;
         QTest::newRow("running recording asks first")
             << QStringLiteral("[Status]\nActive=20240311090000\n\n[Erfasst]\n") + kEntry20 +
                    QStringLiteral("\n20240311090000=20240311090000,,0,,,laufend\n")

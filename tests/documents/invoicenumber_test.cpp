@@ -17,8 +17,8 @@
 #include <utility>
 
 using documents::DocumentKind;
-using testfiles::readbytes;
-using testfiles::writebytes;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -43,9 +43,9 @@ public:
     {
         QString crlf = text;
         crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        writebytes(configPath(), crlf.toLatin1());
+        writeBytes(configPath(), crlf.toLatin1());
     }
-    records::IniFile config() const { return records::openconfig(folder); }
+    records::IniFile config() const { return records::openFolderConfig(folder); }
     QString counter() const
     {
         return config().readString(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), QStringLiteral("fehlt"));
@@ -62,7 +62,7 @@ class InvoiceNumberTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void formatdatetime_data()
+    void formatDateTime_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("stamp");
@@ -104,12 +104,12 @@ private Q_SLOTS:
         QTest::newRow("dddd long weekday") << QStringLiteral("dddd") << march << QStringLiteral("Montag");
         QTest::newRow("empty pattern") << QString() << march << QString();
     }
-    void formatdatetime()
+    void formatDateTime()
     {
         QFETCH(QString, pattern);
         QFETCH(QString, stamp);
         QFETCH(QString, expected);
-        QCOMPARE(documents::formatdatetime(pattern, at(stamp)), expected);
+        QCOMPARE(documents::formatDateTime(pattern, at(stamp)), expected);
     }
 
     void draw_raisesCounterAndWritesIt_data()
@@ -141,9 +141,9 @@ private Q_SLOTS:
             env.writeConfig(config);
         const QDateTime now = at(QStringLiteral("20240311091500"));
         records::IniFile ini = env.config();
-        QCOMPARE(documents::nextinvoicenumber(ini, now), expected);
+        QCOMPARE(documents::nextInvoiceNumber(ini, now), expected);
 
-        const documents::NumberDraw draw = documents::drawinvoicenumber(ini, now);
+        const documents::NumberDraw draw = documents::drawInvoiceNumber(ini, now);
         QCOMPARE(draw.number, std::optional<QString>(expected));
         QCOMPARE(env.counter(), stored);
         QVERIFY(!draw.notice);
@@ -159,14 +159,14 @@ private Q_SLOTS:
         for (const auto &[stamp, expected] : runs) {
             // each invoice opens the file afresh
             records::IniFile ini = env.config();
-            const QByteArray before = readbytes(env.configPath());
-            QCOMPARE(documents::nextinvoicenumber(ini, at(stamp)), expected);
-            QCOMPARE(readbytes(env.configPath()), before);
-            QCOMPARE(documents::drawinvoicenumber(ini, at(stamp)).number, std::optional<QString>(expected));
+            const QByteArray before = readBytes(env.configPath());
+            QCOMPARE(documents::nextInvoiceNumber(ini, at(stamp)), expected);
+            QCOMPARE(readBytes(env.configPath()), before);
+            QCOMPARE(documents::drawInvoiceNumber(ini, at(stamp)).number, std::optional<QString>(expected));
         }
         QCOMPARE(env.counter(), QStringLiteral("7"));
         // the rest of the file is left as it was
-        QCOMPARE(readbytes(env.configPath()), QByteArray("[Rechnung]\r\nletzterenr=7\r\nfont=Arial\r\n\r\n"));
+        QCOMPARE(readBytes(env.configPath()), QByteArray("[Rechnung]\r\nletzterenr=7\r\nfont=Arial\r\n\r\n"));
     }
 
     void draw_failure_drawsNothing_data()
@@ -187,7 +187,7 @@ private Q_SLOTS:
         else
             env.writeConfig(cause == QLatin1String("max") ? QStringLiteral("[Rechnung]\nletzterenr=2147483647\n")
                                                           : QStringLiteral("[Rechnung]\nletzterenr=4\n"));
-        const QByteArray before = readbytes(env.configPath());
+        const QByteArray before = readBytes(env.configPath());
         records::IniFile ini = env.config();
         const QString last = ini.readString(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), QString());
         documents::NumberDraw draw;
@@ -195,10 +195,10 @@ private Q_SLOTS:
             std::optional<FileSizeLimit> full;
             if (cause == QLatin1String("full"))
                 full.emplace(8);
-            draw = documents::drawinvoicenumber(ini, at(QStringLiteral("20240311091500")));
+            draw = documents::drawInvoiceNumber(ini, at(QStringLiteral("20240311091500")));
             QCOMPARE(draw.number, std::optional<QString>());
         }
-        QCOMPARE(readbytes(env.configPath()), before);
+        QCOMPARE(readBytes(env.configPath()), before);
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                  cause == QLatin1String("folder") ? 0 : 1);
         // the object still says what the file says, so nothing is used up
@@ -246,15 +246,15 @@ private Q_SLOTS:
         QFETCH(QString, refusedTitle);
         Env env;
         env.writeConfig(QStringLiteral("[Rechnung]\nprequel=") + prequel + QStringLiteral("\nletzterenr=4\n"));
-        const QByteArray before = readbytes(env.configPath());
+        const QByteArray before = readBytes(env.configPath());
         documents::ReportChoice choice;
         choice.documentItems = documentList;
         const records::ProjectFile file(records::IniFile::fromText(project, records::TextEncoding::Utf8Bom));
 
         const std::optional<documents::Notice> refusal =
-            documents::checknewinvoice(file, env.config(), at(QStringLiteral("20240311091500")), choice);
+            documents::checkNewInvoice(file, env.config(), at(QStringLiteral("20240311091500")), choice);
         QCOMPARE(!refusal, refusedTitle.isNull());
-        QCOMPARE(readbytes(env.configPath()), before);
+        QCOMPARE(readBytes(env.configPath()), before);
         if (!refusal)
             return;
         const documents::Notice &m = *refusal;
@@ -268,13 +268,13 @@ private Q_SLOTS:
     {
         Env env;
         env.writeConfig(QStringLiteral("[Rechnung]\nletzterenr=2147483647\n"));
-        const std::optional<documents::Notice> refusal = documents::checknewinvoice(
+        const std::optional<documents::Notice> refusal = documents::checkNewInvoice(
             records::ProjectFile(), env.config(), at(QStringLiteral("20240311091500")), documents::ReportChoice());
         QVERIFY(refusal);
         QVERIFY(refusal->text.contains(QStringLiteral("letzterenr")));
     }
 
-    void documentkind_data()
+    void documentKind_data()
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("angebot");
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::newRow("stored invoice whatever is checked") << 1 << true << true << DocumentKind::Reprint;
         QTest::newRow("no item selected counts as Neue") << -1 << false << false << DocumentKind::NewInvoice;
     }
-    void documentkind()
+    void documentKind()
     {
         QFETCH(int, selected);
         QFETCH(bool, angebot);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         choice.documentIndex = selected;
         choice.offer = angebot;
         choice.testPrint = testrechnung;
-        QCOMPARE(documents::documentkind(choice), kind);
+        QCOMPARE(documents::documentKind(choice), kind);
     }
 
     void titles_data()
@@ -348,9 +348,9 @@ private Q_SLOTS:
         choice.titleText = titel;
         choice.titleTextPattern = QStringLiteral("ReNr. @ / @");
         const documents::DocumentTitle made = kind == DocumentKind::NewInvoice
-                                                  ? documents::newinvoicetitle(ini, QStringLiteral("2024035"), choice)
-                                              : kind == DocumentKind::TestPrint ? documents::testprinttitle(ini, choice)
-                                                                                : documents::offertitle(ini, choice);
+                                                  ? documents::newInvoiceTitle(ini, QStringLiteral("2024035"), choice)
+                                              : kind == DocumentKind::TestPrint ? documents::testPrintTitle(ini, choice)
+                                                                                : documents::offerTitle(ini, choice);
         QCOMPARE(made.title, title);
         QCOMPARE(made.titleLine(), titleLine);
     }
@@ -361,7 +361,7 @@ private Q_SLOTS:
         choice.titleText = true;
         choice.titleTextPattern.clear();
         const documents::DocumentTitle made =
-            documents::newinvoicetitle(records::IniFile(), QStringLiteral("2024035"), choice);
+            documents::newInvoiceTitle(records::IniFile(), QStringLiteral("2024035"), choice);
         QCOMPARE(made.titleLine(), QStringLiteral("Rechnung 2024035"));
     }
 
@@ -387,11 +387,11 @@ private Q_SLOTS:
         QFETCH(QString, invoiceDate);
         QFETCH(QString, due);
         const records::IniFile ini = records::IniFile::fromText(config, records::TextEncoding::Windows1252);
-        QCOMPARE(documents::duedatetext(invoiceDate, ini, QDate(2024, 3, 11)), due);
-        QCOMPARE(documents::invoicedatetext(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
+        QCOMPARE(documents::dueDateText(invoiceDate, ini, QDate(2024, 3, 11)), due);
+        QCOMPARE(documents::invoiceDateText(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
     }
 
-    void documentfilepath_data()
+    void documentFilePath_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
@@ -405,13 +405,13 @@ private Q_SLOTS:
         QTest::newRow("control character") << QStringLiteral("a\tb") << QStringLiteral("Projekt A") << QString();
         QTest::newRow("empty project name") << QStringLiteral("Angebot") << QString() << QString();
     }
-    void documentfilepath()
+    void documentFilePath()
     {
         QFETCH(QString, title);
         QFETCH(QString, name);
         QFETCH(QString, file);
         const QString folder = QStringLiteral("/daten/Ausgabe/");
-        QCOMPARE(documents::documentfilepath(folder, title, name), file.isEmpty() ? QString() : folder + file);
+        QCOMPARE(documents::documentFilePath(folder, title, name), file.isEmpty() ? QString() : folder + file);
     }
 };
 

@@ -34,7 +34,7 @@ const QString kLeistungsdatum = QStringLiteral("\nLeistungsdatum = Rechnungsdatu
 qint64 cents(const QString &amount)
 {
     bool ok = false;
-    const double number = records::readmoney(QString(amount).remove(QStringLiteral(" €")), &ok);
+    const double number = records::readMoney(QString(amount).remove(QStringLiteral(" €")), &ok);
     return ok ? std::llround(number * 100) : -1;
 }
 
@@ -45,7 +45,7 @@ class InvoiceTextsTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void amounttext_data()
+    void amountText_data()
     {
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("expected");
@@ -56,15 +56,15 @@ private Q_SLOTS:
         QTest::newRow("seven integer digits keep one decimal") << 1234567.891 << QStringLiteral("1.234.567,90 €");
         QTest::newRow("eight integer digits keep none") << 12345678.91 << QStringLiteral("12.345.679,00 €");
     }
-    void amounttext()
+    void amountText()
     {
         QFETCH(double, number);
         QFETCH(QString, expected);
-        QCOMPARE(documents::amounttext(number), expected);
-        QCOMPARE(documents::numbertext(number) + QStringLiteral(" €"), expected);
+        QCOMPARE(documents::amountText(number), expected);
+        QCOMPARE(documents::numberText(number) + QStringLiteral(" €"), expected);
     }
 
-    void replacevariables_data()
+    void replaceVariables_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -73,16 +73,16 @@ private Q_SLOTS:
         QTest::newRow("unknown variable stays") << QStringLiteral("%c% %A%") << QStringLiteral("%c% %A%");
         QTest::newRow("percent signs around") << QStringLiteral("%%a%%") << QStringLiteral("%eins%");
     }
-    void replacevariables()
+    void replaceVariables()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const QList<TextVariable> variables{{QStringLiteral("%a%"), QStringLiteral("eins")},
                                             {QStringLiteral("%b%"), QStringLiteral("%a%")}};
-        QCOMPARE(documents::replacevariables(text, variables), expected);
+        QCOMPARE(documents::replaceVariables(text, variables), expected);
     }
 
-    void runningheader_data()
+    void runningHeader_data()
     {
         QTest::addColumn<QString>("config");
         QTest::addColumn<QString>("titleLine");
@@ -97,12 +97,12 @@ private Q_SLOTS:
             << QStringLiteral("seite2=%renr% / %rdat%\n") << QStringLiteral("Teil|1 %rdat%")
             << QStringLiteral("Teil|1 %rdat% / 12.03.2024");
     }
-    void runningheader()
+    void runningHeader()
     {
         QFETCH(QString, config);
         QFETCH(QString, titleLine);
         QFETCH(QString, expected);
-        QCOMPARE(documents::runningheader(rechnung(config), titleLine, QStringLiteral("12.03.2024")), expected);
+        QCOMPARE(documents::runningHeader(rechnung(config), titleLine, QStringLiteral("12.03.2024")), expected);
     }
 
     void introduction_data()
@@ -192,10 +192,10 @@ private Q_SLOTS:
         input.rate = rate;
         input.unitItem = QStringLiteral("15 Minuten");
         input.description = description;
-        QCOMPARE(documents::invoiceintroduction(rechnung(config), input), expected);
+        QCOMPARE(documents::invoiceIntroduction(rechnung(config), input), expected);
     }
 
-    void positionvalue_data()
+    void positionValue_data()
     {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<double>("rate");
@@ -206,15 +206,15 @@ private Q_SLOTS:
         QTest::newRow("half cent below its double rounds up") << 7 << 85.5 << 9.98;
         QTest::newRow("no minutes") << 0 << 95.0 << 0.0;
     }
-    void positionvalue()
+    void positionValue()
     {
         QFETCH(int, minutes);
         QFETCH(double, rate);
         QFETCH(double, expected);
-        QCOMPARE(documents::positionvalue(minutes, rate), expected);
+        QCOMPARE(documents::positionValue(minutes, rate), expected);
     }
 
-    void vatrate_data()
+    void vatRate_data()
     {
         QTest::addColumn<QString>("config");
         QTest::addColumn<bool>("netInvoice");
@@ -225,12 +225,12 @@ private Q_SLOTS:
         QTest::newRow("no number") << QStringLiteral("mwstsatz=neunzehn\n") << false << 19.0;
         QTest::newRow("Netto-Rechnung") << QStringLiteral("mwstsatz=7\n") << true << 0.0;
     }
-    void vatrate()
+    void vatRate()
     {
         QFETCH(QString, config);
         QFETCH(bool, netInvoice);
         QFETCH(double, expected);
-        QCOMPARE(documents::vatrate(rechnung(config), netInvoice), expected);
+        QCOMPARE(documents::vatRate(rechnung(config), netInvoice), expected);
     }
 
     void totals_data()
@@ -329,7 +329,7 @@ private Q_SLOTS:
         input.fixedPrice = fixedPrice;
         input.timeOnly = timeOnly;
 
-        const documents::InvoiceTotals totals = documents::invoicetotals(rechnung(config), input);
+        const documents::InvoiceTotals totals = documents::invoiceTotals(rechnung(config), input);
         QCOMPARE(totals.labels, labels);
         QCOMPARE(totals.amounts, amounts);
         QCOMPARE(totals.labels.count(QLatin1Char('\n')), totals.amounts.count(QLatin1Char('\n')));
@@ -350,8 +350,8 @@ private Q_SLOTS:
                 double timeValue = 0;
                 int totalMinutes = 0;
                 for (const int m : minutes) {
-                    const double value = documents::positionvalue(m, rate);
-                    printedPositions += cents(documents::amounttext(value));
+                    const double value = documents::positionValue(m, rate);
+                    printedPositions += cents(documents::amountText(value));
                     timeValue += value;
                     totalMinutes += m;
                 }
@@ -361,7 +361,7 @@ private Q_SLOTS:
                 input.billedCosts = 48.30;
                 input.rate = rate;
                 input.vatRate = 19;
-                const documents::InvoiceTotals totals = documents::invoicetotals(rechnung(), input);
+                const documents::InvoiceTotals totals = documents::invoiceTotals(rechnung(), input);
                 // time, costs, empty, net, VAT, empty, gross
                 const QStringList lines = totals.amounts.split(QLatin1Char('\n'));
                 QCOMPARE(lines.size(), 7);
@@ -369,7 +369,7 @@ private Q_SLOTS:
                 QVERIFY2(cents(lines.at(0)) == printedPositions, row);
                 QVERIFY2(cents(lines.at(3)) == cents(lines.at(0)) + cents(lines.at(1)), row);
                 QVERIFY2(cents(lines.at(6)) == cents(lines.at(3)) + cents(lines.at(4)), row);
-                QVERIFY2(cents(documents::amounttext(totals.gross)) == cents(lines.at(6)), row);
+                QVERIFY2(cents(documents::amountText(totals.gross)) == cents(lines.at(6)), row);
             }
         }
     }
@@ -436,7 +436,7 @@ private Q_SLOTS:
         input.invoiceDate = QStringLiteral("12.03.2024");
         input.dueDate = QStringLiteral("11.04.2024");
         input.gross = 349.53;
-        const documents::PaymentTexts texts = documents::paymenttexts(rechnung(config), input);
+        const documents::PaymentTexts texts = documents::paymentTexts(rechnung(config), input);
         QCOMPARE(texts.payment, payment);
         QCOMPARE(texts.banking1, banking1);
         QCOMPARE(texts.banking2, banking2);

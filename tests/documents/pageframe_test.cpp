@@ -28,14 +28,14 @@ records::IniFile config(const QString &text = QString())
 
 documents::FrameSettings frame(const QString &configText = QString())
 {
-    return documents::framesettings(config(configText), QStringLiteral("Segoe UI"),
+    return documents::frameSettings(config(configText), QStringLiteral("Segoe UI"),
                                     QStringLiteral("Erika Muster|Hauptstr. 1|12345 Ort"));
 }
 
 // The millimetre of a pixel, as the documents convert it.
 int mm(int pixels)
 {
-    return documents::roundhalfeven(pixels / (96 / 25.4));
+    return documents::roundHalfEven(pixels / (96 / 25.4));
 }
 
 // Keeps every canvas it makes, so a test can look at both passes.
@@ -72,7 +72,7 @@ class PageFrameTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void foldmarks_data()
+    void foldMarks_data()
     {
         QTest::addColumn<QString>("configText");
         QTest::addColumn<QList<int>>("heights");
@@ -80,13 +80,13 @@ private Q_SLOTS:
         QTest::newRow("dinfalz 0: thirds") << QStringLiteral("[Allgemein]\ndinfalz=0\n") << QList<int>{99, 149, 198};
         QTest::newRow("dinfalz 1: DIN 5008") << QStringLiteral("[Allgemein]\ndinfalz=1\n") << QList<int>{105, 149, 210};
     }
-    void foldmarks()
+    void foldMarks()
     {
         QFETCH(QString, configText);
         QFETCH(QList<int>, heights);
         RecordingCanvas canvas;
         documents::PageWriter writer(canvas);
-        documents::foldmarks(writer, frame(configText).dinFolds);
+        documents::foldMarks(writer, frame(configText).dinFolds);
         QCOMPARE(canvas.lines().size(), 3);
         const QList<int> ends{7, 9, 7}; // the hole mark is the longer one
         for (int i = 0; i < 3; ++i) {
@@ -102,14 +102,14 @@ private Q_SLOTS:
     void letterhead_drawsEveryPartInItsPlace()
     {
         QTemporaryDir dir;
-        testfiles::writebytes(dir.filePath(QStringLiteral("bilder/logo.png")), kPng);
+        testfiles::writeBytes(dir.filePath(QStringLiteral("bilder/logo.png")), kPng);
         const records::IniFile settings = config(QStringLiteral("[Rechnung]\nlogopng=\\bilder\\logo.png\n"
                                                                 "fensterbrief=Erika Muster|Hauptstr. 1\n"
                                                                 "briefkopf=|Hauptstr. 1|12345 Ort\n"));
         RecordingCanvas canvas;
         documents::PageWriter writer(canvas);
         const auto failure =
-            documents::letterhead(writer, frame(), documents::letterheadsettings(settings, dir.path()));
+            documents::letterhead(writer, frame(), documents::letterheadSettings(settings, dir.path()));
         QVERIFY(!failure);
 
         // the logo stretched into 120/10 mm, 15 × 45 mm, in pixels
@@ -164,12 +164,12 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         QTemporaryDir dir;
         if (!bytes.isEmpty())
-            testfiles::writebytes(dir.filePath(logo), bytes);
+            testfiles::writeBytes(dir.filePath(logo), bytes);
         RecordingCanvas canvas;
         documents::PageWriter writer(canvas);
         const auto failure = documents::letterhead(
             writer, frame(),
-            documents::letterheadsettings(config(QStringLiteral("[Rechnung]\nlogopng=") + logo), dir.path()));
+            documents::letterheadSettings(config(QStringLiteral("[Rechnung]\nlogopng=") + logo), dir.path()));
         QCOMPARE(bool(failure), fails);
         QVERIFY(canvas.images().isEmpty());
         if (fails) {
@@ -180,7 +180,7 @@ private Q_SLOTS:
         }
     }
 
-    void roomcheck_data()
+    void roomCheck_data()
     {
         QTest::addColumn<int>("lowerEdge");
         QTest::addColumn<int>("pages");
@@ -189,7 +189,7 @@ private Q_SLOTS:
         // the 7 pt running header at 10 mm ends at 13 mm; 4 mm below it
         QTest::newRow("271 needs a new page") << 271 << 2 << 17;
     }
-    void roomcheck()
+    void roomCheck()
     {
         QFETCH(int, lowerEdge);
         QFETCH(int, pages);
@@ -198,9 +198,9 @@ private Q_SLOTS:
         documents::PageWriter writer(canvas);
         documents::DocumentPages invoice(writer, frame(), 1, 0);
         invoice.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));
-        invoice.startfirstpage();
+        invoice.startFirstPage();
         int next = 100;
-        QCOMPARE(invoice.roomcheck(lowerEdge, next), pages == 2);
+        QCOMPARE(invoice.roomCheck(lowerEdge, next), pages == 2);
         QCOMPARE(next, top);
         QCOMPARE(canvas.pageCount(), pages);
         QCOMPARE(invoice.pageNumber(), pages);
@@ -236,11 +236,11 @@ private Q_SLOTS:
         KeepingMaker maker;
         QList<int> passes;
         const documents::TwoPasses result =
-            documents::runtwopasses(maker, frame(QStringLiteral("[Status]\nseite=Seite\nvon=von\n")),
+            documents::runTwoPasses(maker, frame(QStringLiteral("[Status]\nseite=Seite\nvon=von\n")),
                                     [&](documents::DocumentPages &pages) -> std::optional<documents::DocumentFailure> {
                                         passes.append(pages.pass());
                                         for (int i = 0; i < changes; ++i)
-                                            pages.pagechange();
+                                            pages.pageChange();
                                         return std::nullopt;
                                     });
         QCOMPARE(passes, (QList<int>{1, 2}));
@@ -265,16 +265,16 @@ private Q_SLOTS:
     {
         KeepingMaker maker;
         int calls = 0;
-        const documents::TwoPasses result = documents::runtwopasses(maker, frame(), [&](documents::DocumentPages &) {
+        const documents::TwoPasses result = documents::runTwoPasses(maker, frame(), [&](documents::DocumentPages &) {
             ++calls;
-            return std::optional<documents::DocumentFailure>(documents::logonotloadable());
+            return std::optional<documents::DocumentFailure>(documents::logoNotLoadable());
         });
         QCOMPARE(calls, 1);
         QVERIFY(!result.canvas);
-        QCOMPARE(result.failure, documents::logonotloadable());
+        QCOMPARE(result.failure, documents::logoNotLoadable());
     }
 
-    void outputfolder_data()
+    void outputFolder_data()
     {
         QTest::addColumn<QString>("configText");
         QTest::addColumn<QString>("folder");
@@ -288,17 +288,17 @@ private Q_SLOTS:
         QTest::newRow("a file instead of a folder")
             << QStringLiteral("[Allgemein]\ndruckpfad=\\hrconfig.ini\n") << QString();
     }
-    void outputfolder()
+    void outputFolder()
     {
         QFETCH(QString, configText);
         QFETCH(QString, folder);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Ausgabe/Rechnungen")));
-        testfiles::writebytes(dir.filePath(QStringLiteral("hrconfig.ini")), "[Allgemein]\r\n");
-        const documents::OutputPath result = documents::outputfolder(dir.path(), config(configText));
+        testfiles::writeBytes(dir.filePath(QStringLiteral("hrconfig.ini")), "[Allgemein]\r\n");
+        const documents::OutputPath result = documents::outputFolder(dir.path(), config(configText));
         if (folder.isEmpty()) {
             QVERIFY(result.path.isEmpty());
-            QCOMPARE(result.failure, documents::outputfoldermissing());
+            QCOMPARE(result.failure, documents::outputFolderMissing());
             QCOMPARE(result.failure->message,
                      QStringLiteral("Der in der Konfigration eingestellte Ausgabepfad ist ungültig.\r"
                                     "Bitte Pfad korrigieren.\r\rAktion abgebrochen."));
@@ -308,17 +308,17 @@ private Q_SLOTS:
         }
     }
 
-    void outputfile_namesTheDocumentInTheFolder()
+    void outputFile_namesTheDocumentInTheFolder()
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + QLatin1Char('/');
         const documents::OutputPath file =
-            documents::outputfile(folder, QStringLiteral("Rechnung 2024035"), QStringLiteral("Mein Projekt"));
+            documents::outputFile(folder, QStringLiteral("Rechnung 2024035"), QStringLiteral("Mein Projekt"));
         QVERIFY(!file.failure);
         QCOMPARE(file.path, folder + QStringLiteral("Rechnung 2024035-Mein Projekt.pdf"));
     }
 
-    void outputfile_nameThatLeavesTheFolder_failsAsTheSave_data()
+    void outputFile_nameThatLeavesTheFolder_failsAsTheSave_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("project");
@@ -326,53 +326,53 @@ private Q_SLOTS:
         QTest::newRow("a backslash in the title") << QStringLiteral("..\\..\\x") << QStringLiteral("Projekt");
         QTest::newRow("an empty project name") << QStringLiteral("Status") << QString();
     }
-    void outputfile_nameThatLeavesTheFolder_failsAsTheSave()
+    void outputFile_nameThatLeavesTheFolder_failsAsTheSave()
     {
         QFETCH(QString, title);
         QFETCH(QString, project);
         QTemporaryDir dir;
-        const documents::OutputPath file = documents::outputfile(dir.path() + QLatin1Char('/'), title, project);
+        const documents::OutputPath file = documents::outputFile(dir.path() + QLatin1Char('/'), title, project);
         QVERIFY(file.path.isEmpty());
         QVERIFY(file.failure);
         QVERIFY(file.failure->message.startsWith(QStringLiteral("Das Dokument konnte nicht gespeichert werden:\r")));
         QVERIFY(file.failure->message.endsWith(QStringLiteral("Aktion abgebrochen.")));
     }
 
-    void outputfile_lockedFile_isReported()
+    void outputFile_lockedFile_isReported()
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + QLatin1Char('/');
         const QString path = folder + QStringLiteral("Status-Projekt.pdf");
-        testfiles::writebytes(path, "%PDF-1.4\n");
+        testfiles::writeBytes(path, "%PDF-1.4\n");
         QFile held(path);
         QVERIFY(held.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
         const documents::OutputPath file =
-            documents::outputfile(folder, QStringLiteral("Status"), QStringLiteral("Projekt"));
-        QCOMPARE(file.failure, documents::documentfilelocked());
+            documents::outputFile(folder, QStringLiteral("Status"), QStringLiteral("Projekt"));
+        QCOMPARE(file.failure, documents::documentFileLocked());
         QCOMPARE(file.failure->message, QStringLiteral("Die bereits vorhandene Dateiversion ist schreibgeschützt.\r\r"
                                                        "Womöglich ist sie mit einem PDF-Betrachter geöffnet,\r"
                                                        "der die Datei sperrt.\r\rAktion abgebrochen."));
         ::flock(held.handle(), LOCK_UN);
-        QVERIFY(!documents::outputfile(folder, QStringLiteral("Status"), QStringLiteral("Projekt")).failure);
+        QVERIFY(!documents::outputFile(folder, QStringLiteral("Status"), QStringLiteral("Projekt")).failure);
     }
 
-    void savedocument_failure_isAMessageAndLeavesTheOldFile()
+    void saveDocument_failure_isAMessageAndLeavesTheOldFile()
     {
         QTemporaryDir dir;
         RecordingCanvas canvas;
         // a folder that does not exist
         const QString missing = dir.filePath(QStringLiteral("fehlt/Status-Projekt.pdf"));
-        const auto failure = documents::savedocument(canvas, missing);
+        const auto failure = documents::saveDocument(canvas, missing);
         QVERIFY(failure);
         QCOMPARE(failure->caption, QStringLiteral("Generelles Problem"));
         QVERIFY(failure->message.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFile::exists(missing));
 
         const QString path = dir.filePath(QStringLiteral("Status-Projekt.pdf"));
-        testfiles::writebytes(path, "alt");
-        QVERIFY(!documents::savedocument(canvas, path));
-        QVERIFY(testfiles::readbytes(path) != "alt");
+        testfiles::writeBytes(path, "alt");
+        QVERIFY(!documents::saveDocument(canvas, path));
+        QVERIFY(testfiles::readBytes(path) != "alt");
     }
 };
 

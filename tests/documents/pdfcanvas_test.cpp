@@ -27,14 +27,14 @@ using pdfwords::Word;
 
 QString entry(int minutes, const QString &text)
 {
-    return records::encodelisttext({QString(), QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
+    return records::encodeListText({QString(), QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
                                     QString::number(minutes), QStringLiteral("0"), QString(), QString(),
                                     QStringLiteral("0,00"), text});
 }
 
 const QString kPreflightClass = QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b");
 
-QString preflightclasspath()
+QString preflightClassPath()
 {
     const QStringList jars{QStringLiteral("preflight"),       QStringLiteral("pdfbox2"),
                            QStringLiteral("fontbox2"),        QStringLiteral("xmpbox"),
@@ -76,9 +76,9 @@ private Q_SLOTS:
                            "fensterbrief=Erika Muster|Hauptstraße 1|12345 Musterstadt\n"),
             records::TextEncoding::Utf8Bom);
         const documents::FrameSettings frame =
-            documents::framesettings(config, QStringLiteral("Segoe UI"), QStringLiteral("Erika Muster|Beratung"));
-        const documents::LetterheadSettings letterhead = documents::letterheadsettings(config, m_dir.path());
-        const documents::PositionsTexts texts = documents::positionstexts(config);
+            documents::frameSettings(config, QStringLiteral("Segoe UI"), QStringLiteral("Erika Muster|Beratung"));
+        const documents::LetterheadSettings letterhead = documents::letterheadSettings(config, m_dir.path());
+        const documents::PositionsTexts texts = documents::positionsTexts(config);
 
         QStringList entries;
         for (int i = 1; i <= 50; ++i) {
@@ -88,22 +88,22 @@ private Q_SLOTS:
         }
 
         platform::PdfCanvasMaker maker;
-        documents::TwoPasses passes = documents::runtwopasses(
+        documents::TwoPasses passes = documents::runTwoPasses(
             maker, frame, [&](documents::DocumentPages &pages) -> std::optional<documents::DocumentFailure> {
                 documents::PageWriter &writer = pages.writer();
                 pages.setRunningHeader(QStringLiteral("Rechnung 2024035 vom 12.03.2024"));
                 if (auto failure = documents::letterhead(writer, frame, letterhead))
                     return failure;
                 writer.setFont(frame.family, 10, false);
-                writer.textbox(25, 52, 80, Alignment::Left,
+                writer.textBox(25, 52, 80, Alignment::Left,
                                QStringLiteral("Firma Beispiel\nHerrn Max Kunde\nWeg 2\n54321 Kundenort"));
                 writer.setFont(frame.family, 9, false);
-                writer.textbox(100, 80, 91, Alignment::Right, QStringLiteral("Ort, den 12.03.2024"));
+                writer.textBox(100, 80, 91, Alignment::Right, QStringLiteral("Ort, den 12.03.2024"));
                 writer.setFont(frame.family, 9, true);
-                writer.textbox(20, 90, 140, Alignment::Left, QStringLiteral("Rechnung 2024035"));
+                writer.textBox(20, 90, 140, Alignment::Left, QStringLiteral("Rechnung 2024035"));
                 writer.setFont(frame.family, 9, false);
                 const int salutation =
-                    writer.textbox(20, 102, 150, Alignment::Left, QStringLiteral("Sehr geehrte Damen und Herren,"));
+                    writer.textBox(20, 102, 150, Alignment::Left, QStringLiteral("Sehr geehrte Damen und Herren,"));
                 documents::PositionsOptions options;
                 options.rate = 95;
                 documents::PositionsTable table(pages, texts, options);
@@ -116,11 +116,11 @@ private Q_SLOTS:
             QStringLiteral("Mein Projekt"), QStringLiteral("horalis"), QStringLiteral("horalis"),
             QStringLiteral("Rechnung 2024035"), QDateTime(QDate(2024, 3, 12), QTime(10, 30), QTimeZone(3600))});
         const documents::OutputPath file =
-            documents::outputfile(m_dir.filePath(QStringLiteral("Ausgabe/")), QStringLiteral("Rechnung 2024035"),
+            documents::outputFile(m_dir.filePath(QStringLiteral("Ausgabe/")), QStringLiteral("Rechnung 2024035"),
                                   QStringLiteral("Mein Projekt"));
         QVERIFY(!file.failure);
         m_pdf = file.path;
-        QVERIFY(!documents::savedocument(*passes.canvas, m_pdf));
+        QVERIFY(!documents::saveDocument(*passes.canvas, m_pdf));
         m_pages = passes.pageTotal;
         m_words = pdfwords::read(m_pdf);
         QVERIFY(!m_words.isEmpty());
@@ -129,7 +129,7 @@ private Q_SLOTS:
     void info_titleAuthorSubjectPagesA4()
     {
         const pdfwords::ToolRun info =
-            pdfwords::runtool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
+            pdfwords::runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), m_pdf});
         QCOMPARE(info.exitCode, 0);
         QVERIFY2(info.out.contains(
                      QRegularExpression(QStringLiteral("^Title: +Mein Projekt$"), QRegularExpression::MultilineOption)),
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     void fonts_embeddedAsSubsets()
     {
-        const pdfwords::ToolRun fonts = pdfwords::runtool(QStringLiteral("pdffonts"), {m_pdf});
+        const pdfwords::ToolRun fonts = pdfwords::runTool(QStringLiteral("pdffonts"), {m_pdf});
         QCOMPARE(fonts.exitCode, 0);
         const QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(lines.size() >= 2); // regular and bold
@@ -173,17 +173,17 @@ private Q_SLOTS:
 
     void qpdf_check()
     {
-        const pdfwords::ToolRun check = pdfwords::runtool(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_pdf});
+        const pdfwords::ToolRun check = pdfwords::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_pdf});
         QVERIFY2(check.exitCode == 0, qPrintable(check.out));
     }
 
     void preflight_validPdfA1b()
     {
-        const QString classpath = preflightclasspath();
+        const QString classpath = preflightClassPath();
         if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty() || classpath.isEmpty())
             QSKIP("PDFBox Preflight is not installed");
         const pdfwords::ToolRun check =
-            pdfwords::runtool(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
+            pdfwords::runTool(QStringLiteral("java"), {QStringLiteral("-cp"), classpath, kPreflightClass, m_pdf});
         QVERIFY2(check.out.contains(QStringLiteral("is a valid PDF/A-1b file")), qPrintable(check.out));
     }
 
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(double, left);
         QFETCH(double, right);
         QFETCH(double, top);
-        const Word found = pdfwords::findnear(m_words, page, word, top);
+        const Word found = pdfwords::findNear(m_words, page, word, top);
         QVERIFY2(found.page == page, qPrintable(word));
         if (left >= 0)
             QVERIFY2(qAbs(found.left - left) <= 0.5, qPrintable(QString::number(found.left)));
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void footers_showSeiteNVon3()
     {
         for (int page = 1; page <= 3; ++page) {
-            const Word seite = pdfwords::findnear(m_words, page, QStringLiteral("Seite"), 280);
+            const Word seite = pdfwords::findNear(m_words, page, QStringLiteral("Seite"), 280);
             QCOMPARE(seite.page, page);
             QVERIFY(qAbs(seite.top - 280) <= 0.5);
             QList<Word> line;
@@ -267,7 +267,7 @@ private Q_SLOTS:
     {
         const QString prefix = m_dir.filePath(QStringLiteral("seite"));
         const pdfwords::ToolRun render =
-            pdfwords::runtool(QStringLiteral("pdftoppm"),
+            pdfwords::runTool(QStringLiteral("pdftoppm"),
                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), m_pdf, prefix});
         QCOMPARE(render.exitCode, 0);

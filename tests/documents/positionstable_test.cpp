@@ -20,7 +20,7 @@ QString entry(const QString &category, int minutes, const QString &text, const Q
               const QString &count = QString(), const QString &amount = QStringLiteral("0,00"),
               const QString &flag = QStringLiteral("0"))
 {
-    return records::encodelisttext({category, QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
+    return records::encodeListText({category, QStringLiteral("20240301090000"), QStringLiteral("20240301100000"),
                                     QString::number(minutes), flag, cost, count, amount, text});
 }
 
@@ -38,11 +38,11 @@ class Table final
 public:
     explicit Table(const documents::PositionsOptions &options, const QString &configText = QString())
         : config(records::IniFile::fromText(configText, records::TextEncoding::Utf8Bom)), writer(canvas),
-          frame(documents::framesettings(config, QStringLiteral("Arial"), QStringLiteral("Erika Muster"))),
-          pages(writer, frame, 1, 0), table(pages, documents::positionstexts(config), options)
+          frame(documents::frameSettings(config, QStringLiteral("Arial"), QStringLiteral("Erika Muster"))),
+          pages(writer, frame, 1, 0), table(pages, documents::positionsTexts(config), options)
     {
         pages.setRunningHeader(QStringLiteral("Kopfzeile"));
-        pages.startfirstpage();
+        pages.startFirstPage();
         writer.setFont(frame.family, 9, false);
     }
     Table(const Table &) = delete;
@@ -309,7 +309,7 @@ private Q_SLOTS:
     // Rows from the lower edge 260: the first ends at 265 (+ 4 = 269, fits),
     // the second would end at 271 (+ 4 = 275): the Zwischensumme below it on
     // page 1, the headings at 20 mm on page 2, the Übertrag line, the row.
-    void carryoverbreak_movesTheRowToTheNextPage()
+    void carryOverBreak_movesTheRowToTheNextPage()
     {
         Table table(options());
         table.table.positions(
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(table.table.sums().timeValue, 190.0);
     }
 
-    void carryoverbreak_carryText_data()
+    void carryOverBreak_carryText_data()
     {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("festpreisShown");
@@ -376,7 +376,7 @@ private Q_SLOTS:
             << QStringList{entry(QString(), 60, QStringLiteral("a"))} << true << QStringLiteral("1:00 h") << QString()
             << 34;
     }
-    void carryoverbreak_carryText()
+    void carryOverBreak_carryText()
     {
         QFETCH(QStringList, entries);
         QFETCH(bool, festpreisShown);
@@ -388,9 +388,9 @@ private Q_SLOTS:
         Table table(carryOptions);
         const int lower = table.table.positions(entries, 200);
         // 270 still fits; beyond it the next row starts below the Übertrag line
-        QCOMPARE(table.table.carryoverbreak(270, lower), lower);
+        QCOMPARE(table.table.carryOverBreak(270, lower), lower);
         QCOMPARE(table.canvas.pageCount(), 1);
-        QCOMPARE(table.table.carryoverbreak(271, lower), next);
+        QCOMPARE(table.table.carryOverBreak(271, lower), next);
         QList<RecordingCanvas::Text> line;
         for (const RecordingCanvas::Text &text : table.canvas.textsOnPage(1)) {
             if (text.top == lower + 2)

@@ -44,7 +44,7 @@ struct Case final
 
 // The rows of a CSV text: fields separated by commas, quoted fields with
 // doubled quotes and line breaks inside.
-QList<QStringList> parsecsv(const QString &text)
+QList<QStringList> parseCsv(const QString &text)
 {
     QList<QStringList> rows;
     QStringList row;
@@ -116,7 +116,7 @@ class SpreadsheetCalcTest final : public QObject
     QTemporaryDir m_dir;
     QHash<QString, Case> m_cases;
 
-    static QString casename(const QString &rate, int unit, bool withUnbilled)
+    static QString caseName(const QString &rate, int unit, bool withUnbilled)
     {
         return QStringLiteral("rate %1, unit %2, %3")
             .arg(rate)
@@ -155,13 +155,13 @@ private Q_SLOTS:
                                                    records::TextEncoding::Utf8Bom));
                     const records::IniFile config;
                     const documents::ReportCheck check =
-                        documents::checkreport(documents::ReportKind::Export, input, project, config, {}, platform);
+                        documents::checkReport(documents::ReportKind::Export, input, project, config, {}, platform);
                     QVERIFY(check.plan);
 
                     const QString file = m_dir.filePath(QStringLiteral("export%1.xml").arg(++number));
-                    testfiles::writebytes(file, documents::spreadsheetexport(input, *check.plan, config));
+                    testfiles::writeBytes(file, documents::spreadsheetExport(input, *check.plan, config));
                     files.append(file);
-                    m_cases.insert(casename(rate, records::unitminutes(unitIndex), withUnbilled),
+                    m_cases.insert(caseName(rate, records::unitMinutes(unitIndex), withUnbilled),
                                    Case{check.plan->rate, check.plan->entries, {}});
                 }
             }
@@ -185,9 +185,9 @@ private Q_SLOTS:
             for (const int unit : {1, 15}) {
                 for (const bool withUnbilled : {false, true}) {
                     const QString csv = out + QStringLiteral("/export%1-Erfasste Zeiten.csv").arg(++number);
-                    const QByteArray bytes = testfiles::readbytes(csv);
+                    const QByteArray bytes = testfiles::readBytes(csv);
                     QVERIFY2(!bytes.isEmpty(), qPrintable(csv));
-                    m_cases[casename(rate, unit, withUnbilled)].rows = parsecsv(QString::fromUtf8(bytes));
+                    m_cases[caseName(rate, unit, withUnbilled)].rows = parseCsv(QString::fromUtf8(bytes));
                 }
             }
         }
@@ -199,7 +199,7 @@ private Q_SLOTS:
         for (const QString &rate : {QStringLiteral("85,00"), QStringLiteral("85,50")}) {
             for (const int unit : {1, 15}) {
                 for (const bool withUnbilled : {false, true}) {
-                    const QString name = casename(rate, unit, withUnbilled);
+                    const QString name = caseName(rate, unit, withUnbilled);
                     QTest::newRow(qPrintable(name)) << name;
                 }
             }
@@ -224,13 +224,13 @@ private Q_SLOTS:
         qint64 timeCents = 0;
         qint64 costCents = 0;
         for (qsizetype i = 0; i < entryRows.size(); ++i) {
-            const QStringList fields = records::decodelisttext(run.entries.at(i));
+            const QStringList fields = records::decodeListText(run.entries.at(i));
             const QStringList &row = entryRows.at(i);
             // time "ohne Berechnung" counts nothing
             const bool billed = fields.value(evaluation::BillingFlag) == QLatin1String("0");
             const qint64 m = billed ? fields.value(evaluation::Minutes).toLongLong() : 0;
             bool ok = false;
-            const qint64 amount = cents(records::readmoney(fields.value(evaluation::Amount), &ok));
+            const qint64 amount = cents(records::readMoney(fields.value(evaluation::Amount), &ok));
             QVERIFY(ok);
             const qint64 value = cents(double(m) * run.rate / 60);
             const QString what = fields.value(evaluation::Text) + QStringLiteral(": ") + row.join(QLatin1Char('|'));

@@ -48,17 +48,17 @@ struct Export
         const records::ProjectFile project(records::IniFile::fromText(projectText, records::TextEncoding::Utf8Bom));
         const records::IniFile config = records::IniFile::fromText(configText, records::TextEncoding::Windows1252);
         const documents::ReportCheck check =
-            documents::checkreport(documents::ReportKind::Export, input, project, config, {}, platform);
+            documents::checkReport(documents::ReportKind::Export, input, project, config, {}, platform);
         if (!check.plan) {
             QTest::qFail("the export's checks ended the run", __FILE__, __LINE__);
             return QString();
         }
-        return QString::fromUtf8(documents::spreadsheetexport(input, *check.plan, config));
+        return QString::fromUtf8(documents::spreadsheetExport(input, *check.plan, config));
     }
 };
 
 // The texts of the bold cells (headings and sums) after the header row.
-QStringList boldcells(const QString &text)
+QStringList boldCells(const QString &text)
 {
     QStringList cells;
     static const QRegularExpression cell(
@@ -69,7 +69,7 @@ QStringList boldcells(const QString &text)
 }
 
 // Line `line` (from 1, "<Row>") of every entry row.
-QStringList rowlines(const QString &text, int line)
+QStringList rowLines(const QString &text, int line)
 {
     QStringList found;
     const QStringList all = text.split(QStringLiteral("\r\n"));
@@ -118,8 +118,8 @@ private Q_SLOTS:
         };
         const QString text = run.text();
         const QByteArray bytes = text.toUtf8();
-        const QString golden = testfiles::datapath(QStringLiteral("documents/export-alle-optionen.xml"));
-        QCOMPARE(bytes, testfiles::readbytes(golden));
+        const QString golden = testfiles::dataPath(QStringLiteral("documents/export-alle-optionen.xml"));
+        QCOMPARE(bytes, testfiles::readBytes(golden));
 
         QXmlStreamReader xml(bytes);
         QStringList worksheets;
@@ -183,7 +183,7 @@ private Q_SLOTS:
         Export run;
         run.input.request.choice.grouped = true;
         run.lines = lines;
-        QCOMPARE(boldcells(run.text()), bold);
+        QCOMPARE(boldCells(run.text()), bold);
     }
 
     // The column sums reach back over every row between the header and the
@@ -207,7 +207,7 @@ private Q_SLOTS:
         const QString text = run.text();
         QCOMPARE(text.count(QStringLiteral("ss:Formula=\"") + range + QLatin1Char('"')), 4);
         QCOMPARE(text.count(QStringLiteral("<Worksheet ")), 1);
-        QCOMPARE(boldcells(text).size(), grouped ? 5 : 1);
+        QCOMPARE(boldCells(text).size(), grouped ? 5 : 1);
     }
 
     // Time "ohne Berechnung" is never charged: its row ends at its start.
@@ -234,10 +234,10 @@ private Q_SLOTS:
         run.lines = {QStringLiteral("20240305100000=20240305102000,,-1,,,Kulanz"),
                      QStringLiteral("20240306100000=20240306104000,,-1,\"12,5\",1,Kabel")};
         const QString text = run.text();
-        QCOMPARE(rowlines(text, 4), ende);
+        QCOMPARE(rowLines(text, 4), ende);
         QCOMPARE(text.contains(QStringLiteral("Diese Zeiten wurden „ohne Berechnung“ erfasst")), withUnbilled);
         QCOMPARE(text.contains(QLatin1String("ss:ID=\"t1x\"")), withUnbilled);
-        QCOMPARE(rowlines(text, 7).last(), QStringLiteral("<Cell ss:StyleID=\"w1") +
+        QCOMPARE(rowLines(text, 7).last(), QStringLiteral("<Cell ss:StyleID=\"w1") +
                                                (withUnbilled ? QStringLiteral("x") : QString()) +
                                                QStringLiteral("\"><Data ss:Type=\"Number\">12.5</Data></Cell>"));
     }
@@ -277,15 +277,15 @@ private Q_SLOTS:
         run.input.request.project.rate = rate;
         run.lines = {QStringLiteral("20240305100000=20240305102000,,0,,,Entwurf")};
         const QString text = run.text();
-        QCOMPARE(rowlines(text, 5).value(0),
+        QCOMPARE(rowLines(text, 5).value(0),
                  QStringLiteral("<Cell ss:StyleID=\"d3\" ss:Formula=\"") + dauer + QStringLiteral("\"></Cell>"));
-        QCOMPARE(rowlines(text, 6).value(0),
+        QCOMPARE(rowLines(text, 6).value(0),
                  QStringLiteral("<Cell ss:StyleID=\"w1\" ss:Formula=\"") + value + QStringLiteral("\"></Cell>"));
-        QCOMPARE(rowlines(text, 9).value(0), QStringLiteral("<Cell ss:StyleID=\"t1\"><Data ss:Type=\"String\">") +
+        QCOMPARE(rowLines(text, 9).value(0), QStringLiteral("<Cell ss:StyleID=\"t1\"><Data ss:Type=\"String\">") +
                                                  perHour + QStringLiteral("</Data></Cell>"));
     }
 
-    void escapesheettext_data()
+    void escapeSheetText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
@@ -295,11 +295,11 @@ private Q_SLOTS:
         QTest::newRow("characters XML cannot hold are left out")
             << QStringLiteral("a\u0001b\u001Fc") + QChar(0xFFFF) << QStringLiteral("abc");
     }
-    void escapesheettext()
+    void escapeSheetText()
     {
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        QCOMPARE(documents::escapesheettext(text), escaped);
+        QCOMPARE(documents::escapeSheetText(text), escaped);
     }
 
     // A control character in a hand-edited entry text still gives a file

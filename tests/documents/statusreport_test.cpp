@@ -64,12 +64,12 @@ struct Run
         const records::IniFile config = records::IniFile::fromText(
             QStringLiteral("[Allgemein]\ninhaber=Max Mustermann|Webdesign\n"), records::TextEncoding::Windows1252);
         const documents::ReportCheck check =
-            documents::checkreport(documents::ReportKind::Status, input, project, config, {}, platform);
+            documents::checkReport(documents::ReportKind::Status, input, project, config, {}, platform);
         if (!check.plan) {
             qWarning("the report's checks ended without a plan");
             return canvases.printing;
         }
-        report = documents::buildstatusreport(input, *check.plan, config, canvases);
+        report = documents::buildStatusReport(input, *check.plan, config, canvases);
         return canvases.printing;
     }
 };
@@ -86,13 +86,13 @@ QList<Text> startingWith(const RecordingCanvas &canvas, const QString &start)
 }
 
 // The left column of the entry that starts at `start` (dd.mm.yyyy, hh:nn:ss).
-Text leftcolumn(const RecordingCanvas &canvas, const QString &start)
+Text leftColumn(const RecordingCanvas &canvas, const QString &start)
 {
     const QList<Text> found = startingWith(canvas, start + QStringLiteral(" -\n"));
     return found.isEmpty() ? Text{} : found.first();
 }
 
-void checkbox(const Text &text, int left, int top, int width, Alignment alignment, double points = 9, bool bold = false)
+void checkBox(const Text &text, int left, int top, int width, Alignment alignment, double points = 9, bool bold = false)
 {
     QVERIFY2(text.page > 0, "box not drawn");
     QCOMPARE(text.left, left);
@@ -162,36 +162,36 @@ private Q_SLOTS:
         const RecordingCanvas &canvas = run.build();
 
         const QString title = order.isEmpty() ? QStringLiteral("Demo\nProjektstatus\n11.03.2024") : kTitle;
-        checkbox(canvas.find(QStringLiteral("Max Mustermann\nWebdesign")), 20, 20, 80, Alignment::Left, 14, true);
+        checkBox(canvas.find(QStringLiteral("Max Mustermann\nWebdesign")), 20, 20, 80, Alignment::Left, 14, true);
         const Text titleBox = canvas.find(title);
-        checkbox(titleBox, 110, 20, 80, Alignment::Right, 14, true);
+        checkBox(titleBox, 110, 20, 80, Alignment::Right, 14, true);
         const Text address = canvas.find(kAddress);
-        checkbox(address, 20, titleBox.lowerEdge + 2, 100, Alignment::Left);
+        checkBox(address, 20, titleBox.lowerEdge + 2, 100, Alignment::Left);
 
         int lastEdge = address.lowerEdge;
         const Text zeichen = canvas.find(QStringLiteral("Ihr Zeichen: B-4711"));
         if (headData && !order.isEmpty()) {
-            checkbox(zeichen, 20, address.lowerEdge, 100, Alignment::Left);
+            checkBox(zeichen, 20, address.lowerEdge, 100, Alignment::Left);
             lastEdge = zeichen.lowerEdge;
         } else {
             QCOMPARE(zeichen.page, 0);
         }
         const Text description = canvas.find(QStringLiteral("Webseite erneuern"));
         if (headData) {
-            checkbox(description, 20, lastEdge + 5, 170, Alignment::Left);
+            checkBox(description, 20, lastEdge + 5, 170, Alignment::Left);
             lastEdge = description.lowerEdge;
         } else {
             QCOMPARE(description.page, 0);
         }
         if (!billing.isEmpty()) {
             const Text sentence = canvas.find(billing);
-            checkbox(sentence, 20, description.lowerEdge, 170, Alignment::Left);
+            checkBox(sentence, 20, description.lowerEdge, 170, Alignment::Left);
             lastEdge = sentence.lowerEdge;
         }
         QVERIFY(startingWith(canvas, QStringLiteral("Arbeitszeit")).isEmpty() ==
                 !billing.startsWith(QStringLiteral("Arbeitszeit")));
         QVERIFY(startingWith(canvas, QStringLiteral("Für die")).isEmpty() == !fixedPrice);
-        QCOMPARE(leftcolumn(canvas, QStringLiteral("05.03.2024, 10:00:00")).top, lastEdge + 5);
+        QCOMPARE(leftColumn(canvas, QStringLiteral("05.03.2024, 10:00:00")).top, lastEdge + 5);
         QCOMPARE(canvas.info().title, QStringLiteral("Demo"));
         QCOMPARE(canvas.info().author, QStringLiteral("Horalis"));
     }
@@ -232,11 +232,11 @@ private Q_SLOTS:
         run.entries({line});
         const RecordingCanvas &canvas = run.build();
         const Text leftBox = canvas.find(left);
-        checkbox(leftBox, 20, leftBox.top, 50, Alignment::Left);
-        checkbox(canvas.find(right), 80, leftBox.top, 110, Alignment::Left);
+        checkBox(leftBox, 20, leftBox.top, 50, Alignment::Left);
+        checkBox(canvas.find(right), 80, leftBox.top, 110, Alignment::Left);
         const Text mark = canvas.find(QStringLiteral("¤\n¤"));
         if (marked)
-            checkbox(mark, 18, leftBox.top, 5, Alignment::Left);
+            checkBox(mark, 18, leftBox.top, 5, Alignment::Left);
         else
             QCOMPARE(mark.page, 0);
     }
@@ -295,9 +295,9 @@ private Q_SLOTS:
         const Text labelBox = canvas.find(labels);
         const QList<Text> all = canvas.texts();
         QVERIFY2(labelBox.page > 0, qPrintable(all.isEmpty() ? QString() : all.last().text));
-        checkbox(labelBox, 110, labelBox.top, 50, Alignment::Right);
-        checkbox(canvas.find(values), 170, labelBox.top, 20, Alignment::Right);
-        checkbox(canvas.find(QStringLiteral("Zusammenfassung")), 20, labelBox.top, 100, Alignment::Left, 11, true);
+        checkBox(labelBox, 110, labelBox.top, 50, Alignment::Right);
+        checkBox(canvas.find(values), 170, labelBox.top, 20, Alignment::Right);
+        checkBox(canvas.find(QStringLiteral("Zusammenfassung")), 20, labelBox.top, 100, Alignment::Left, 11, true);
         // 9 mm below the last entry (its lower edge + 2) or the head
         const QList<Text> entries = startingWith(canvas, QStringLiteral("0"));
         const int above = entries.isEmpty() ? canvas.find(kAddress).lowerEdge + 5 : entries.last().lowerEdge + 2;
@@ -362,7 +362,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < headings.size(); ++i) {
             const Text &heading = texts.at(headingIndices.at(i));
             QCOMPARE(heading.text, headings.at(i));
-            checkbox(heading, 20, heading.top, 180, Alignment::Left, 11, true);
+            checkBox(heading, 20, heading.top, 180, Alignment::Left, 11, true);
             // the section's first entry follows 1 mm below its heading
             qsizetype next = headingIndices.at(i) + 1;
             while (next < texts.size() && !texts.at(next).text.contains(QLatin1String(" -\n")))
@@ -374,8 +374,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < blockLabels.size(); ++i) {
             QCOMPARE(labelBoxes.at(i).text, blockLabels.at(i));
             QCOMPARE(valueBoxes.at(i).text, blockValues.at(i));
-            checkbox(labelBoxes.at(i), 90, labelBoxes.at(i).top, 70, Alignment::Right);
-            checkbox(valueBoxes.at(i), 170, labelBoxes.at(i).top, 20, Alignment::Right);
+            checkBox(labelBoxes.at(i), 90, labelBoxes.at(i).top, 70, Alignment::Right);
+            checkBox(valueBoxes.at(i), 170, labelBoxes.at(i).top, 20, Alignment::Right);
         }
         // the last block stands 5 mm below the last entry
         const QList<Text> entries = startingWith(canvas, QStringLiteral("0"));
@@ -410,7 +410,7 @@ private Q_SLOTS:
                          QStringLiteral("20240306100000=20240306110000,B,0,,,Programmierung")});
             const RecordingCanvas &canvas = run.build();
             const Text heading = canvas.find(QStringLiteral("Umsetzung"));
-            const Text entry = leftcolumn(canvas, QStringLiteral("06.03.2024, 10:00:00"));
+            const Text entry = leftColumn(canvas, QStringLiteral("06.03.2024, 10:00:00"));
             QVERIFY(heading.bold);
             QCOMPARE(entry.page, heading.page);
             QCOMPARE(entry.top, heading.lowerEdge + 1);
@@ -457,13 +457,13 @@ private Q_SLOTS:
             }
             QCOMPARE(footers.size(), 2);
             QCOMPARE(footers.at(0).text, QStringLiteral("Seite %1 von 3").arg(page));
-            checkbox(footers.at(0), 100, 280, 91, Alignment::Right);
+            checkBox(footers.at(0), 100, 280, 91, Alignment::Right);
             QCOMPARE(footers.at(1).text, QStringLiteral("Max Mustermann • Webdesign"));
-            checkbox(footers.at(1), 20, 280, 150, Alignment::Left);
+            checkBox(footers.at(1), 20, 280, 150, Alignment::Left);
             if (page == 1)
                 continue;
             QCOMPARE(onPage.at(0).text, header);
-            checkbox(onPage.at(0), 20, 12, 170, Alignment::Centre);
+            checkBox(onPage.at(0), 20, 12, 170, Alignment::Centre);
             QCOMPARE(onPage.at(1).top, 30);
             for (const Text &text : onPage)
                 QVERIFY2(text.lowerEdge <= 270 || text.top == 280, qPrintable(text.text));

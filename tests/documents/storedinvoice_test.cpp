@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using testfiles::readbytes;
-using testfiles::writeproject;
+using testfiles::readBytes;
+using testfiles::writeProject;
 
 namespace {
 
@@ -49,12 +49,12 @@ public:
     QString path() const { return folder.projectsFolder() + QStringLiteral("Projekt_A.ini"); }
     void write(const QString &sections) const
     {
-        writeproject(path(), QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n") + sections);
+        writeProject(path(), QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n") + sections);
     }
     records::IniFile file() const { return records::IniFile::openProject(path()); }
     documents::StoredInvoice read(const QString &config = QString()) const
     {
-        return documents::readstoredinvoice(records::ProjectFile(file()),
+        return documents::readStoredInvoice(records::ProjectFile(file()),
                                             records::IniFile::fromText(config, records::TextEncoding::Windows1252),
                                             request, kToday);
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
         env.request.project.unitIndex = 3;
         const QStringList open = env.file().readSectionValues(QStringLiteral("Erfasst"));
         records::ProjectFile project(env.file());
-        const documents::ArchiveResult archived = documents::archiveinvoice(
+        const documents::ArchiveResult archived = documents::archiveInvoice(
             project, {kTitle, QStringLiteral("2024035"), false, {}}, QDate(2024, 3, 12), env.request);
         QVERIFY(archived.archived);
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Neue Beschreibung"), QStringLiteral("zweiter Absatz")}));
     }
 
-    void reprinttitle_data()
+    void reprintTitle_data()
     {
         QTest::addColumn<bool>("titel");
         QTest::addColumn<QString>("stored");
@@ -207,7 +207,7 @@ private Q_SLOTS:
             << false << QStringLiteral("Abschlussrechnung") << QStringLiteral("Abschlussrechnung");
         QTest::newRow("no title text") << false << QString() << kTitle;
     }
-    void reprinttitle()
+    void reprintTitle()
     {
         QFETCH(bool, titel);
         QFETCH(QString, stored);
@@ -219,46 +219,46 @@ private Q_SLOTS:
         invoice.title = kTitle;
         invoice.number = QStringLiteral("2024035");
         invoice.ersatztitel = stored;
-        const documents::DocumentTitle title = documents::reprinttitle(invoice, choice);
+        const documents::DocumentTitle title = documents::reprintTitle(invoice, choice);
         QCOMPARE(title.title, kTitle);
         QCOMPARE(title.titleLine(), titleLine);
     }
 
     // The question before an existing document is the tab's; here: where
     // the reprint stands.
-    void reprintfilecheck_data()
+    void reprintFileCheck_data()
     {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<documents::ReprintFile>("expected");
         QTest::newRow("no file yet: built without a question") << false << documents::ReprintFile::New;
         QTest::newRow("file exists: the user chooses") << true << documents::ReprintFile::Exists;
     }
-    void reprintfilecheck()
+    void reprintFileCheck()
     {
         QFETCH(bool, exists);
         QFETCH(documents::ReprintFile, expected);
         Env env;
         if (exists)
-            testfiles::writebytes(env.pdf(), "%PDF");
+            testfiles::writeBytes(env.pdf(), "%PDF");
         documents::StoredInvoice invoice;
         invoice.title = kTitle;
-        const QString path = documents::reprintfilepath(env.folder.outputFolder(), invoice, env.request.project.name);
+        const QString path = documents::reprintFilePath(env.folder.outputFolder(), invoice, env.request.project.name);
         QCOMPARE(path, env.pdf());
-        QCOMPARE(documents::reprintfilecheck(path), expected);
+        QCOMPARE(documents::reprintFileCheck(path), expected);
     }
 
-    void reprintfilecheck_titleThatNamesNoFile()
+    void reprintFileCheck_titleThatNamesNoFile()
     {
         Env env;
         documents::StoredInvoice invoice;
         invoice.title = QStringLiteral("Rechnung ../../x");
-        const QString path = documents::reprintfilepath(env.folder.outputFolder(), invoice, env.request.project.name);
+        const QString path = documents::reprintFilePath(env.folder.outputFolder(), invoice, env.request.project.name);
         QCOMPARE(path, QString());
-        QCOMPARE(documents::reprintfilecheck(path), documents::ReprintFile::Unnamable);
-        QVERIFY(documents::unnamablereprintnotice().text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
+        QCOMPARE(documents::reprintFileCheck(path), documents::ReprintFile::Unnamable);
+        QVERIFY(documents::unnamableReprintNotice().text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
     }
 
-    void writeback_data()
+    void writeBack_data()
     {
         QTest::addColumn<bool>("update");
         QTest::addColumn<bool>("titel");
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QTest::newRow("title text stored") << false << true << stored << QStringLiteral("ReNr. 2024035");
         QTest::newRow("both") << true << true << current << QStringLiteral("ReNr. 2024035");
     }
-    void writeback()
+    void writeBack()
     {
         QFETCH(bool, update);
         QFETCH(bool, titel);
@@ -283,10 +283,10 @@ private Q_SLOTS:
         env.request.choice.updateDescription = update;
         env.request.choice.titleText = titel;
         env.request.choice.titleTextPattern = QStringLiteral("ReNr. @");
-        const QByteArray before = readbytes(env.path());
+        const QByteArray before = readBytes(env.path());
         records::ProjectFile project(env.file());
         const documents::StoredInvoice invoice = env.read();
-        QVERIFY(!documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.request.choice),
+        QVERIFY(!documents::reprintWriteBack(project, invoice, documents::reprintTitle(invoice, env.request.choice),
                                              env.request));
 
         const records::IniFile after = env.file();
@@ -294,24 +294,24 @@ private Q_SLOTS:
         QCOMPARE(after.readString(kTitle, QStringLiteral("Ersatztitel"), QString()), ersatztitel);
         QCOMPARE(after.readSectionValues(kItem), project.ini().readSectionValues(kItem));
         if (!update && !titel)
-            QCOMPARE(readbytes(env.path()), before);
+            QCOMPARE(readBytes(env.path()), before);
     }
 
-    void writeback_failure_isReported()
+    void writeBack_failure_isReported()
     {
         Env env;
         env.write(kArchive + kData);
         env.request.choice.updateDescription = true;
-        const QByteArray before = readbytes(env.path());
+        const QByteArray before = readBytes(env.path());
         records::ProjectFile project(env.file());
         const documents::StoredInvoice invoice = env.read();
         std::optional<documents::Notice> notice;
         {
             const FileSizeLimit full(64);
-            notice = documents::reprintwriteback(project, invoice, documents::reprinttitle(invoice, env.request.choice),
+            notice = documents::reprintWriteBack(project, invoice, documents::reprintTitle(invoice, env.request.choice),
                                                  env.request);
         }
-        QCOMPARE(readbytes(env.path()), before);
+        QCOMPARE(readBytes(env.path()), before);
         QVERIFY(notice);
         QCOMPARE(notice->type, platform::MsgType::Error);
         QVERIFY(notice->text.contains(QDir::toNativeSeparators(env.path())));

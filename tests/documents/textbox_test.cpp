@@ -18,7 +18,7 @@ public:
     double width(QStringView run) const override { return double(run.size()); }
 };
 
-QStringList linetexts(const QList<documents::WrappedLine> &lines)
+QStringList lineTexts(const QList<documents::WrappedLine> &lines)
 {
     QStringList texts;
     for (const documents::WrappedLine &line : lines)
@@ -35,7 +35,7 @@ class TextBoxTest final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void roundhalfeven_data()
+    void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("rounded");
@@ -45,14 +45,14 @@ private Q_SLOTS:
         QTest::newRow("negative half") << -1.5 << -2;
         QTest::newRow("just above half") << 2.5000001 << 3;
     }
-    void roundhalfeven()
+    void roundHalfEven()
     {
         QFETCH(double, value);
         QFETCH(int, rounded);
-        QCOMPARE(documents::roundhalfeven(value), rounded);
+        QCOMPARE(documents::roundHalfEven(value), rounded);
     }
 
-    void wraptext_data()
+    void wrapText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("width");
@@ -75,17 +75,17 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("a"), QStringLiteral("abcdefgh"), QStringLiteral("b")};
         QTest::newRow("leading blanks stay") << QStringLiteral("  ab") << 10.0 << QStringList{QStringLiteral("  ab")};
     }
-    void wraptext()
+    void wrapText()
     {
         QFETCH(QString, text);
         QFETCH(double, width);
         QFETCH(QStringList, lines);
-        QCOMPARE(linetexts(documents::wraptext(text, width, UnitWidth())), lines);
+        QCOMPARE(lineTexts(documents::wrapText(text, width, UnitWidth())), lines);
     }
 
     // Where the text's real rectangle stands, in pixels, and the lower edge
     // the text box returns, for boxes at the left edge 20 mm (pixel 76).
-    void textbox_data()
+    void textBox_data()
     {
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
@@ -118,7 +118,7 @@ private Q_SLOTS:
             << 20 << 10 << 60 << Alignment::Left
             << QStringLiteral("aaaaa bbbbb ccccc ddddd eeeee fffff ggggg hhhhh iiiii jjjjj") << 76.0 << 2 << 18;
     }
-    void textbox()
+    void textBox()
     {
         QFETCH(int, left);
         QFETCH(int, top);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         writer.setFont(QStringLiteral("Arial"), 9, false);
         QCOMPARE(writer.measure(left, top, width, alignment, text), lowerEdge);
         QVERIFY(canvas.texts().isEmpty());
-        QCOMPARE(writer.textbox(left, top, width, alignment, text), lowerEdge);
+        QCOMPARE(writer.textBox(left, top, width, alignment, text), lowerEdge);
         QCOMPARE(canvas.texts().size(), 1);
         const RecordingCanvas::Text drawn = canvas.texts().first();
         QCOMPARE(drawn.topLeft.x(), x);
@@ -145,13 +145,13 @@ private Q_SLOTS:
         QCOMPARE(drawn.alignment, alignment);
     }
 
-    void textbox_emptyText_returnsTop()
+    void textBox_emptyText_returnsTop()
     {
         RecordingCanvas canvas;
         documents::PageWriter writer(canvas);
         writer.setFont(QStringLiteral("Arial"), 9, false);
         for (int top : {10, 99, 270, 281})
-            QCOMPARE(writer.textbox(20, top, 100, Alignment::Left, QString()), top);
+            QCOMPARE(writer.textBox(20, top, 100, Alignment::Left, QString()), top);
     }
 
     void lineHeight_followsTheFontSize()

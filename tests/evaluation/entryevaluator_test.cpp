@@ -12,7 +12,7 @@ class EntryEvaluatorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void amountnumber_asTheAmountTextReadsBack_data()
+    void amountNumber_asTheAmountTextReadsBack_data()
     {
         QTest::addColumn<double>("product");
         QTest::newRow("cent amount") << 21.04;
@@ -29,14 +29,14 @@ private Q_SLOTS:
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
     }
 
-    void amountnumber_asTheAmountTextReadsBack()
+    void amountNumber_asTheAmountTextReadsBack()
     {
         QFETCH(double, product);
         bool ok = false;
-        double expected = records::readdecimal(records::plaindecimal(product), &ok);
+        double expected = records::readDecimal(records::plainDecimal(product), &ok);
         if (!ok)
             expected = 0; // the status adds nothing for an amount text that is no number
-        const double number = evaluation::amountnumber(product);
+        const double number = evaluation::amountNumber(product);
         QVERIFY2(number == expected && std::signbit(number) == std::signbit(expected),
                  qPrintable(QStringLiteral("%1 against %2").arg(number, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }

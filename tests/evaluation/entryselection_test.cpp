@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         m_platform.answers = answers;
         QStringList lines;
-        QCOMPARE(evaluation::selectentries(project(active), QStringLiteral("Erfasst"), dropRunning, QDate(), m_platform,
+        QCOMPARE(evaluation::selectEntries(project(active), QStringLiteral("Erfasst"), dropRunning, QDate(), m_platform,
                                            lines),
                  proceed);
         if (proceed)
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         m_platform.answer(platform::mrYes);
         QStringList lines;
-        evaluation::selectentries(project(), QStringLiteral("Erfasst"), true, QDate(), m_platform, lines);
+        evaluation::selectEntries(project(), QStringLiteral("Erfasst"), true, QDate(), m_platform, lines);
         QCOMPARE(m_platform.messages.size(), 1);
         const ScriptedPlatform::Message &question = m_platform.messages.first();
         QCOMPARE(question.caption, QStringLiteral("Entscheidung erforderlich"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
                                                               "20240312080000=20240312090000,,0,,\n"),
                                                records::TextEncoding::Utf8Bom);
         QStringList lines;
-        QVERIFY(evaluation::selectentries(file, QStringLiteral("Erfasst"), true, limit, m_platform, lines));
+        QVERIFY(evaluation::selectEntries(file, QStringLiteral("Erfasst"), true, limit, m_platform, lines));
         QCOMPARE(starts(lines), expected);
         QVERIFY(m_platform.messages.isEmpty());
     }
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
         m_platform.answers = answers;
         QStringList lines;
-        QVERIFY(!evaluation::selectentries(IniFile::fromText(text, records::TextEncoding::Utf8Bom),
+        QVERIFY(!evaluation::selectEntries(IniFile::fromText(text, records::TextEncoding::Utf8Bom),
                                            QStringLiteral("Erfasst"), true, limit, m_platform, lines));
         QCOMPARE(m_platform.messageTexts(), messages);
         const ScriptedPlatform::Message *notice = m_platform.lastMessage();
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, expected);
 
-        evaluation::sortentrylines(lines);
+        evaluation::sortEntryLines(lines);
         QCOMPARE(lines, expected);
     }
 
@@ -210,22 +210,22 @@ private Q_SLOTS:
     {
         m_platform.answer(platform::mrYes);
         QStringList entries;
-        QVERIFY(evaluation::selectevaluatedentries(project(), QStringLiteral("Erfasst"), true, QDate(2024, 3, 12), 15,
+        QVERIFY(evaluation::selectEvaluatedEntries(project(), QStringLiteral("Erfasst"), true, QDate(2024, 3, 12), 15,
                                                    false, {QString()}, m_platform, entries));
         QCOMPARE(entries.size(), 2);
-        const QStringList first = records::decodelisttext(entries.first());
+        const QStringList first = records::decodeListText(entries.first());
         QCOMPARE(first.size(), int(evaluation::EvaluatedFieldCount));
         QCOMPARE(first.at(evaluation::Start), QStringLiteral("20240310080000"));
         QCOMPARE(first.at(evaluation::Minutes), QStringLiteral("30"));
         QCOMPARE(first.at(evaluation::Text), QStringLiteral("früher"));
-        QCOMPARE(records::decodelisttext(entries.last()).at(evaluation::Minutes), QStringLiteral("60"));
+        QCOMPARE(records::decodeListText(entries.last()).at(evaluation::Minutes), QStringLiteral("60"));
     }
 
     void evaluated_stoppedSelectionEvaluatesNothing()
     {
         m_platform.answer(platform::mrCancel);
         QStringList entries;
-        QVERIFY(!evaluation::selectevaluatedentries(project(), QStringLiteral("Erfasst"), true, QDate(), 15, false,
+        QVERIFY(!evaluation::selectEvaluatedEntries(project(), QStringLiteral("Erfasst"), true, QDate(), 15, false,
                                                     {QString()}, m_platform, entries));
         QVERIFY(entries.isEmpty());
         QCOMPARE(m_platform.messageTexts(), QStringList{kRunning});

@@ -22,7 +22,7 @@ QList<QStringList> evaluate(QStringList lines, ScriptedPlatform &platform, int u
     evaluation::evaluateentries(lines, unit, group, items, platform);
     QList<QStringList> result;
     for (const QString &line : std::as_const(lines))
-        result.append(records::decodelisttext(line));
+        result.append(records::decodeListText(line));
     return result;
 }
 
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QStringList lines{QStringLiteral("20240311080000=") + value};
         evaluation::evaluateentries(lines, 1, false, kCategories, m_platform);
         // the text field is quoted when it holds a line feed; decoding gives it back whole
-        const QStringList fields = records::decodelisttext(lines.first());
+        const QStringList fields = records::decodeListText(lines.first());
         QCOMPARE(fields.size(), int(evaluation::EvaluatedFieldCount));
         QCOMPARE(fields.at(evaluation::Text), text);
     }

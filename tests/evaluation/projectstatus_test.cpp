@@ -23,7 +23,7 @@ namespace {
 QString entry(int minutes, const QString &flag = QStringLiteral("0"), const QString &amount = QStringLiteral("0,00"))
 {
     const bool cost = amount != QLatin1String("0,00");
-    return records::encodelisttext({QString(), QStringLiteral("20240311090000"), QStringLiteral("20240311100000"),
+    return records::encodeListText({QString(), QStringLiteral("20240311090000"), QStringLiteral("20240311100000"),
                                     QString::number(minutes), flag, cost ? amount : QString(),
                                     cost ? QStringLiteral("1") : QString(), amount, QStringLiteral("Arbeit")});
 }
@@ -39,7 +39,7 @@ evaluation::StatusValues normal(const QString &rate, const QString &budget, bool
     return values;
 }
 
-evaluation::StatusValues fixedprice(const QString &price, const QString &internalRate, bool timeOnly = false)
+evaluation::StatusValues fixedPrice(const QString &price, const QString &internalRate, bool timeOnly = false)
 {
     evaluation::StatusValues values = normal(price, internalRate, timeOnly);
     values.fixedPrice = true;
@@ -54,7 +54,7 @@ evaluation::InvoiceRecord invoice(const QString &rate, const QStringList &entrie
     return record;
 }
 
-evaluation::InvoiceRecord fixedinvoice(const QString &summe, bool nurZeit, const QStringList &entries)
+evaluation::InvoiceRecord fixedInvoice(const QString &summe, bool nurZeit, const QStringList &entries)
 {
     evaluation::InvoiceRecord record = invoice(QStringLiteral("60,00"), entries);
     record.hasSumme = true;
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         ScriptedPlatform platform;
 
-        const evaluation::ProjectStatus s = evaluation::billingstatus(normal(rate, {}), entries, {}, platform);
+        const evaluation::ProjectStatus s = evaluation::billingStatus(normal(rate, {}), entries, {}, platform);
 
         const QStringList shown = {s.anzahlAlle,  s.anzahlAbrechnen, s.zeitUnberechnet, s.zeitAbrechnen,
                                    s.gesamtdauer, s.summeAufwand,    s.summeArbeit,     s.summeProjekt};
@@ -144,17 +144,17 @@ private Q_SLOTS:
             << QStringLiteral("130,00 €") << QStringLiteral("160,00 €") << QStringLiteral("0:30")
             << QStringLiteral("1:45");
         QTest::newRow("fixed price billed without costs")
-            << QList{fixedinvoice(QStringLiteral("2000"), false,
+            << QList{fixedInvoice(QStringLiteral("2000"), false,
                                   {entry(600), entry(0, QStringLiteral("0"), QStringLiteral("50"))})}
             << QStringLiteral("2.000,00 €") << QStringLiteral("2.030,00 €") << QStringLiteral("0:15")
             << QStringLiteral("10:30");
         QTest::newRow("fixed price with costs on top")
-            << QList{fixedinvoice(QStringLiteral("1234,5"), true,
+            << QList{fixedInvoice(QStringLiteral("1234,5"), true,
                                   {entry(0, QStringLiteral("0"), QStringLiteral("50"))})}
             << QStringLiteral("1.284,50 €") << QStringLiteral("1.314,50 €") << QStringLiteral("0:15")
             << QStringLiteral("0:30");
         QTest::newRow("unreadable Summe falls back to the minutes at the rate")
-            << QList{fixedinvoice(QStringLiteral("2.000"), false, {entry(90)})} << QStringLiteral("90,00 €")
+            << QList{fixedInvoice(QStringLiteral("2.000"), false, {entry(90)})} << QStringLiteral("90,00 €")
             << QStringLiteral("120,00 €") << QStringLiteral("0:15") << QStringLiteral("2:00");
         QTest::newRow("invoice without entries")
             << QList{invoice(QStringLiteral("1,00"), {})} << QStringLiteral("0,00 €") << QStringLiteral("30,00 €")
@@ -172,7 +172,7 @@ private Q_SLOTS:
         const QStringList open = {entry(30), entry(15, QStringLiteral("-1"))};
 
         const evaluation::ProjectStatus s =
-            evaluation::billingstatus(normal(QStringLiteral("60,00"), {}), open, invoices, platform);
+            evaluation::billingStatus(normal(QStringLiteral("60,00"), {}), open, invoices, platform);
 
         QVERIFY(s.hasInvoices);
         QCOMPARE(s.bereitsAbgerechnet, invoiced);
@@ -220,17 +220,17 @@ private Q_SLOTS:
             << QStringLiteral("Freies Projekt, Kosten/Zeit  (für Offenes): 1.000,00 €") << all
             << QStringLiteral("500,00 €");
         QTest::newRow("fixed price, invoiced Summe counts as costs")
-            << fixedprice(QStringLiteral("5.000,00"), rate) << QStringList{}
-            << QList{fixedinvoice(QStringLiteral("2000"), false, {entry(600)})}
+            << fixedPrice(QStringLiteral("5.000,00"), rate) << QStringList{}
+            << QList{fixedInvoice(QStringLiteral("2000"), false, {entry(600)})}
             << QStringLiteral("Festpreisprojekt, Kosten/Zeit  (Insgesamt): 5.000,00 €") << all
             << QStringLiteral("3.000,00 €");
         QTest::newRow("fixed price, nur Zeit ignores an invoiced Summe without NurZeit")
-            << fixedprice(QStringLiteral("5.000,00"), rate, true) << QStringList{}
-            << QList{fixedinvoice(QStringLiteral("2000"), false, {entry(600)})}
+            << fixedPrice(QStringLiteral("5.000,00"), rate, true) << QStringList{}
+            << QList{fixedInvoice(QStringLiteral("2000"), false, {entry(600)})}
             << QStringLiteral("Festpreisprojekt, nur Zeit  (Insgesamt): 5.000,00 €") << time
             << QStringLiteral("5.000,00 €");
         QTest::newRow("fixed price, time value is at the internal rate")
-            << fixedprice(QStringLiteral("2.000,00"), QStringLiteral("120,00")) << QStringList{entry(60)}
+            << fixedPrice(QStringLiteral("2.000,00"), QStringLiteral("120,00")) << QStringList{entry(60)}
             << QList<evaluation::InvoiceRecord>{}
             << QStringLiteral("Festpreisprojekt, Kosten/Zeit  (Insgesamt): 2.000,00 €") << all
             << QStringLiteral("1.880,00 €");
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, remaining);
         ScriptedPlatform platform;
 
-        const evaluation::ProjectStatus s = evaluation::billingstatus(values, entries, invoices, platform);
+        const evaluation::ProjectStatus s = evaluation::billingStatus(values, entries, invoices, platform);
 
         QCOMPARE(s.projektstatus, line);
         QCOMPARE(s.verbleibendesBudgetCaption, caption);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         const QStringList entries = {entry(0, QStringLiteral("0"), used)};
 
         const evaluation::ProjectStatus s =
-            evaluation::billingstatus(normal(rate, budget), entries, invoices, platform);
+            evaluation::billingStatus(normal(rate, budget), entries, invoices, platform);
 
         QVERIFY(s.meter.visible);
         QCOMPARE(s.meter.minimum, 1);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         ScriptedPlatform platform;
         // 50 billion budget, a fifth used
         const evaluation::ProjectStatus s =
-            evaluation::billingstatus(normal(QStringLiteral("60,00"), QStringLiteral("50.000.000.000,00")),
+            evaluation::billingStatus(normal(QStringLiteral("60,00"), QStringLiteral("50.000.000.000,00")),
                                       {entry(0, QStringLiteral("0"), QStringLiteral("10000000000"))}, {}, platform);
 
         QCOMPARE(s.meter.percent, 79);
@@ -367,7 +367,7 @@ private Q_SLOTS:
                               << QStringLiteral("Freies Projekt, Kosten/Zeit  (Insgesamt): 100,00 €");
         QTest::newRow("budget") << normal(QStringLiteral("60,00"), QStringLiteral("1,2,3")) << QStringLiteral("60,00 €")
                                 << QStringLiteral("Freies Projekt, Kosten/Zeit  (Insgesamt): 1,00 €");
-        QTest::newRow("fixed price") << fixedprice(QStringLiteral("viel"), QStringLiteral("60,00"))
+        QTest::newRow("fixed price") << fixedPrice(QStringLiteral("viel"), QStringLiteral("60,00"))
                                      << QStringLiteral("60,00 €")
                                      << QStringLiteral("Festpreisprojekt, Kosten/Zeit  (Insgesamt): 1,00 €");
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         ScriptedPlatform platform;
 
-        const evaluation::ProjectStatus s = evaluation::billingstatus(values, {entry(60)}, {}, platform);
+        const evaluation::ProjectStatus s = evaluation::billingStatus(values, {entry(60)}, {}, platform);
 
         QCOMPARE(s.summeArbeit, work);
         QCOMPARE(s.projektstatus, line);
@@ -389,7 +389,7 @@ private Q_SLOTS:
     void unreadableInvoiceRate_countsAsOne()
     {
         ScriptedPlatform platform;
-        const evaluation::ProjectStatus s = evaluation::billingstatus(
+        const evaluation::ProjectStatus s = evaluation::billingStatus(
             normal(QStringLiteral("60,00"), {}), {}, {invoice(QStringLiteral("x"), {entry(60)})}, platform);
         QCOMPARE(s.bereitsAbgerechnet, QStringLiteral("1,00 €"));
         QCOMPARE(platform.beeps, 1);
@@ -399,7 +399,7 @@ private Q_SLOTS:
     {
         ScriptedPlatform platform;
         // a hand-edited rate whose time value no double holds
-        const evaluation::ProjectStatus s = evaluation::billingstatus(
+        const evaluation::ProjectStatus s = evaluation::billingStatus(
             normal(QStringLiteral("1e308"), QStringLiteral("1.000,00")), {entry(600)}, {}, platform);
 
         QVERIFY(std::isinf(s.openTimeValue));
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(platform.beeps, 1);
     }
 
-    void shortmoneytext_data()
+    void shortMoneyText_data()
     {
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("text");
@@ -429,14 +429,14 @@ private Q_SLOTS:
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QString();
     }
 
-    void shortmoneytext()
+    void shortMoneyText()
     {
         QFETCH(double, number);
         QFETCH(QString, text);
-        QCOMPARE(evaluation::shortmoneytext(number), text);
+        QCOMPARE(evaluation::shortMoneyText(number), text);
     }
 
-    void ratecheck_data()
+    void rateCheck_data()
     {
         QTest::addColumn<bool>("fixed");
         QTest::addColumn<QString>("rate");
@@ -466,7 +466,7 @@ private Q_SLOTS:
                 << true << QString() << QString::fromLatin1(high) << config << QString() << QString::fromLatin1(high);
     }
 
-    void ratecheck()
+    void rateCheck()
     {
         QFETCH(bool, fixed);
         QFETCH(QString, rate);
@@ -477,25 +477,25 @@ private Q_SLOTS:
         evaluation::StatusValues values = normal(rate, budget);
         values.fixedPrice = fixed;
 
-        const bool filled = evaluation::ratecheck(values, ini(config));
+        const bool filled = evaluation::rateCheck(values, ini(config));
 
         QCOMPARE(values.rate, expectedRate);
         QCOMPARE(values.budget, expectedBudget);
         QCOMPARE(filled, expectedRate != rate || expectedBudget != budget);
     }
 
-    void teilerminutes()
+    void teilerMinutes()
     {
-        QCOMPARE(evaluation::teilerminutes(0), 1);
-        QCOMPARE(evaluation::teilerminutes(2), 15);
-        QCOMPARE(evaluation::teilerminutes(4), 60);
-        QCOMPARE(evaluation::teilerminutes(-1), 1);
-        QCOMPARE(evaluation::teilerminutes(5), 1);
+        QCOMPARE(evaluation::teilerMinutes(0), 1);
+        QCOMPARE(evaluation::teilerMinutes(2), 15);
+        QCOMPARE(evaluation::teilerMinutes(4), 60);
+        QCOMPARE(evaluation::teilerMinutes(-1), 1);
+        QCOMPARE(evaluation::teilerMinutes(5), 1);
     }
 
     // The whole status from a project file: evaluation with the units, the
     // invoices named by the document list, the rate check's warning.
-    void projectstatus_fromFile()
+    void projectStatus_fromFile()
     {
         ScriptedPlatform platform;
         const records::IniFile project =
@@ -513,7 +513,7 @@ private Q_SLOTS:
         values.documentItems = {QStringLiteral("Neue"), QStringLiteral("Rechnung 2024031 vom 01.03.2024"),
                                 QStringLiteral("Altrechnung"), QStringLiteral("Rechnung 9 vom 02.03.2024")};
 
-        const evaluation::ProjectStatus s = evaluation::projectstatus(values, project, ini({}), {}, platform);
+        const evaluation::ProjectStatus s = evaluation::projectStatus(values, project, ini({}), {}, platform);
 
         QCOMPARE(s.anzahlAlle, QStringLiteral("4"));
         QCOMPARE(s.anzahlAbrechnen, QStringLiteral("2"));
@@ -533,13 +533,13 @@ private Q_SLOTS:
         QCOMPARE(platform.beeps, 0);
     }
 
-    void projectstatus_emptyInternalRate_warnsAndUsesMinimum()
+    void projectStatus_emptyInternalRate_warnsAndUsesMinimum()
     {
         ScriptedPlatform platform;
         const records::IniFile project =
             ini(QStringLiteral("[Erfasst]\n20240311090000=20240311100000,,0,,,Arbeit\n\n"));
 
-        const evaluation::ProjectStatus s = evaluation::projectstatus(fixedprice(QStringLiteral("2.000,00"), QString()),
+        const evaluation::ProjectStatus s = evaluation::projectStatus(fixedPrice(QStringLiteral("2.000,00"), QString()),
                                                                       project, ini({}), {}, platform);
 
         QVERIFY(s.rateFilled);
@@ -559,7 +559,7 @@ private Q_SLOTS:
 
     // The status sums each section while it evaluates the lines; it must give
     // the same doubles and warnings as evaluating the whole list first.
-    void projectstatus_sameAsEvaluatedList_data()
+    void projectStatus_sameAsEvaluatedList_data()
     {
         QTest::addColumn<QString>("section");
         // 1 + 1e16 - 1e16 is 0 in start order, 1 in file order
@@ -597,7 +597,7 @@ private Q_SLOTS:
                               "2024031109000A=20240311093000,b,0,\"0,3\",1,z\n");
     }
 
-    void projectstatus_sameAsEvaluatedList()
+    void projectStatus_sameAsEvaluatedList()
     {
         QFETCH(QString, section);
         const QStringList items{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Besprechung")};
@@ -610,7 +610,7 @@ private Q_SLOTS:
         const records::IniFile project = ini(file);
 
         ScriptedPlatform streamed;
-        const evaluation::ProjectStatus s = evaluation::projectstatus(values, project, ini({}), items, streamed);
+        const evaluation::ProjectStatus s = evaluation::projectStatus(values, project, ini({}), items, streamed);
 
         ScriptedPlatform listed;
         QStringList open = project.readSectionValues(QStringLiteral("Erfasst"));
@@ -618,7 +618,7 @@ private Q_SLOTS:
         evaluation::InvoiceRecord record = invoice(QStringLiteral("90,00"), {});
         record.entries = project.readSectionValues(values.documentItems.at(1));
         evaluation::evaluateentries(record.entries, 15, false, items, listed);
-        const evaluation::ProjectStatus expected = evaluation::billingstatus(values, open, {record}, listed);
+        const evaluation::ProjectStatus expected = evaluation::billingStatus(values, open, {record}, listed);
 
         QCOMPARE(s.openCount, expected.openCount);
         QCOMPARE(s.billableCount, expected.billableCount);
@@ -642,11 +642,11 @@ private Q_SLOTS:
         QCOMPARE(streamedTexts, listedTexts);
     }
 
-    void projectstatus_emptyFile_showsZeros()
+    void projectStatus_emptyFile_showsZeros()
     {
         ScriptedPlatform platform;
         const evaluation::ProjectStatus s =
-            evaluation::projectstatus(normal(QStringLiteral("60,00"), QString()), ini({}), ini({}), {}, platform);
+            evaluation::projectStatus(normal(QStringLiteral("60,00"), QString()), ini({}), ini({}), {}, platform);
         QCOMPARE(s.anzahlAlle, QStringLiteral("0"));
         QCOMPARE(s.bereitsAbgerechnet, QStringLiteral("–"));
         QCOMPARE(s.projektstatus, QStringLiteral("Projekt ohne Budget"));

@@ -21,24 +21,24 @@ QString project(const QString &name, const QString &more = QString())
     return QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n") + more;
 }
 
-QString readvalue(const WindowFixture &f, const QString &name, const QString &section, const QString &key)
+QString readValue(const WindowFixture &f, const QString &name, const QString &section, const QString &key)
 {
-    return records::IniFile::openProject(f.projectpath(name)).readString(section, key, QStringLiteral("<none>"));
+    return records::IniFile::openProject(f.projectPath(name)).readString(section, key, QStringLiteral("<none>"));
 }
 
 QString active(const WindowFixture &f, const QString &name)
 {
-    return readvalue(f, name, QStringLiteral("Status"), QStringLiteral("Active"));
+    return readValue(f, name, QStringLiteral("Status"), QStringLiteral("Active"));
 }
 
-QString configvalue(const WindowFixture &f, const QString &key)
+QString configValue(const WindowFixture &f, const QString &key)
 {
     return records::IniFile::openConfig(f.folder.configPath())
         .readString(QStringLiteral("Automatik"), key, QStringLiteral("<none>"));
 }
 
 // the five controls that show only while automatic recording is on
-QList<bool> dependentvisible(const forms::ProjektForm &form)
+QList<bool> dependentVisible(const forms::ProjektForm &form)
 {
     return {form.cbAutologToggle.visible, form.edAutoProjekt.visible, form.btAutolog.visible,
             form.edAutoMinEintrag.visible, form.btAutologKonf.visible};
@@ -97,8 +97,8 @@ void AutoTabTest::tsAutoShow()
     QFETCH(QString, text);
 
     WindowFixture f;
-    f.writeconfig(config);
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeConfig(config);
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
     f.start();
     f.platform.messages.clear();
     f.platform.autostartEntry.present = autostart == 1;
@@ -109,7 +109,7 @@ void AutoTabTest::tsAutoShow()
 
     QCOMPARE(f.form().activeTab, int(forms::TabAuto));
     QCOMPARE(f.form().cbAutolog.checked, checked);
-    QCOMPARE(dependentvisible(f.form()), all(checked));
+    QCOMPARE(dependentVisible(f.form()), all(checked));
     QCOMPARE(f.form().edAutoMinEintrag.text, text);
     // an unreadable state is said and leaves the box as it was
     QCOMPARE(f.form().ckAutoStartAktiv.checked, autostart != 0);
@@ -127,34 +127,34 @@ void AutoTabTest::tsAutoShow()
 void AutoTabTest::cbAutologClick_writesAtOnceAndHidesTheControls()
 {
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeConfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
     f.start();
     f.window->tsAutoShow();
-    QCOMPARE(dependentvisible(f.form()), all(true));
+    QCOMPARE(dependentVisible(f.form()), all(true));
 
     // the program clears the box: the handler runs and stores it at once
     f.window->setAutolog(false);
-    QCOMPARE(configvalue(f, QStringLiteral("activ")), QStringLiteral("0"));
-    QCOMPARE(dependentvisible(f.form()), all(false));
+    QCOMPARE(configValue(f, QStringLiteral("activ")), QStringLiteral("0"));
+    QCOMPARE(dependentVisible(f.form()), all(false));
 
     // setting the state it has runs nothing
-    const QByteArray before = testfiles::readbytes(f.folder.configPath());
+    const QByteArray before = testfiles::readBytes(f.folder.configPath());
     QFile::remove(f.folder.configPath());
     f.window->setAutolog(false);
     QVERIFY(!QFile::exists(f.folder.configPath()));
-    testfiles::writebytes(f.folder.configPath(), before);
+    testfiles::writeBytes(f.folder.configPath(), before);
 
     f.form().cbAutolog.checked = true;
     f.window->cbAutologClick();
-    QCOMPARE(configvalue(f, QStringLiteral("activ")), QStringLiteral("1"));
-    QCOMPARE(dependentvisible(f.form()), all(true));
+    QCOMPARE(configValue(f, QStringLiteral("activ")), QStringLiteral("1"));
+    QCOMPARE(dependentVisible(f.form()), all(true));
 }
 
 void AutoTabTest::btAutologClick_takesThePlainName()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Büro"),
+    f.writeProject(QStringLiteral("Büro"),
                    project(QStringLiteral("Büro"), QStringLiteral("[Status]\nActive=20240311080000\nlast=1\n")));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), running + QStringLiteral("Büro"));
@@ -186,7 +186,7 @@ void AutoTabTest::btAutologKonfClick()
     QFETCH(QString, stored);
 
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Rechnung]\nletzterenr=7\n"));
+    f.writeConfig(QStringLiteral("[Rechnung]\nletzterenr=7\n"));
     f.start();
     f.platform.messages.clear();
     forms::ProjektForm &form = f.form();
@@ -197,7 +197,7 @@ void AutoTabTest::btAutologKonfClick()
 
     QVERIFY(f.window->btAutologKonfClick());
 
-    QCOMPARE(f.readconfig(), QStringLiteral("[Rechnung]\nletzterenr=7\n\n[Automatik]\nactiv=1\ntoggle=1\n"
+    QCOMPARE(f.readConfig(), QStringLiteral("[Rechnung]\nletzterenr=7\n\n[Automatik]\nactiv=1\ntoggle=1\n"
                                             "projekt=Büro\neintrag=") +
                                  stored + QStringLiteral("\n\n"));
     QVERIFY(f.platform.messages.isEmpty());
@@ -269,8 +269,8 @@ void AutoTabTest::btAutostartClick_failures()
 void AutoTabTest::startup_runningRecordingKeepsItsStart()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"),
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"),
                    project(QStringLiteral("Büro"), QStringLiteral("[Status]\nActive=20240310170000\n")));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
@@ -294,8 +294,8 @@ void AutoTabTest::save_startsTheNextRecordingAtTheSavedStop()
     QFETCH(bool, ctrl);
 
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
     f.platform.setNow(QStringLiteral("20240311080000"));
     f.start();
     forms::ProjektForm &form = f.form();
@@ -311,7 +311,7 @@ void AutoTabTest::save_startsTheNextRecordingAtTheSavedStop()
     else
         f.window->bterfassungspeichernclick();
 
-    QCOMPARE(readvalue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
+    QCOMPARE(readValue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
              QStringLiteral("20240311110000,,0,,,Post"));
     if (ctrl) {
         QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("<none>"));
@@ -329,8 +329,8 @@ void AutoTabTest::save_startsTheNextRecordingAtTheSavedStop()
 void AutoTabTest::runEndedWithoutClosing_nextStartContinues()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
     f.platform.setNow(QStringLiteral("20240311080000"));
     f.start();
     QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("20240311080000"));
@@ -344,7 +344,7 @@ void AutoTabTest::runEndedWithoutClosing_nextStartContinues()
     QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("20240311080000"));
     f.platform.setNow(QStringLiteral("20240311170000"));
     QVERIFY(f.window->formclose());
-    QCOMPARE(readvalue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
+    QCOMPARE(readValue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
              QStringLiteral("20240311170000,,-1,,,\"") + standardText + QStringLiteral("\""));
     QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("<none>"));
 }
@@ -352,9 +352,9 @@ void AutoTabTest::runEndedWithoutClosing_nextStartContinues()
 void AutoTabTest::closing_endsTheProjectStartedNotTheOneTyped()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
-    f.writeproject(QStringLiteral("Alpha"),
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeProject(QStringLiteral("Alpha"),
                    project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nActive=20240311070000\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311080000"));
     f.start();
@@ -368,7 +368,7 @@ void AutoTabTest::closing_endsTheProjectStartedNotTheOneTyped()
 
     QCOMPARE(active(f, QStringLiteral("Alpha")), QStringLiteral("20240311070000"));
     QCOMPARE(active(f, QStringLiteral("Büro")), QStringLiteral("<none>"));
-    QCOMPARE(readvalue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
+    QCOMPARE(readValue(f, QStringLiteral("Büro"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")),
              QStringLiteral("20240311170000,,-1,,,\"") + standardText + QStringLiteral("\""));
 }
 
@@ -390,9 +390,9 @@ void AutoTabTest::rename_carriesTheAutomaticProject()
     QFETCH(QString, stored);
 
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Automatik]\nactiv=0\nprojekt=") + automatic + QStringLiteral("\n"));
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeConfig(QStringLiteral("[Automatik]\nactiv=0\nprojekt=") + automatic + QStringLiteral("\n"));
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
     f.start();
     QCOMPARE(f.form().edProjektname.text, QStringLiteral("Büro"));
 
@@ -400,8 +400,8 @@ void AutoTabTest::rename_carriesTheAutomaticProject()
     f.platform.answer(platform::mrNo); // "Nur &Projektname"
     f.window->btdatensichernclick();
 
-    QVERIFY(QFile::exists(f.projectpath(newName)));
-    QCOMPARE(configvalue(f, QStringLiteral("projekt")), stored);
+    QVERIFY(QFile::exists(f.projectPath(newName)));
+    QCOMPARE(configValue(f, QStringLiteral("projekt")), stored);
     QCOMPARE(f.form().edAutoProjekt.text, stored);
 }
 

@@ -18,9 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using testfiles::datapath;
-using testfiles::readbytes;
-using testfiles::writebytes;
+using testfiles::dataPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -62,7 +62,7 @@ public:
         // cbtestrechnungclick enables "Be&zahlt" again: shows that checking
         // "Testdruc&k" ran the box's handler
         form.cbPaid.enabled = false;
-        writebytes(projectPath(), readbytes(datapath(QStringLiteral("documents/offen.ini"))));
+        writeBytes(projectPath(), readBytes(dataPath(QStringLiteral("documents/offen.ini"))));
     }
     // "Projekt A" selected, with an output folder and a counter at 34: the
     // next new invoice is Rechnung 2024035.
@@ -72,10 +72,10 @@ public:
         ctx.form.cbProjekt.items = {QStringLiteral("Projekt A")};
         ctx.form.cbProjekt.itemIndex = 0;
         QVERIFY(QDir().mkpath(ctx.folder.outputFolder()));
-        testfiles::writeproject(ctx.folder.configPath(), QStringLiteral("[Rechnung]\nletzterenr=34\nprequel=yyyy0\n"));
+        testfiles::writeProject(ctx.folder.configPath(), QStringLiteral("[Rechnung]\nletzterenr=34\nprequel=yyyy0\n"));
     }
     // The one message shown so far, a plain notice of `type`; its text.
-    void checknotice(platform::MsgType type, QString &text) const
+    void checkNotice(platform::MsgType type, QString &text) const
     {
         QCOMPARE(platform.messages.size(), 1);
         const ScriptedPlatform::Message &m = platform.messages.first();
@@ -260,15 +260,15 @@ private Q_SLOTS:
         QCOMPARE(env.tab.request().choice.limit(), QDate());
     }
 
-    void archiveinvoice_showsTheNewInvoice()
+    void archiveInvoice_showsTheNewInvoice()
     {
         Env env;
         env.loadOpenProject();
         records::ProjectFile project = env.project();
-        QVERIFY(env.tab.archiveinvoice(
+        QVERIFY(env.tab.archiveInvoice(
             project, {kTitle, QStringLiteral("2024035"), true, QStringLiteral("ReNr. 2024035")}, QDate(2024, 3, 11)));
 
-        QCOMPARE(readbytes(env.projectPath()), readbytes(datapath(QStringLiteral("documents/abgerechnet.ini"))));
+        QCOMPARE(readBytes(env.projectPath()), readBytes(dataPath(QStringLiteral("documents/abgerechnet.ini"))));
         QVERIFY(env.platform.messages.isEmpty());
         const forms::ProjektForm &form = env.ctx.form;
         QCOMPARE(form.cbAbgerechnet.items, kEarlierList + QStringList{kArchive});
@@ -278,14 +278,14 @@ private Q_SLOTS:
         QVERIFY(form.cbPaid.enabled);
     }
 
-    void archiveinvoice_refusal_leavesTheForm_data()
+    void archiveInvoice_refusal_leavesTheForm_data()
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<platform::MsgType>("type");
         QTest::newRow("title used already") << QStringLiteral("used") << platform::MsgType::Warning;
         QTest::newRow("disk full") << QStringLiteral("full") << platform::MsgType::Error;
     }
-    void archiveinvoice_refusal_leavesTheForm()
+    void archiveInvoice_refusal_leavesTheForm()
     {
         QFETCH(QString, cause);
         QFETCH(platform::MsgType, type);
@@ -296,22 +296,22 @@ private Q_SLOTS:
             used.writeString(kTitle, QStringLiteral("Datum"), QStringLiteral("01.03.2024"));
             QVERIFY(used.updateFile());
         }
-        const QByteArray bytes = readbytes(env.projectPath());
+        const QByteArray bytes = readBytes(env.projectPath());
         records::ProjectFile project = env.project();
         {
             std::optional<FileSizeLimit> full;
             if (cause == QLatin1String("full"))
                 full.emplace(64);
             QVERIFY(
-                !env.tab.archiveinvoice(project, {kTitle, QStringLiteral("2024035"), false, {}}, QDate(2024, 3, 11)));
+                !env.tab.archiveInvoice(project, {kTitle, QStringLiteral("2024035"), false, {}}, QDate(2024, 3, 11)));
         }
-        QCOMPARE(readbytes(env.projectPath()), bytes);
+        QCOMPARE(readBytes(env.projectPath()), bytes);
         const forms::ProjektForm &form = env.ctx.form;
         QCOMPARE(form.cbAbgerechnet.items, kEarlierList);
         QVERIFY(!form.cbTestrechnung.checked);
         QVERIFY(!form.cbPaid.enabled);
         QString text;
-        env.checknotice(type, text);
+        env.checkNotice(type, text);
         QVERIFY2(text.contains(kTitle), qPrintable(text));
     }
 
@@ -337,36 +337,36 @@ private Q_SLOTS:
         Env env;
         env.loadOpenProject();
         env.ctx.form.cbAbgerechnet.items.append(QStringLiteral("Rechnung 20240331 vom 01.03.2024"));
-        testfiles::writeproject(env.ctx.folder.configPath(), config);
-        const QByteArray before = readbytes(env.ctx.folder.configPath());
-        records::IniFile ini = records::openconfig(env.ctx.folder);
+        testfiles::writeProject(env.ctx.folder.configPath(), config);
+        const QByteArray before = readBytes(env.ctx.folder.configPath());
+        records::IniFile ini = records::openFolderConfig(env.ctx.folder);
         const QDateTime now = env.platform.now();
 
         if (saveFails) {
-            QVERIFY(env.tab.checknewinvoice(env.project(), ini, now));
+            QVERIFY(env.tab.checkNewInvoice(env.project(), ini, now));
             QVERIFY(env.platform.messages.isEmpty());
             const FileSizeLimit full(8);
-            QCOMPARE(env.tab.drawinvoicenumber(ini, now), std::optional<QString>());
+            QCOMPARE(env.tab.drawInvoiceNumber(ini, now), std::optional<QString>());
         } else {
-            QVERIFY(!env.tab.checknewinvoice(env.project(), ini, now));
+            QVERIFY(!env.tab.checkNewInvoice(env.project(), ini, now));
         }
-        QCOMPARE(readbytes(env.ctx.folder.configPath()), before);
+        QCOMPARE(readBytes(env.ctx.folder.configPath()), before);
         QString text;
-        env.checknotice(type, text);
+        env.checkNotice(type, text);
         QVERIFY2(text.contains(mentions), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
     }
 
-    void drawinvoicenumber_drawsWithoutMessage()
+    void drawInvoiceNumber_drawsWithoutMessage()
     {
         Env env;
-        testfiles::writeproject(env.ctx.folder.configPath(), QStringLiteral("[Rechnung]\nletzterenr=4\n"));
-        records::IniFile ini = records::openconfig(env.ctx.folder);
-        QCOMPARE(env.tab.drawinvoicenumber(ini, env.platform.now()), std::optional<QString>(QStringLiteral("2024035")));
+        testfiles::writeProject(env.ctx.folder.configPath(), QStringLiteral("[Rechnung]\nletzterenr=4\n"));
+        records::IniFile ini = records::openFolderConfig(env.ctx.folder);
+        QCOMPARE(env.tab.drawInvoiceNumber(ini, env.platform.now()), std::optional<QString>(QStringLiteral("2024035")));
         QVERIFY(env.platform.messages.isEmpty());
     }
 
-    void reprintfilecheck_data()
+    void reprintFileCheck_data()
     {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QList<int>>("answers");
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QTest::newRow("Ersetzen builds it again") << true << QList<int>{platform::mrNo} << true << false;
         QTest::newRow("question closed: neither") << true << QList<int>{} << false << false;
     }
-    void reprintfilecheck()
+    void reprintFileCheck()
     {
         QFETCH(bool, exists);
         QFETCH(QList<int>, answers);
@@ -387,9 +387,9 @@ private Q_SLOTS:
         env.platform.answers = answers;
         const QString path = env.ctx.folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf");
         if (exists)
-            writebytes(path, "%PDF");
+            writeBytes(path, "%PDF");
 
-        QCOMPARE(env.tab.reprintfilecheck(path), build);
+        QCOMPARE(env.tab.reprintFileCheck(path), build);
         QCOMPARE(env.platform.openedFiles, opened ? QStringList{path} : QStringList());
         QCOMPARE(env.platform.messages.size(), exists ? 1 : 0);
         if (exists) {
@@ -402,12 +402,12 @@ private Q_SLOTS:
         }
     }
 
-    void reprintfilecheck_pathThatNamesNoFile()
+    void reprintFileCheck_pathThatNamesNoFile()
     {
         Env env;
-        QVERIFY(!env.tab.reprintfilecheck(QString()));
+        QVERIFY(!env.tab.reprintFileCheck(QString()));
         QString text;
-        env.checknotice(platform::MsgType::Warning, text);
+        env.checkNotice(platform::MsgType::Warning, text);
         QVERIFY(text.endsWith(QStringLiteral("Ausgabe abgebrochen.")));
         QVERIFY(env.platform.openedFiles.isEmpty());
     }
@@ -415,7 +415,7 @@ private Q_SLOTS:
     void reprint_unreadableRateBeeps_andAFailedWriteIsShown()
     {
         Env env;
-        testfiles::writeproject(env.projectPath(), QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n"
+        testfiles::writeProject(env.projectPath(), QStringLiteral("[Projektdaten]\nProjektname=Projekt A\n"
                                                                   "[Rechnung 2024035 vom 12.03.2024]\n"
                                                                   "20240301080000=20240301083000,,0,,,Kabel\n"
                                                                   "[Rechnung 2024035]\nSatz=viel\n"));
@@ -423,20 +423,20 @@ private Q_SLOTS:
         env.ctx.form.cbBeschreibungUpdate.checked = true;
         env.ctx.form.mNotizen.text = QStringLiteral("Neue Beschreibung");
         records::ProjectFile project = env.project();
-        const documents::StoredInvoice invoice = env.tab.readstoredinvoice(project, records::IniFile());
+        const documents::StoredInvoice invoice = env.tab.readStoredInvoice(project, records::IniFile());
         QCOMPARE(invoice.rate, 1.0);
         QCOMPARE(env.platform.beeps, 1);
         QCOMPARE(invoice.date, QStringLiteral("11.03.2024"));
         QCOMPARE(invoice.description, QStringList{QStringLiteral("Neue Beschreibung")});
 
-        const QByteArray before = readbytes(env.projectPath());
+        const QByteArray before = readBytes(env.projectPath());
         {
             const FileSizeLimit full(64);
-            QVERIFY(!env.tab.reprintwriteback(project, invoice, documents::reprinttitle(invoice, {})));
+            QVERIFY(!env.tab.reprintWriteBack(project, invoice, documents::reprintTitle(invoice, {})));
         }
-        QCOMPARE(readbytes(env.projectPath()), before);
+        QCOMPARE(readBytes(env.projectPath()), before);
         QString text;
-        env.checknotice(platform::MsgType::Error, text);
+        env.checkNotice(platform::MsgType::Error, text);
         QVERIFY(text.contains(QDir::toNativeSeparators(env.projectPath())));
     }
 
@@ -447,7 +447,7 @@ private Q_SLOTS:
     {
         Env env;
         env.loadInvoiceProject();
-        const QByteArray before = readbytes(env.projectPath());
+        const QByteArray before = readBytes(env.projectPath());
 
         env.platform.answer(platform::mrNo);
         QCOMPARE(env.tab.btinvoiceclick(), QString());
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(question.captions, (QStringList{QStringLiteral("&Fortsetzen"), QStringLiteral("&Abbruch!")}));
         QCOMPARE(question.type, platform::MsgType::Confirmation);
         QCOMPARE(question.buttons, platform::MsgButton::Yes | platform::MsgButton::No);
-        QCOMPARE(readbytes(env.projectPath()), before);
+        QCOMPARE(readBytes(env.projectPath()), before);
         QVERIFY(env.platform.openedFiles.isEmpty());
 
         env.platform.answer(platform::mrYes);
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QVERIFY(env.ctx.form.cbTestrechnung.checked);
         const records::ProjectFile project = env.project();
         QCOMPARE(project.archiveLines(kArchive).size(), 3);
-        QCOMPARE(records::openconfig(env.ctx.folder)
+        QCOMPARE(records::openFolderConfig(env.ctx.folder)
                      .readInteger(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), 0),
                  35);
     }
@@ -486,11 +486,11 @@ private Q_SLOTS:
         Env env;
         env.loadInvoiceProject();
         QVERIFY(QDir().mkpath(env.ctx.folder.outputFolder() + kTitle + QStringLiteral("-Projekt A.pdf")));
-        const QByteArray before = readbytes(env.projectPath());
+        const QByteArray before = readBytes(env.projectPath());
         env.platform.answer(platform::mrYes);
 
         QCOMPARE(env.tab.btinvoiceclick(), QString());
-        QCOMPARE(readbytes(env.projectPath()), before);
+        QCOMPARE(readBytes(env.projectPath()), before);
         QVERIFY(env.platform.openedFiles.isEmpty());
         QCOMPARE(env.ctx.form.cbAbgerechnet.items, kEarlierList);
         const ScriptedPlatform::Message *message = env.platform.lastMessage();
@@ -498,7 +498,7 @@ private Q_SLOTS:
         QVERIFY2(message->text.startsWith(QStringLiteral("Das Dokument konnte nicht gespeichert werden:")),
                  qPrintable(message->text));
         QCOMPARE(message->caption, kProblem);
-        QCOMPARE(records::openconfig(env.ctx.folder)
+        QCOMPARE(records::openFolderConfig(env.ctx.folder)
                      .readInteger(QStringLiteral("Rechnung"), QStringLiteral("letzterenr"), 0),
                  35);
     }
@@ -531,7 +531,7 @@ private Q_SLOTS:
         Env env;
         env.tab.btOpenReportDirClick();
         QString text;
-        env.checknotice(platform::MsgType::Warning, text);
+        env.checkNotice(platform::MsgType::Warning, text);
         QVERIFY(text.startsWith(QStringLiteral("Der in der Konfigration eingestellte Ausgabepfad ist ungültig.")));
         QVERIFY(env.platform.openedFiles.isEmpty());
 

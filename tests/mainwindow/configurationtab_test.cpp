@@ -21,13 +21,13 @@ void ConfigurationTabTest::btBasisconfigClick_completesAndOpensTheFile()
 {
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
-    f.writeconfig(QStringLiteral("[Allgemein]\nDinfalz=1\n[Kategorien]\n"));
+    f.writeConfig(QStringLiteral("[Allgemein]\nDinfalz=1\n[Kategorien]\n"));
     f.start();
     f.window->btBasisconfigClick();
 
     QCOMPARE(f.platform.editorFiles, QStringList{f.folder.configPath()});
     QVERIFY(f.platform.messages.isEmpty());
-    const QString text = f.readconfig();
+    const QString text = f.readConfig();
     QVERIFY(text.startsWith(QStringLiteral("[Allgemein]\nDinfalz=1\nprojektpfad=")));
     QVERIFY(text.contains(QStringLiteral("[Kategorien]\n\n")));
     QVERIFY(text.contains(QStringLiteral("[Aussehen]\nmode=0\n")));
@@ -81,14 +81,14 @@ void ConfigurationTabTest::rgAussehenClick()
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
     if (!config.isNull())
-        f.writeconfig(config);
+        f.writeConfig(config);
     f.start();
     f.platform.style.clear();
     f.form().rgAussehen.itemIndex = choice;
     f.window->rgAussehenClick();
 
     QCOMPARE(f.platform.style, style);
-    QCOMPARE(f.readconfig(), written);
+    QCOMPARE(f.readConfig(), written);
 }
 
 QTEST_GUILESS_MAIN(ConfigurationTabTest)

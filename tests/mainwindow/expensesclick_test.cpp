@@ -46,8 +46,8 @@ public:
         form.cbAbgerechnet.itemIndex = 0;
         QDir().mkpath(ctx.folder.outputFolder());
         QDir().mkpath(ctx.folder.projectsFolder());
-        testfiles::writeproject(ctx.folder.configPath(), QStringLiteral("[Allgemein]\ninhaber=Max Mustermann\n"));
-        testfiles::writeproject(projectPath(), kProject);
+        testfiles::writeProject(ctx.folder.configPath(), QStringLiteral("[Allgemein]\ninhaber=Max Mustermann\n"));
+        testfiles::writeProject(projectPath(), kProject);
     }
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         Env env;
         env.limit(QDate(2024, 3, 10));
-        const QByteArray before = testfiles::readbytes(env.projectPath());
+        const QByteArray before = testfiles::readBytes(env.projectPath());
 
         env.platform.answer(platform::mrNo);
         QCOMPARE(env.tab.btAuslagenClick(), QString());
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!env.listed(QStringLiteral("Laufend")));
         QVERIFY(!env.listed(QStringLiteral("Nachher")));
         QVERIFY(env.listed(QStringLiteral("Auslagenübersicht\nDemo\n11.03.2024")));
-        QCOMPARE(testfiles::readbytes(env.projectPath()), before);
+        QCOMPARE(testfiles::readBytes(env.projectPath()), before);
     }
 
     // A stored invoice: its archived entries, whatever the date limit says,

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using testfiles::readbytes;
+using testfiles::readBytes;
 
 namespace {
 
@@ -63,14 +63,14 @@ private Q_SLOTS:
     void btExcelClick_writesTheShownDataAndOpensTheFile()
     {
         Env env;
-        testfiles::writeproject(env.projectPath(), kProject);
+        testfiles::writeProject(env.projectPath(), kProject);
         env.ctx.form.edSatz.text = QStringLiteral("92,50");
         env.ctx.form.ckGruppieren.checked = true;
 
         QCOMPARE(env.tab.btExcelClick(), env.exportPath());
         QCOMPARE(env.platform.openedFiles, QStringList{env.exportPath()});
         QVERIFY(env.platform.messages.isEmpty());
-        const QString text = QString::fromUtf8(readbytes(env.exportPath()));
+        const QString text = QString::fromUtf8(readBytes(env.exportPath()));
         QVERIFY(text.contains(QStringLiteral("ss:Formula=\"=RC[-1]*24*92.5\"")));
         QVERIFY(text.contains(QStringLiteral("Abschnittssumme: 1:15h, 115,63€")));
     }
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void btExcelClick_withoutRate_fillsTheFieldAndWarns()
     {
         Env env;
-        testfiles::writeproject(env.projectPath(), kProject);
+        testfiles::writeProject(env.projectPath(), kProject);
         env.ctx.form.edSatz.text = QString();
         env.platform.answer(platform::mrOk);
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.form.edSatz.text, QStringLiteral("1,00"));
         QCOMPARE(env.platform.messages.size(), 1);
         QCOMPARE(env.platform.messages.first().caption, QStringLiteral("Uups…"));
-        QVERIFY(QString::fromUtf8(readbytes(env.exportPath())).contains(QStringLiteral("=RC[-1]*24*1\"")));
+        QVERIFY(QString::fromUtf8(readBytes(env.exportPath())).contains(QStringLiteral("=RC[-1]*24*1\"")));
     }
 
     void btExcelClick_endsWithoutWriting_data()
@@ -126,15 +126,15 @@ private Q_SLOTS:
             // the file's name fits, the temporary file's beside it does not
             form.edProjektname.text = QString(236, QLatin1Char('N'));
         }
-        testfiles::writeproject(env.projectPath(), project);
-        const QByteArray before = readbytes(env.projectPath());
+        testfiles::writeProject(env.projectPath(), project);
+        const QByteArray before = readBytes(env.projectPath());
 
         QCOMPARE(env.tab.btExcelClick(), QString());
         const ScriptedPlatform::Message *last = env.platform.lastMessage();
         QVERIFY(last);
         QVERIFY2(last->text.startsWith(message), qPrintable(last->text));
         QVERIFY(env.platform.openedFiles.isEmpty());
-        QCOMPARE(readbytes(env.projectPath()), before);
+        QCOMPARE(readBytes(env.projectPath()), before);
         QCOMPARE(env.outputFiles(), QStringList());
     }
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray readall(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -45,8 +45,8 @@ void HelpTest::keyHelpF1Execute_writesTheManualAndOpensIt()
     QVERIFY(f.platform.messages.isEmpty());
 
     // the page unchanged, and every picture it shows beside it
-    const QByteArray html = readall(page);
-    QCOMPARE(html, readall(QStringLiteral(":/manual/Horalis.html")));
+    const QByteArray html = readAll(page);
+    QCOMPARE(html, readAll(QStringLiteral(":/manual/Horalis.html")));
     const QString text = QString::fromUtf8(html);
     QVERIFY(text.contains(QLatin1String("<meta charset=\"utf-8\">")));
     const QRegularExpression picture(QStringLiteral("src=\"([^\"]+)\""));
@@ -54,7 +54,7 @@ void HelpTest::keyHelpF1Execute_writesTheManualAndOpensIt()
     for (auto match = picture.globalMatch(text); match.hasNext(); ++pictures) {
         const QString name = match.next().captured(1);
         QVERIFY2(!name.contains(QLatin1Char('/')), qPrintable(name));
-        QVERIFY2(!readall(folder + QLatin1Char('/') + name).isEmpty(), qPrintable(name));
+        QVERIFY2(!readAll(folder + QLatin1Char('/') + name).isEmpty(), qPrintable(name));
     }
     QVERIFY(pictures >= 6);
 

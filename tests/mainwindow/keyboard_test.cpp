@@ -25,8 +25,8 @@ private Q_SLOTS:
     void tabActions_data();
     void tabActions();
     void keyProjektwahl_focusesTheSelector();
-    void keypress_data();
-    void keypress();
+    void keyPress_data();
+    void keyPress();
     void keyStartStopp_startsAndReloadsThroughTheSelection();
 };
 
@@ -63,7 +63,7 @@ void KeyboardTest::keyProjektwahl_focusesTheSelector()
     QCOMPARE(f.form().focusControl, QStringLiteral("cbProjekt"));
 }
 
-void KeyboardTest::keypress_data()
+void KeyboardTest::keyPress_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
@@ -92,7 +92,7 @@ void KeyboardTest::keypress_data()
                                            << int(V::Pass) << QString() << 0;
 }
 
-void KeyboardTest::keypress()
+void KeyboardTest::keyPress()
 {
     QFETCH(QString, control);
     QFETCH(int, key);
@@ -103,7 +103,7 @@ void KeyboardTest::keypress()
 
     WindowFixture f;
     f.start();
-    const recording::KeyVerdict verdict = f.window->keypress(control, key, text, false);
+    const recording::KeyVerdict verdict = f.window->keyPress(control, key, text, false);
     QCOMPARE(int(verdict.action), action);
     QCOMPARE(verdict.insert, insert);
     QCOMPARE(f.platform.beeps, beeps);
@@ -112,12 +112,12 @@ void KeyboardTest::keypress()
 void KeyboardTest::keyStartStopp_startsAndReloadsThroughTheSelection()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"));
+    f.writeProject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"));
     f.start();
 
     f.window->keyStartStoppExecute();
     QCOMPARE(f.form().btGo.caption, QStringLiteral("S&topp"));
-    QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("Active=20240311091500")));
+    QVERIFY(f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral("Active=20240311091500")));
 
     // a damaged Start makes the button reload the project from its file
     f.form().edStart.text = QStringLiteral("kaputt");

@@ -11,14 +11,14 @@ class MailLinksTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void maillink_data();
-    void maillink();
+    void mailLink_data();
+    void mailLink();
     void pmEMailSendenClick_data();
     void pmEMailSendenClick();
     void copyURL_hoverAndClick();
 };
 
-void MailLinksTest::maillink_data()
+void MailLinksTest::mailLink_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("subject");
@@ -46,13 +46,13 @@ void MailLinksTest::maillink_data()
         << QStringLiteral("mailto:a@b.de?subject=&body=Zeile%201%0AZeile%202");
 }
 
-void MailLinksTest::maillink()
+void MailLinksTest::mailLink()
 {
     QFETCH(QString, address);
     QFETCH(QString, subject);
     QFETCH(QString, body);
     QFETCH(QString, link);
-    QCOMPARE(mainwindow::maillink(address, subject, body), link);
+    QCOMPARE(mainwindow::mailLink(address, subject, body), link);
 }
 
 void MailLinksTest::pmEMailSendenClick_data()
@@ -98,7 +98,7 @@ void MailLinksTest::copyURL_hoverAndClick()
     QVERIFY(!f.form().copyURL.bold);
 
     f.window->copyURLClick();
-    f.writeconfig(QStringLiteral("[Allgemein]\nsupportadresse=fragen@beispiel.de\n"));
+    f.writeConfig(QStringLiteral("[Allgemein]\nsupportadresse=fragen@beispiel.de\n"));
     f.window->copyURLClick();
     const QString mail = QStringLiteral("?subject=Frage%20zur%20Horalis&body=Ihre%20Frage%2FAnmerkung%3F");
     QCOMPARE(f.platform.openedUrls, QStringList({QStringLiteral("mailto:hilfe@horalis.example") + mail,

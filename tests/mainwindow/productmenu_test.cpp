@@ -11,7 +11,7 @@ class ScriptedEditor final : public recording::ProductEditorHost
 {
 public:
     explicit ScriptedEditor(bool update) : m_update(update) {}
-    bool showproducteditor(recording::TfProdukte &editor) override
+    bool showProductEditor(recording::TfProdukte &editor) override
     {
         editor.FormShow();
         editor.btNeuClick();
@@ -57,12 +57,12 @@ private Q_SLOTS:
         QFETCH(bool, update);
         QFETCH(QStringList, menu);
         WindowFixture fixture;
-        fixture.writeconfig(QStringLiteral("[Produkte]\nAbo=\"\",\"9,90\",\"1\",\"0\",\"0\",Jahresabo\n"));
+        fixture.writeConfig(QStringLiteral("[Produkte]\nAbo=\"\",\"9,90\",\"1\",\"0\",\"0\",Jahresabo\n"));
         fixture.start();
         ScriptedEditor editor(update);
         fixture.window->pmeditclick(editor);
         QCOMPARE(fixture.form().pmProdukte, menu);
-        QCOMPARE(fixture.readconfig().contains(QStringLiteral("Tee=")), update);
+        QCOMPARE(fixture.readConfig().contains(QStringLiteral("Tee=")), update);
     }
 };
 

@@ -36,30 +36,30 @@ QString project(const QStringList &entries)
     return text;
 }
 
-QString stampof(const QString &line)
+QString stampOf(const QString &line)
 {
     return line.left(14);
 }
 
 records::IniFile stored(const WindowFixture &f)
 {
-    return records::IniFile::openProject(f.projectpath(alpha));
+    return records::IniFile::openProject(f.projectPath(alpha));
 }
 
-QStringList storedentries(const WindowFixture &f)
+QStringList storedEntries(const WindowFixture &f)
 {
     return stored(f).readSectionValues(QStringLiteral("Erfasst"));
 }
 
-QString storedactive(const WindowFixture &f)
+QString storedActive(const WindowFixture &f)
 {
     return stored(f).readString(QStringLiteral("Status"), QStringLiteral("Active"), QString());
 }
 
 // A window showing Alpha with `entries`, the review started.
-void startreview(WindowFixture &f, const QStringList &entries)
+void startReview(WindowFixture &f, const QStringList &entries)
 {
-    f.writeproject(alpha, project(entries));
+    f.writeProject(alpha, project(entries));
     f.start();
     f.window->btPruefenClick();
     QVERIFY(f.window->state().reviewMode);
@@ -124,8 +124,8 @@ void ReviewTest::walk()
 
     WindowFixture f;
     const QStringList entries = five.mid(0, count);
-    startreview(f, entries);
-    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    startReview(f, entries);
+    const QByteArray before = testfiles::readBytes(f.projectPath(alpha));
     mainwindow::tfprojekt &w = *f.window;
     for (const QChar key : keys) {
         f.platform.modifiers.ctrl = key.isUpper();
@@ -150,9 +150,9 @@ void ReviewTest::walk()
 
     const forms::ProjektForm &form = f.form();
     const QString line = entries.at(shown);
-    const QStringList fields = records::decodelisttext(line.mid(15));
-    QCOMPARE(form.edStart.text, stampof(line));
-    QCOMPARE(w.state().loadedEntryKey, stampof(line));
+    const QStringList fields = records::decodeListText(line.mid(15));
+    QCOMPARE(form.edStart.text, stampOf(line));
+    QCOMPARE(w.state().loadedEntryKey, stampOf(line));
     QCOMPARE(form.edStopp.text, fields.at(0));
     QCOMPARE(form.cbOhneBerechnung.checked, fields.at(2) == QStringLiteral("-1"));
     QCOMPARE(form.edAufwand.text, fields.at(3));
@@ -161,13 +161,13 @@ void ReviewTest::walk()
     QCOMPARE(form.btCheckDown.enabled, downEnabled);
     QCOMPARE(f.platform.beeps, beeps);
     // walking writes nothing
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
 
     // an end without marker and without change leaves the file as it was
     f.form().cbTestEntry.checked = false;
     w.btPruefenClick();
     QVERIFY(!w.state().reviewMode);
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
     QVERIFY(form.edStart.text.isEmpty());
     QVERIFY(w.state().loadedEntryKey.isEmpty());
 }
@@ -197,14 +197,14 @@ void ReviewTest::start_refused()
     QFETCH(MsgType, type);
 
     WindowFixture f;
-    f.writeproject(alpha, file);
+    f.writeProject(alpha, file);
     f.start();
     if (activeAfterLoad) {
         records::IniFile other = stored(f);
         other.writeString(QStringLiteral("Status"), QStringLiteral("Active"), QStringLiteral("20240311090000"));
         QVERIFY(other.updateFile());
     }
-    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    const QByteArray before = testfiles::readBytes(f.projectPath(alpha));
     f.platform.messages.clear();
     f.window->btPruefenClick();
 
@@ -212,7 +212,7 @@ void ReviewTest::start_refused()
     QCOMPARE(f.platform.messageTexts(), QStringList{message});
     QCOMPARE(f.platform.lastMessage()->type, type);
     QCOMPARE(f.platform.lastMessage()->caption, QStringLiteral("Generelles Problem"));
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
     QVERIFY(!f.form().btCheckWeg.visible);
     QVERIFY(f.form().cbProjekt.enabled);
     QVERIFY(!f.form().btPruefen.bold);
@@ -221,8 +221,8 @@ void ReviewTest::start_refused()
 void ReviewTest::whileRunning_blocksSelectorStartReportsCloseAndNewEntry()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Beta"), QStringLiteral("[Projektdaten]\nProjektname=Beta\n"));
-    startreview(f, five);
+    f.writeProject(QStringLiteral("Beta"), QStringLiteral("[Projektdaten]\nProjektname=Beta\n"));
+    startReview(f, five);
     const forms::ProjektForm &form = f.form();
     QVERIFY(form.btPruefen.bold);
     QVERIFY(!form.cbProjekt.enabled);
@@ -235,15 +235,15 @@ void ReviewTest::whileRunning_blocksSelectorStartReportsCloseAndNewEntry()
     QVERIFY(form.cbTestEntry.checked);
 
     // closing, Ctrl+N and Ctrl+T are refused; nothing reaches the file
-    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    const QByteArray before = testfiles::readBytes(f.projectPath(alpha));
     QVERIFY(!f.window->formclose());
     f.window->keyNeueErfassungExecute();
     QCOMPARE(f.platform.forbiddenCursors, QList<int>{1000});
     f.window->keyStartStoppExecute();
     QCOMPARE(f.platform.beeps, 3);
     QVERIFY(!f.window->state().recordingShown);
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
-    QCOMPARE(form.edStart.text, stampof(five.first()));
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
+    QCOMPARE(form.edStart.text, stampOf(five.first()));
 
     f.window->btPruefenClick();
     QVERIFY(!form.btPruefen.bold);
@@ -260,7 +260,7 @@ void ReviewTest::whileRunning_blocksSelectorStartReportsCloseAndNewEntry()
 void ReviewTest::end_withMarker_recordsTheReviewsDuration()
 {
     WindowFixture f;
-    startreview(f, five.mid(1, 2));
+    startReview(f, five.mid(1, 2));
     const QString reviewStart = records::nowstamp(f.platform.now());
     f.platform.advance(12 * 60);
     f.window->btPruefenClick();
@@ -268,9 +268,9 @@ void ReviewTest::end_withMarker_recordsTheReviewsDuration()
     QStringList expected = five.mid(1, 2);
     expected.append(reviewStart + QLatin1Char('=') + records::nowstamp(f.platform.now()) + QStringLiteral(",,-1,,,") +
                     marker);
-    QCOMPARE(storedentries(f), expected);
+    QCOMPARE(storedEntries(f), expected);
     QCOMPARE(records::stampminutes(reviewStart, records::nowstamp(f.platform.now()), f.platform.now()), 12);
-    QVERIFY(storedactive(f).isEmpty());
+    QVERIFY(storedActive(f).isEmpty());
     QVERIFY(!stored(f).valueExists(QStringLiteral("Status"), QStringLiteral("Active")));
 }
 
@@ -292,7 +292,7 @@ void ReviewTest::delete_showsTheEntryBefore()
     QFETCH(int, beeps);
 
     WindowFixture f;
-    startreview(f, five);
+    startReview(f, five);
     for (int i = 0; i < at; ++i)
         f.window->btCheckDownClick();
     f.platform.answer(platform::mrYes);
@@ -301,8 +301,8 @@ void ReviewTest::delete_showsTheEntryBefore()
     QStringList left = five;
     left.removeAt(at);
     // the deletion is on disk at once, with the review's start
-    QCOMPARE(storedentries(f), left);
-    QCOMPARE(storedactive(f), records::nowstamp(f.platform.now()));
+    QCOMPARE(storedEntries(f), left);
+    QCOMPARE(storedActive(f), records::nowstamp(f.platform.now()));
     QCOMPARE(f.platform.systemMessages.size(), 1);
     QCOMPARE(f.platform.systemMessages.first().text, QStringLiteral("Sicher?\r\rKeine Wiederherstellung möglich!"));
     QCOMPARE(f.platform.systemMessages.first().type, MsgType::Warning);
@@ -310,14 +310,14 @@ void ReviewTest::delete_showsTheEntryBefore()
     QCOMPARE(f.platform.systemDefaults, QList<platform::MsgButton>{platform::MsgButton::Abort});
     QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.window->state().reviewMode);
-    QCOMPARE(f.form().edStart.text, stampof(left.at(shownAfter)));
+    QCOMPARE(f.form().edStart.text, stampOf(left.at(shownAfter)));
     QCOMPARE(f.form().btCheckUp.enabled, shownAfter > 0);
     QCOMPARE(f.platform.beeps, beeps);
 
     f.form().cbTestEntry.checked = false;
     f.window->btPruefenClick();
-    QCOMPARE(storedentries(f), left);
-    QVERIFY(storedactive(f).isEmpty());
+    QCOMPARE(storedEntries(f), left);
+    QVERIFY(storedActive(f).isEmpty());
 }
 
 void ReviewTest::delete_onlyEntry_endsTheReview_data()
@@ -332,7 +332,7 @@ void ReviewTest::delete_onlyEntry_endsTheReview()
     QFETCH(bool, withMarker);
 
     WindowFixture f;
-    startreview(f, five.mid(3, 1));
+    startReview(f, five.mid(3, 1));
     const QString reviewStart = records::nowstamp(f.platform.now());
     f.form().cbTestEntry.checked = withMarker;
     f.platform.advance(90);
@@ -346,7 +346,7 @@ void ReviewTest::delete_onlyEntry_endsTheReview()
         withMarker ? QStringList{reviewStart + QLatin1Char('=') + records::nowstamp(f.platform.now()) +
                                  QStringLiteral(",,-1,,,") + marker}
                    : QStringList();
-    QCOMPARE(storedentries(f), expected);
+    QCOMPARE(storedEntries(f), expected);
     QVERIFY(!stored(f).valueExists(QStringLiteral("Status"), QStringLiteral("Active")));
     QVERIFY(f.form().edStart.text.isEmpty());
     QVERIFY(f.form().mErfassung.text.isEmpty());
@@ -375,8 +375,8 @@ void ReviewTest::delete_refused()
     QFETCH(QStringList, messages);
 
     WindowFixture f;
-    startreview(f, five);
-    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    startReview(f, five);
+    const QByteArray before = testfiles::readBytes(f.projectPath(alpha));
     f.window->btCheckDownClick();
     if (!changedStart.isEmpty())
         f.form().edStart.text = changedStart;
@@ -384,7 +384,7 @@ void ReviewTest::delete_refused()
     f.window->btCheckWegClick();
 
     QCOMPARE(f.platform.messageTexts(), messages);
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
     QVERIFY(f.window->state().reviewMode);
     QCOMPARE(f.window->reviewPart().entries(), five);
 }
@@ -392,7 +392,7 @@ void ReviewTest::delete_refused()
 void ReviewTest::save_changedStart_movesTheEntryInPlace_thenDeletes()
 {
     WindowFixture f;
-    startreview(f, five);
+    startReview(f, five);
     mainwindow::tfprojekt &w = *f.window;
     w.btCheckDownClick();
     w.btCheckDownClick();
@@ -403,43 +403,43 @@ void ReviewTest::save_changedStart_movesTheEntryInPlace_thenDeletes()
 
     QStringList expected = five;
     expected[2] = QStringLiteral("20240302081500=20240302093000,,0,,,\"Zwei, korrigiert\"");
-    QCOMPARE(storedentries(f), expected);
+    QCOMPARE(storedEntries(f), expected);
     QCOMPARE(w.reviewPart().entries(), expected);
     QCOMPARE(w.reviewPart().position(), 2);
-    QCOMPARE(storedactive(f), records::nowstamp(f.platform.now()));
+    QCOMPARE(storedActive(f), records::nowstamp(f.platform.now()));
 
     // a second change of the start moves it again, leaving no copy behind
     form.edStart.text = QStringLiteral("20240302083000");
     w.bterfassungspeichernclick();
     expected[2] = QStringLiteral("20240302083000=20240302093000,,0,,,\"Zwei, korrigiert\"");
-    QCOMPARE(storedentries(f), expected);
+    QCOMPARE(storedEntries(f), expected);
 
     // and the moved entry is deleted under its new start
     f.platform.answer(platform::mrYes);
     w.btCheckWegClick();
     expected.removeAt(2);
-    QCOMPARE(storedentries(f), expected);
-    QCOMPARE(form.edStart.text, stampof(five.at(1)));
+    QCOMPARE(storedEntries(f), expected);
+    QCOMPARE(form.edStart.text, stampOf(five.at(1)));
     QVERIFY(f.platform.messages.isEmpty());
 }
 
 void ReviewTest::save_startOfAnotherEntry_replacesThatEntry()
 {
     WindowFixture f;
-    startreview(f, five);
+    startReview(f, five);
     mainwindow::tfprojekt &w = *f.window;
     w.btCheckDownClick();
     // the first entry of the walk takes the start of the fourth
-    f.form().edStart.text = stampof(five.at(3));
+    f.form().edStart.text = stampOf(five.at(3));
     w.bterfassungspeichernclick();
 
     QStringList expected = five;
-    expected[3] = stampof(five.at(3)) + QStringLiteral("=20240301090000,A,0,,,Eins");
+    expected[3] = stampOf(five.at(3)) + QStringLiteral("=20240301090000,A,0,,,Eins");
     expected.removeAt(1);
-    QCOMPARE(storedentries(f), expected);
+    QCOMPARE(storedEntries(f), expected);
     QCOMPARE(w.reviewPart().entries(), expected);
     QCOMPARE(w.reviewPart().position(), 2);
-    QCOMPARE(f.form().edStart.text, stampof(five.at(3)));
+    QCOMPARE(f.form().edStart.text, stampOf(five.at(3)));
 }
 
 void ReviewTest::save_withoutStop_isRefused()
@@ -449,26 +449,26 @@ void ReviewTest::save_withoutStop_isRefused()
     WindowFixture f;
     QStringList entries = five.mid(1, 2);
     entries.append(QStringLiteral("20240306080000=,,0,,,ohne Stopp"));
-    startreview(f, entries);
+    startReview(f, entries);
     f.window->keyLetzterDSExecute();
     QCOMPARE(f.form().edStart.text, QStringLiteral("20240306080000"));
     f.form().mErfassung.text = QStringLiteral("ohne Stopp, geändert");
-    const QByteArray before = testfiles::readbytes(f.projectpath(alpha));
+    const QByteArray before = testfiles::readBytes(f.projectPath(alpha));
     f.window->bterfassungspeichernclick();
-    QCOMPARE(testfiles::readbytes(f.projectpath(alpha)), before);
+    QCOMPARE(testfiles::readBytes(f.projectPath(alpha)), before);
     QCOMPARE(f.platform.messageTexts(), QStringList{QStringLiteral("Ungültige(r) Zeitstempel.\rBitte prüfen.")});
 
     f.platform.answer(platform::mrYes);
     f.window->btCheckWegClick();
     f.form().cbTestEntry.checked = false;
     f.window->btPruefenClick();
-    QCOMPARE(storedentries(f), five.mid(1, 2));
+    QCOMPARE(storedEntries(f), five.mid(1, 2));
 }
 
 void ReviewTest::crash_midReview_leavesAFileWithEveryChange()
 {
     WindowFixture f;
-    startreview(f, five);
+    startReview(f, five);
     const QString reviewStart = records::nowstamp(f.platform.now());
     mainwindow::tfprojekt &w = *f.window;
     w.btCheckDownClick();

@@ -16,7 +16,7 @@ QString project(const QString &name, const QString &more = QString())
     return QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n") + more;
 }
 
-QString runningproject(const QString &name, const QString &start)
+QString runningProject(const QString &name, const QString &start)
 {
     return project(name, QStringLiteral("[Status]\nActive=") + start + QStringLiteral("\n"));
 }
@@ -55,7 +55,7 @@ private Q_SLOTS:
 void SelectionTest::cbprojektchange_loadsProjectData()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Kunde Eins"),
+    f.writeProject(QStringLiteral("Kunde Eins"),
                    project(QStringLiteral("Kunde Eins"),
                            QStringLiteral("Anschrift=Firma,\"Weg 1\",\"12345 Ort\"\nEMail=a@b.de\nTelefon=0123\n"
                                           "Anrede=Hallo Frau Muster,\nAuftrag=A-7\nBudget=5.000,00\nNurZeit=1\n"
@@ -84,9 +84,9 @@ void SelectionTest::cbprojektchange_loadsProjectData()
 void SelectionTest::cbprojektchange_fixedPrice_runsTheSwitchAndLocksSummiert()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Fest"),
+    f.writeProject(QStringLiteral("Fest"),
                    project(QStringLiteral("Fest"), QStringLiteral("Satz=5.000,00\nBudget=85,00\nFest=1\n")));
-    f.writeproject(QStringLiteral("Offen"),
+    f.writeProject(QStringLiteral("Offen"),
                    project(QStringLiteral("Offen"), QStringLiteral("Satz=85,00\nBudget=5.000,00\n")));
     f.start();
     f.choose(QStringLiteral("Fest"));
@@ -134,13 +134,13 @@ void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre()
     QFETCH(QString, satz);
     QFETCH(QString, budget);
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Allgemein]\ninternersatz=1,00\nmindestbudget=10,00\n"));
+    f.writeConfig(QStringLiteral("[Allgemein]\ninternersatz=1,00\nmindestbudget=10,00\n"));
     // a project of the other kind first, so that the box changes on the way
     const bool fixedPrice = stored.contains(QStringLiteral("Fest=1"));
-    f.writeproject(QStringLiteral("Alpha"),
+    f.writeProject(QStringLiteral("Alpha"),
                    project(QStringLiteral("Alpha"), QStringLiteral("Satz=5.000,00\nBudget=85,00\nFest=") +
                                                         (fixedPrice ? QStringLiteral("0\n") : QStringLiteral("1\n"))));
-    f.writeproject(QStringLiteral("Offen"), project(QStringLiteral("Offen"), stored));
+    f.writeProject(QStringLiteral("Offen"), project(QStringLiteral("Offen"), stored));
     f.start();
     f.choose(QStringLiteral("Alpha"));
     QCOMPARE(f.form().cbFestpreis.checked, !fixedPrice);
@@ -152,7 +152,7 @@ void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre()
 
     // saving stores them unchanged
     f.window->btdatensichernclick();
-    const records::IniFile file = records::IniFile::openProject(f.projectpath(QStringLiteral("Offen")));
+    const records::IniFile file = records::IniFile::openProject(f.projectPath(QStringLiteral("Offen")));
     QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Satz"), QString()), satz);
     QCOMPARE(file.readString(QStringLiteral("Projektdaten"), QStringLiteral("Budget"), QString()), budget);
     QVERIFY(f.platform.messages.isEmpty());
@@ -161,8 +161,8 @@ void SelectionTest::cbprojektchange_showsStoredAmountsAsTheyAre()
 void SelectionTest::cbprojektchange_resetsReportAndStatusControls()
 {
     WindowFixture f;
-    f.writeconfig(categories);
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeConfig(categories);
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
     f.start();
 
     forms::ProjektForm &form = f.form();
@@ -214,7 +214,7 @@ void SelectionTest::teiler()
     QFETCH(int, index);
 
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
     f.start();
     QCOMPARE(f.form().cbTeiler.itemIndex, index);
 }
@@ -243,7 +243,7 @@ void SelectionTest::documents()
     QFETCH(bool, bold);
 
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), line));
     f.start();
     QCOMPARE(f.form().cbAbgerechnet.items, items);
     QCOMPARE(f.form().cbAbgerechnet.itemIndex, index);
@@ -253,7 +253,7 @@ void SelectionTest::documents()
 void SelectionTest::newProject_showsItsOwnEmptyDocumentList()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"),
+    f.writeProject(QStringLiteral("Alpha"),
                    project(QStringLiteral("Alpha"), QStringLiteral("Satz=85,00\nRechnung=Neue,\"RE-1 vom 01.03.2024\"\n"
                                                                    "[RE-1 vom 01.03.2024]\nTeiler=15\n"
                                                                    "20240301080000=20240301090000,,0,,,Erledigt\n")));
@@ -281,7 +281,7 @@ void SelectionTest::newProject_showsItsOwnEmptyDocumentList()
     QVERIFY(!form.cbBeschreibungUpdate.visible);
     f.window->keyStatusExecute();
     QCOMPARE(form.edBereitsAbgerechnet.text, QStringLiteral("–"));
-    QVERIFY(!f.readproject(QStringLiteral("Neu")).contains(QStringLiteral("Rechnung")));
+    QVERIFY(!f.readProject(QStringLiteral("Neu")).contains(QStringLiteral("Rechnung")));
     // the project left keeps its documents
     f.choose(QStringLiteral("Alpha"));
     QCOMPARE(form.cbAbgerechnet.items.size(), 2);
@@ -290,9 +290,9 @@ void SelectionTest::newProject_showsItsOwnEmptyDocumentList()
 void SelectionTest::switchingBetweenRunningProjects_restoresEachTab()
 {
     WindowFixture f;
-    f.writeconfig(categories);
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
-    f.writeproject(QStringLiteral("Beta"), runningproject(QStringLiteral("Beta"), QStringLiteral("20240311083000")));
+    f.writeConfig(categories);
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Beta"), runningProject(QStringLiteral("Beta"), QStringLiteral("20240311083000")));
     f.start();
     f.choose(QStringLiteral("Alpha"));
 
@@ -328,8 +328,8 @@ void SelectionTest::switchingBetweenRunningProjects_restoresEachTab()
 void SelectionTest::idleProject_showsStartWithEmptyTab()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
-    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
     f.start();
     f.choose(QStringLiteral("Alpha"));
     f.form().mErfassung.text = QStringLiteral("läuft");
@@ -365,8 +365,8 @@ void SelectionTest::parkingOnSelectionChange()
     QFETCH(bool, parked);
 
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
-    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
     f.start();
     f.choose(QStringLiteral("Alpha"));
     f.form().mErfassung.text = QStringLiteral("geparkt");
@@ -377,23 +377,23 @@ void SelectionTest::parkingOnSelectionChange()
     f.window->cbprojektchange();
 
     QCOMPARE(
-        f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
+        f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral("20240311080000=20240311080000,,0,,,geparkt")),
         parked);
 }
 
 void SelectionTest::focusAndDeactivation_parkTheShownRecording()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
     f.start();
 
     f.form().mErfassung.text = QStringLiteral("beim Wechsel");
     f.window->cbProjektEnter();
-    QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Wechsel\"")));
+    QVERIFY(f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Wechsel\"")));
 
     f.form().mErfassung.text = QStringLiteral("beim Verlassen");
-    f.window->applicationdeactivated();
-    QVERIFY(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Verlassen\"")));
+    f.window->applicationDeactivated();
+    QVERIFY(f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral(",\"beim Verlassen\"")));
 }
 
 void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject_data()
@@ -412,17 +412,17 @@ void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject()
 {
     QFETCH(QString, action);
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
-    f.writeproject(QStringLiteral("Beta"), runningproject(QStringLiteral("Beta"), QStringLiteral("20240311090000")) +
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Beta"), runningProject(QStringLiteral("Beta"), QStringLiteral("20240311090000")) +
                                                QStringLiteral("[Erfasst]\n20240311090000=,,0,,,\"Betas Arbeit\"\n"));
     f.start();
     f.choose(QStringLiteral("Alpha"));
-    const QString beta = f.readproject(QStringLiteral("Beta"));
+    const QString beta = f.readProject(QStringLiteral("Beta"));
     f.form().mErfassung.text = QStringLiteral("Alphas Arbeit");
     f.form().edProjektname.text = QStringLiteral("Beta");
 
     if (action == QLatin1String("deactivate"))
-        f.window->applicationdeactivated();
+        f.window->applicationDeactivated();
     else if (action == QLatin1String("enter"))
         f.window->cbProjektEnter();
     else if (action == QLatin1String("choose"))
@@ -432,8 +432,8 @@ void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject()
     else
         f.window->keyNeueErfassungExecute();
 
-    QCOMPARE(f.readproject(QStringLiteral("Beta")), beta);
-    QVERIFY(f.readproject(QStringLiteral("Alpha"))
+    QCOMPARE(f.readProject(QStringLiteral("Beta")), beta);
+    QVERIFY(f.readProject(QStringLiteral("Alpha"))
                 .contains(QStringLiteral("20240311080000=20240311080000,,0,,,\"Alphas Arbeit\"")));
     if (action == QLatin1String("choose"))
         QCOMPARE(f.form().mErfassung.text, QStringLiteral("Betas Arbeit"));
@@ -442,14 +442,14 @@ void SelectionTest::parking_nameFieldEdited_parksUnderTheLoadedProject()
 void SelectionTest::deactivationDuringManualEntry_keepsTheParkedRecording()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
     f.start();
     f.form().mErfassung.text = QStringLiteral("laufende Arbeit");
     f.window->keyNeueErfassungExecute();
     f.form().mErfassung.text = QStringLiteral("Nachtrag");
-    f.window->applicationdeactivated();
+    f.window->applicationDeactivated();
 
-    const QString file = f.readproject(QStringLiteral("Alpha"));
+    const QString file = f.readProject(QStringLiteral("Alpha"));
     QVERIFY2(file.contains(QStringLiteral(",\"laufende Arbeit\"")), qPrintable(file));
     QVERIFY(!file.contains(QStringLiteral("Nachtrag")));
 }
@@ -476,9 +476,9 @@ void SelectionTest::cbProjektExit()
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
     if (!selected.isNull()) {
-        f.writeproject(QStringLiteral("Alpha"),
-                       runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
-        f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+        f.writeProject(QStringLiteral("Alpha"),
+                       runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+        f.writeProject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
     }
     f.start();
     if (!selected.isNull())
@@ -496,7 +496,7 @@ void SelectionTest::cbProjektExit()
 void SelectionTest::formshow_focusesTheTextOnTheRecordingTab()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
+    f.writeProject(QStringLiteral("Alpha"), runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")));
     f.start();
     QVERIFY(f.form().focusControl != QStringLiteral("mErfassung"));
 
@@ -512,14 +512,14 @@ void SelectionTest::formshow_focusesTheTextOnTheRecordingTab()
 void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
 {
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
-    const QString alpha = runningproject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")) +
+    f.writeConfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Beta\n[Kategorien]\nA=Allgemeines\na=Anderes\n"));
+    const QString alpha = runningProject(QStringLiteral("Alpha"), QStringLiteral("20240311080000")) +
                           QStringLiteral("last=1\n[Erfasst]\n20240311080000=,A,0,,,Puffer\n");
-    f.writeproject(QStringLiteral("Alpha"), alpha);
-    f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
+    f.writeProject(QStringLiteral("Alpha"), alpha);
+    f.writeProject(QStringLiteral("Beta"), project(QStringLiteral("Beta")));
 
     mainwindow::tfprojekt window(f.platform, f.folder, QStringLiteral("1"), f.canvases);
-    window.loadheadless();
+    window.loadHeadless();
 
     QCOMPARE(window.form().cbProjekt.items, (QStringList{running + QStringLiteral("Alpha"), QStringLiteral("Beta")}));
     QCOMPARE(window.state().runningCount, 1);
@@ -529,12 +529,12 @@ void SelectionTest::headless_listsWithoutChangingFilesAndSelectsByName()
     QCOMPARE(f.platform.beeps, 0);
     QVERIFY(!QDir(f.folder.outputFolder()).exists());
     // the "last" mark is left for the window, the automatic project is not started
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")), alpha);
-    QCOMPARE(f.readproject(QStringLiteral("Beta")), project(QStringLiteral("Beta")));
+    QCOMPARE(f.readProject(QStringLiteral("Alpha")), alpha);
+    QCOMPARE(f.readProject(QStringLiteral("Beta")), project(QStringLiteral("Beta")));
 
-    QVERIFY(!window.selectproject(QStringLiteral("alpha")));
-    QVERIFY(!window.selectproject(QStringLiteral("Gamma")));
-    QVERIFY(window.selectproject(QStringLiteral("Alpha")));
+    QVERIFY(!window.selectProject(QStringLiteral("alpha")));
+    QVERIFY(!window.selectProject(QStringLiteral("Gamma")));
+    QVERIFY(window.selectProject(QStringLiteral("Alpha")));
     QCOMPARE(window.form().cbProjekt.selectedText(), running + QStringLiteral("Alpha"));
     QCOMPARE(window.form().mErfassung.text, QStringLiteral("Puffer"));
     QVERIFY(window.state().recordingShown);

@@ -23,13 +23,13 @@ QString project(const QString &name, const QString &more = QString())
 
 QString entry(const WindowFixture &f, const QString &name, const QString &start)
 {
-    return records::IniFile::openProject(f.projectpath(name))
+    return records::IniFile::openProject(f.projectPath(name))
         .readString(QStringLiteral("Erfasst"), start, QStringLiteral("<none>"));
 }
 
-bool hasactive(const WindowFixture &f, const QString &name)
+bool hasActive(const WindowFixture &f, const QString &name)
 {
-    return records::IniFile::openProject(f.projectpath(name))
+    return records::IniFile::openProject(f.projectPath(name))
         .valueExists(QStringLiteral("Status"), QStringLiteral("Active"));
 }
 
@@ -86,7 +86,7 @@ void ShutdownTest::formclose_refused()
     QDir().mkpath(f.folder.projectsFolder());
     const QString alpha = project(QStringLiteral("Alpha"));
     if (withProject)
-        f.writeproject(QStringLiteral("Alpha"), alpha);
+        f.writeProject(QStringLiteral("Alpha"), alpha);
     f.start();
     f.platform.messages.clear();
     f.platform.modifiers.shift = true;
@@ -100,15 +100,15 @@ void ShutdownTest::formclose_refused()
     QCOMPARE(f.platform.lastMessage()->captions, QStringList{QStringLiteral("&Verstanden")});
     // nothing is written
     if (withProject)
-        QCOMPARE(f.readproject(QStringLiteral("Alpha")), alpha);
+        QCOMPARE(f.readProject(QStringLiteral("Alpha")), alpha);
     QVERIFY(!QFile::exists(f.folder.configPath()));
 }
 
 void ShutdownTest::formclose_writesLastAndBuffer_nextStartRestoresThem()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
-    f.writeproject(QStringLiteral("Beta"),
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeProject(QStringLiteral("Beta"),
                    project(QStringLiteral("Beta"), QStringLiteral("[Status]\nActive=20240311080000\n")));
     f.start();
     f.choose(QStringLiteral("Beta"));
@@ -118,8 +118,8 @@ void ShutdownTest::formclose_writesLastAndBuffer_nextStartRestoresThem()
 
     QVERIFY(f.window->formclose());
     QVERIFY(f.platform.messages.isEmpty());
-    QVERIFY(f.readproject(QStringLiteral("Beta")).contains(QStringLiteral("last=1")));
-    QVERIFY(!f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("last")));
+    QVERIFY(f.readProject(QStringLiteral("Beta")).contains(QStringLiteral("last=1")));
+    QVERIFY(!f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral("last")));
     QCOMPARE(entry(f, QStringLiteral("Beta"), QStringLiteral("20240311080000")),
              QStringLiteral("20240311080000,,0,\"2,00\",,\"noch offen\""));
 
@@ -133,21 +133,21 @@ void ShutdownTest::formclose_writesLastAndBuffer_nextStartRestoresThem()
 void ShutdownTest::formclose_uncheckedItem_createsNoFile()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Kaputt"), QStringLiteral("[Projektdaten]\nTelefon=1\n"));
+    f.writeProject(QStringLiteral("Kaputt"), QStringLiteral("[Projektdaten]\nTelefon=1\n"));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), QStringLiteral("PRÜFEN! Kaputt.ini"));
 
     QVERIFY(f.window->formclose());
     QCOMPARE(QDir(f.folder.projectsFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Kaputt.ini")});
-    QCOMPARE(f.readproject(QStringLiteral("Kaputt")), QStringLiteral("[Projektdaten]\nTelefon=1\n"));
+    QCOMPARE(f.readProject(QStringLiteral("Kaputt")), QStringLiteral("[Projektdaten]\nTelefon=1\n"));
 }
 
 void ShutdownTest::formclose_emptyNamedProject_closes()
 {
     WindowFixture f;
     const QString empty = QStringLiteral("[Projektdaten]\nProjektname=\nTelefon=1\n");
-    f.writeproject(QStringLiteral("Leer"), empty);
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeProject(QStringLiteral("Leer"), empty);
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), QString());
     f.platform.messages.clear();
@@ -158,31 +158,31 @@ void ShutdownTest::formclose_emptyNamedProject_closes()
     // no file is written or made for the empty name
     QCOMPARE(QDir(f.folder.projectsFolder()).entryList(QDir::Files),
              (QStringList{QStringLiteral("Alpha.ini"), QStringLiteral("Leer.ini")}));
-    QCOMPARE(f.readproject(QStringLiteral("Leer")), empty);
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")), project(QStringLiteral("Alpha")));
+    QCOMPARE(f.readProject(QStringLiteral("Leer")), empty);
+    QCOMPARE(f.readProject(QStringLiteral("Alpha")), project(QStringLiteral("Alpha")));
 }
 
 void ShutdownTest::formclose_lastCannotBeWritten_reportsAndCloses()
 {
     WindowFixture f;
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
     f.start();
     // the file turned into something that cannot be read or replaced
-    QVERIFY(QFile::remove(f.projectpath(QStringLiteral("Alpha"))));
-    QVERIFY(QDir().mkpath(f.projectpath(QStringLiteral("Alpha"))));
+    QVERIFY(QFile::remove(f.projectPath(QStringLiteral("Alpha"))));
+    QVERIFY(QDir().mkpath(f.projectPath(QStringLiteral("Alpha"))));
 
     QVERIFY(f.window->formclose());
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.lastMessage()->type, MsgType::Error);
-    QVERIFY(f.platform.lastMessage()->text.contains(QDir::toNativeSeparators(f.projectpath(QStringLiteral("Alpha")))));
+    QVERIFY(f.platform.lastMessage()->text.contains(QDir::toNativeSeparators(f.projectPath(QStringLiteral("Alpha")))));
 }
 
 void ShutdownTest::automaticProject_neverShown_getsConfiguredTextUnbilled()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
     QCOMPARE(f.form().edProjektname.text, QStringLiteral("Alpha"));
@@ -191,16 +191,16 @@ void ShutdownTest::automaticProject_neverShown_getsConfiguredTextUnbilled()
     QVERIFY(f.window->formclose());
     QCOMPARE(entry(f, QStringLiteral("Büro"), QStringLiteral("20240311091500")),
              QStringLiteral("20240311101500,,-1,,,") + autoText);
-    QVERIFY(!hasactive(f, QStringLiteral("Büro")));
+    QVERIFY(!hasActive(f, QStringLiteral("Büro")));
     QVERIFY(!f.window->state().autoRecording);
 }
 
 void ShutdownTest::automaticProject_shownAndLeft_keepsBufferedFieldsBilled()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
     f.choose(QStringLiteral("Büro"));
@@ -214,7 +214,7 @@ void ShutdownTest::automaticProject_shownAndLeft_keepsBufferedFieldsBilled()
     QVERIFY(f.window->formclose());
     QCOMPARE(entry(f, QStringLiteral("Büro"), QStringLiteral("20240311091500")),
              QStringLiteral("20240311101500,S,0,\"5,00\",,Besprechung"));
-    QVERIFY(!hasactive(f, QStringLiteral("Büro")));
+    QVERIFY(!hasActive(f, QStringLiteral("Büro")));
 }
 
 void ShutdownTest::endautorecording_fromFile_data()
@@ -238,18 +238,18 @@ void ShutdownTest::endautorecording_fromFile()
     QFETCH(QString, stored);
 
     WindowFixture f;
-    f.writeconfig(autoConfig);
+    f.writeConfig(autoConfig);
     QString buero = QStringLiteral("[Status]\nActive=20240311080000\n");
     if (!buffer.isNull())
         buero += QStringLiteral("[Erfasst]\n20240311080000=") + buffer + QStringLiteral("\n");
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), buero));
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), buero));
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311101500"));
     f.start();
 
     QVERIFY(f.window->formclose());
     QCOMPARE(entry(f, QStringLiteral("Büro"), QStringLiteral("20240311080000")), stored);
-    QVERIFY(!hasactive(f, QStringLiteral("Büro")));
+    QVERIFY(!hasActive(f, QStringLiteral("Büro")));
     QVERIFY(!f.window->state().autoRecording);
 }
 
@@ -274,8 +274,8 @@ void ShutdownTest::endautorecording_fromTab()
     QFETCH(QString, stored);
 
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), running + QStringLiteral("Büro"));
@@ -289,14 +289,14 @@ void ShutdownTest::endautorecording_fromTab()
 
     QVERIFY(f.window->formclose());
     QCOMPARE(entry(f, QStringLiteral("Büro"), QStringLiteral("20240311091500")), stored);
-    QVERIFY(!hasactive(f, QStringLiteral("Büro")));
+    QVERIFY(!hasActive(f, QStringLiteral("Büro")));
 }
 
 void ShutdownTest::endautorecording_duringManualEntry_takesTheParkedRecording()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro"), QStringLiteral("[Status]\nlast=1\n")));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
     f.form().mErfassung.text = QStringLiteral("laufende Arbeit");
@@ -313,17 +313,17 @@ void ShutdownTest::endautorecording_duringManualEntry_takesTheParkedRecording()
 void ShutdownTest::endautorecording_withoutActive_keepsTheFlag()
 {
     WindowFixture f;
-    f.writeconfig(autoConfig);
-    f.writeproject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
-    f.writeproject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
+    f.writeConfig(autoConfig);
+    f.writeProject(QStringLiteral("Alpha"), project(QStringLiteral("Alpha")));
+    f.writeProject(QStringLiteral("Büro"), project(QStringLiteral("Büro")));
     f.start();
     // the automatic recording was saved meanwhile
     const QString buero = project(QStringLiteral("Büro"), QStringLiteral("[Erfasst]\n20240311091500=x,,0,,,y\n"));
-    f.writeproject(QStringLiteral("Büro"), buero);
+    f.writeProject(QStringLiteral("Büro"), buero);
 
     f.window->endautorecording();
     QVERIFY(f.window->state().autoRecording);
-    QCOMPARE(f.readproject(QStringLiteral("Büro")), buero);
+    QCOMPARE(f.readProject(QStringLiteral("Büro")), buero);
 }
 
 void ShutdownTest::queryendsession_data()
@@ -339,23 +339,23 @@ void ShutdownTest::queryendsession()
     QFETCH(bool, automatic);
 
     WindowFixture f;
-    f.writeconfig(automatic ? autoConfig : QStringLiteral("[Automatik]\nactiv=0\nprojekt=Büro\n"));
-    f.writeproject(QStringLiteral("Büro"),
+    f.writeConfig(automatic ? autoConfig : QStringLiteral("[Automatik]\nactiv=0\nprojekt=Büro\n"));
+    f.writeProject(QStringLiteral("Büro"),
                    project(QStringLiteral("Büro"), QStringLiteral("[Status]\nActive=20240311080000\n")));
     const QString alpha = project(QStringLiteral("Alpha"), QStringLiteral("[Status]\nActive=20240311083000\n"));
-    f.writeproject(QStringLiteral("Alpha"), alpha + QStringLiteral("last=1\n"));
+    f.writeProject(QStringLiteral("Alpha"), alpha + QStringLiteral("last=1\n"));
     f.start();
     QCOMPARE(f.form().cbProjekt.selectedText(), running + QStringLiteral("Alpha"));
     f.form().mErfassung.text = QStringLiteral("vor der Abmeldung");
-    const QByteArray before = testfiles::readbytes(f.projectpath(QStringLiteral("Alpha")));
+    const QByteArray before = testfiles::readBytes(f.projectPath(QStringLiteral("Alpha")));
 
     QVERIFY(f.window->queryendsession());
     // the selected running project is parked and the automatic entry closed
     // only with automatic recording; otherwise "Active" carries everything
-    QCOMPARE(f.readproject(QStringLiteral("Alpha")).contains(QStringLiteral("vor der Abmeldung")), automatic);
-    QCOMPARE(hasactive(f, QStringLiteral("Büro")), !automatic);
+    QCOMPARE(f.readProject(QStringLiteral("Alpha")).contains(QStringLiteral("vor der Abmeldung")), automatic);
+    QCOMPARE(hasActive(f, QStringLiteral("Büro")), !automatic);
     if (!automatic)
-        QCOMPARE(testfiles::readbytes(f.projectpath(QStringLiteral("Alpha"))), before);
+        QCOMPARE(testfiles::readBytes(f.projectPath(QStringLiteral("Alpha"))), before);
 }
 
 QTEST_GUILESS_MAIN(ShutdownTest)

@@ -87,7 +87,7 @@ void StartupTest::folderThatCannotBeCreated_isReportedWithoutGreeting()
 {
     WindowFixture f;
     // a file where the data folder's parent should be
-    testfiles::writebytes(f.dir.filePath(QStringLiteral("blocker")), "x");
+    testfiles::writeBytes(f.dir.filePath(QStringLiteral("blocker")), "x");
     f.folder = records::DataFolder(f.dir.filePath(QStringLiteral("blocker/data")));
     f.start();
 
@@ -105,12 +105,12 @@ void StartupTest::folderThatCannotBeCreated_isReportedWithoutGreeting()
 void StartupTest::runningProject_isMarkedNamedAndRestored()
 {
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\n"));
-    f.writeproject(QStringLiteral("Mein Projekt"), QStringLiteral("[Projektdaten]\nProjektname=Mein Projekt\n"
+    f.writeConfig(QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\n"));
+    f.writeProject(QStringLiteral("Mein Projekt"), QStringLiteral("[Projektdaten]\nProjektname=Mein Projekt\n"
                                                                   "[Status]\nActive=20240311080000\nlast=1\n"
                                                                   "[Erfasst]\n20240311080000=,B,-1,\"12,50\",2,"
                                                                   "\"Erster Absatz\",Zweiter\n"));
-    f.writeproject(QStringLiteral("Zweites"), QStringLiteral("[Projektdaten]\nProjektname=Zweites\n"));
+    f.writeProject(QStringLiteral("Zweites"), QStringLiteral("[Projektdaten]\nProjektname=Zweites\n"));
     f.start();
 
     QCOMPARE(f.form().cbProjekt.items,
@@ -162,15 +162,15 @@ void StartupTest::lastProject_isSelectedAgain()
         QString text = QStringLiteral("[Projektdaten]\nProjektname=") + name + QStringLiteral("\n[Status]\n");
         if (name == marked)
             text += QStringLiteral("last=1\n") + (markedRuns ? QStringLiteral("Active=20240311080000\n") : QString());
-        f.writeproject(name, text);
+        f.writeProject(name, text);
     }
     f.start();
 
     QCOMPARE(f.form().cbProjekt.selectedText(), selected);
-    QCOMPARE(f.form().edProjektname.text, records::withoutrunningmark(selected));
+    QCOMPARE(f.form().edProjektname.text, records::withoutRunningMark(selected));
     // the mark is read once
     for (const QString &name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")})
-        QVERIFY2(!f.readproject(name).contains(QStringLiteral("last")), qPrintable(name));
+        QVERIFY2(!f.readProject(name).contains(QStringLiteral("last")), qPrintable(name));
 }
 
 void StartupTest::runningRecording_storedCategory_survivesTheStart_data()
@@ -192,18 +192,18 @@ void StartupTest::runningRecording_storedCategory_survivesTheStart()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\n"));
+    f.writeConfig(QStringLiteral("[Kategorien]\nA=Allgemeines\nB=Beratung\n"));
     const QString buffer = QStringLiteral("20240311080000=,") + stored + QStringLiteral(",0,,,Text");
-    f.writeproject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"
+    f.writeProject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"
                                                            "[Status]\nActive=20240311080000\n[Erfasst]\n") +
                                                 buffer + QStringLiteral("\n"));
 
     f.start();
     QCOMPARE(f.form().cbCategory.selectedText(), shown);
-    f.window->applicationdeactivated();
+    f.window->applicationDeactivated();
     f.start();
 
-    QCOMPARE(records::IniFile::openProject(f.projectpath(QStringLiteral("Alpha")))
+    QCOMPARE(records::IniFile::openProject(f.projectPath(QStringLiteral("Alpha")))
                  .readString(QStringLiteral("Erfasst"), QStringLiteral("20240311080000"), QString()),
              QStringLiteral("20240311080000,") + stored + QStringLiteral(",0,,,Text"));
     QCOMPARE(f.form().cbCategory.selectedText(), shown);
@@ -248,7 +248,7 @@ void StartupTest::categories()
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
     if (!config.isNull())
-        f.writeconfig(config);
+        f.writeConfig(config);
     f.start();
 
     const forms::ComboBox &selector = f.form().cbCategory;
@@ -291,7 +291,7 @@ void StartupTest::appearance()
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
     if (!config.isNull())
-        f.writeconfig(config);
+        f.writeConfig(config);
     f.start();
 
     QCOMPARE(f.platform.style, style);
@@ -302,7 +302,7 @@ void StartupTest::configuration_fillsTitleAutomaticSettingsAndProductMenu()
 {
     WindowFixture f;
     QDir().mkpath(f.folder.projectsFolder());
-    f.writeconfig(QStringLiteral("[Rechnung]\nersatztitel=RE-@\n"
+    f.writeConfig(QStringLiteral("[Rechnung]\nersatztitel=RE-@\n"
                                  "[Automatik]\nactiv=0\ntoggle=1\nprojekt=Büro\neintrag=Eigener Text\n"
                                  "[Produkte]\nBrimbel=\"S\",\"21,04\",\"1\",\"0\",\"0\",Brimbel\n"
                                  "Kabel=\"Z\",\"3,00\",\"2\",\"0\",\"0\",Kabel\n"));
@@ -318,20 +318,20 @@ void StartupTest::configuration_fillsTitleAutomaticSettingsAndProductMenu()
     QCOMPARE(form.pmProdukte, (QStringList{QStringLiteral("Brimbel"), QStringLiteral("Kabel"), QStringLiteral("-"),
                                            QStringLiteral("Bearbeiten…")}));
     // reading the settings runs no handler that writes them back
-    QCOMPARE(testfiles::readbytes(f.folder.configPath()).count("activ"), 1);
+    QCOMPARE(testfiles::readBytes(f.folder.configPath()).count("activ"), 1);
     QVERIFY(f.platform.messages.isEmpty());
 }
 
 void StartupTest::automaticRecording_startsTheConfiguredProject()
 {
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
-    f.writeproject(QStringLiteral("Büro"), QStringLiteral("[Projektdaten]\nProjektname=Büro\n"));
-    f.writeproject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n[Status]\nlast=1\n"));
+    f.writeConfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
+    f.writeProject(QStringLiteral("Büro"), QStringLiteral("[Projektdaten]\nProjektname=Büro\n"));
+    f.writeProject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n[Status]\nlast=1\n"));
     f.platform.setNow(QStringLiteral("20240311091500"));
     f.start();
 
-    QVERIFY(f.readproject(QStringLiteral("Büro")).contains(QStringLiteral("Active=20240311091500")));
+    QVERIFY(f.readProject(QStringLiteral("Büro")).contains(QStringLiteral("Active=20240311091500")));
     QVERIFY(f.form().cbProjekt.items.contains(running + QStringLiteral("Büro")));
     QVERIFY(f.window->state().autoRecording);
     QCOMPARE(f.form().edAutoMinEintrag.text, QStringLiteral("Automatisch erfasster Zeiteintrag."));
@@ -341,8 +341,8 @@ void StartupTest::automaticRecording_startsTheConfiguredProject()
 void StartupTest::automaticRecording_missingProject_warnsAfterLoading()
 {
     WindowFixture f;
-    f.writeconfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
-    f.writeproject(QStringLiteral("Alpha"),
+    f.writeConfig(QStringLiteral("[Automatik]\nactiv=1\nprojekt=Büro\n"));
+    f.writeProject(QStringLiteral("Alpha"),
                    QStringLiteral("[Projektdaten]\nProjektname=Alpha\n[Status]\nActive=20240311080000\n"));
     f.window = std::make_unique<mainwindow::tfprojekt>(f.platform, f.folder, QStringLiteral("1"), f.canvases);
     f.window->formcreate();

@@ -21,7 +21,7 @@ const QString kEntries = QStringLiteral("[Erfasst]\n"
 const QString kRunning = QStringLiteral("[Status]\nActive=20240311090000\n\n");
 const QString kRunningEntry = QStringLiteral("20240311090000=20240311090000,,0,,,läuft\n");
 
-QString projecttext(const QString &status = QString(), const QString &running = QString())
+QString projectText(const QString &status = QString(), const QString &running = QString())
 {
     return QStringLiteral("[Projektdaten]\nProjektname=Demo\nSatz=95,00\nTeiler=0\n\n") + status + kEntries + running;
 }
@@ -54,16 +54,16 @@ private Q_SLOTS:
 
         const QString folderMissing = QStringLiteral("Der in der Konfigration eingestellte Ausgabepfad ist "
                                                      "ungültig.\rBitte Pfad korrigieren.\r\rAktion abgebrochen.");
-        QTest::newRow("output folder missing") << projecttext() << QStringLiteral("[Allgemein]\ndruckpfad=\\Fehlt\\\n")
+        QTest::newRow("output folder missing") << projectText() << QStringLiteral("[Allgemein]\ndruckpfad=\\Fehlt\\\n")
                                                << false << QDate() << folderMissing;
         QTest::newRow("existing report locked")
-            << projecttext() << QString() << true << QDate()
+            << projectText() << QString() << true << QDate()
             << QStringLiteral("Die bereits vorhandene Dateiversion ist schreibgeschützt.\r\rWomöglich ist sie mit "
                               "einem PDF-Betrachter geöffnet,\rder die Datei sperrt.\r\rAktion abgebrochen.");
         QTest::newRow("running recording, &Abbruch!")
-            << projecttext(kRunning, kRunningEntry) << QString() << false << QDate() << QString();
+            << projectText(kRunning, kRunningEntry) << QString() << false << QDate() << QString();
         QTest::newRow("no data up to the date limit")
-            << projecttext() << QString() << false << QDate(2024, 3, 4)
+            << projectText() << QString() << false << QDate(2024, 3, 4)
             << QStringLiteral("Es gibt keine Daten für diesen Bericht.\r\rAusgabe abgebrochen.");
     }
     void failure_writesNothing()
@@ -75,8 +75,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
 
         WindowFixture f;
-        f.writeconfig(config);
-        f.writeproject(QStringLiteral("Demo"), project);
+        f.writeConfig(config);
+        f.writeProject(QStringLiteral("Demo"), project);
         f.start();
         f.choose(QStringLiteral("Demo"));
         QVERIFY(QDir().mkpath(f.folder.outputFolder()));
@@ -92,18 +92,18 @@ private Q_SLOTS:
             f.window->berichtePart().setDateLimit(true);
             f.form().DatePicker.date = limit;
         }
-        const QByteArray projectBefore = testfiles::readbytes(f.projectpath(QStringLiteral("Demo")));
-        const QByteArray configBefore = testfiles::readbytes(f.folder.configPath());
+        const QByteArray projectBefore = testfiles::readBytes(f.projectPath(QStringLiteral("Demo")));
+        const QByteArray configBefore = testfiles::readBytes(f.folder.configPath());
         f.platform.messages.clear();
         f.platform.answer(platform::mrNo);
 
         QCOMPARE(f.window->btReportClick(), QString());
         QVERIFY(f.platform.openedFiles.isEmpty());
-        QCOMPARE(testfiles::readbytes(f.projectpath(QStringLiteral("Demo"))), projectBefore);
-        QCOMPARE(testfiles::readbytes(f.folder.configPath()), configBefore);
+        QCOMPARE(testfiles::readBytes(f.projectPath(QStringLiteral("Demo"))), projectBefore);
+        QCOMPARE(testfiles::readBytes(f.folder.configPath()), configBefore);
         QCOMPARE(QFile::exists(report), lock);
         if (lock)
-            QCOMPARE(testfiles::readbytes(report), QByteArray("alt"));
+            QCOMPARE(testfiles::readBytes(report), QByteArray("alt"));
         QCOMPARE(f.canvases.printing.texts().size(), 0);
         const ScriptedPlatform::Message *last = f.platform.lastMessage();
         QVERIFY(last);
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void fortsetzen_reportsTheShownValuesWithoutTheRunningEntry()
     {
         WindowFixture f;
-        f.writeproject(QStringLiteral("Demo"), projecttext(kRunning, kRunningEntry));
+        f.writeProject(QStringLiteral("Demo"), projectText(kRunning, kRunningEntry));
         f.start();
         f.choose(QStringLiteral("Demo"));
         QVERIFY(QDir().mkpath(f.folder.outputFolder()));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         f.form().cbStatusKopf.checked = true;
         f.window->berichtePart().setDateLimit(true);
         f.form().DatePicker.date = QDate(2024, 3, 6);
-        const QByteArray projectBefore = testfiles::readbytes(f.projectpath(QStringLiteral("Demo")));
+        const QByteArray projectBefore = testfiles::readBytes(f.projectPath(QStringLiteral("Demo")));
         f.platform.messages.clear();
         f.platform.answer(platform::mrYes);
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(path, expected);
         QVERIFY(QFile::exists(expected));
         QCOMPARE(f.platform.openedFiles, QStringList{expected});
-        QCOMPARE(testfiles::readbytes(f.projectpath(QStringLiteral("Demo"))), projectBefore);
+        QCOMPARE(testfiles::readBytes(f.projectPath(QStringLiteral("Demo"))), projectBefore);
 
         const RecordingCanvas &canvas = f.canvases.printing;
         QVERIFY(drawn(canvas, QStringLiteral("Entwurf")));

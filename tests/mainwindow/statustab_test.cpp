@@ -73,13 +73,13 @@ private Q_SLOTS:
         QFETCH(QString, budget);
         QFETCH(QString, work);
         WindowFixture f;
-        f.writeconfig(QStringLiteral("[Allgemein]\ninternersatz=75,00\nmindestbudget=40,00\n"));
-        f.writeproject(QStringLiteral("Alpha"),
+        f.writeConfig(QStringLiteral("[Allgemein]\ninternersatz=75,00\nmindestbudget=40,00\n"));
+        f.writeProject(QStringLiteral("Alpha"),
                        project(QStringLiteral("Alpha"), data,
                                QStringLiteral("[Erfasst]\n20240311080000=20240311090000,,0,,,Arbeit\n")));
         f.start();
-        const QByteArray before = testfiles::readbytes(f.projectpath(QStringLiteral("Alpha")));
-        const QByteArray config = testfiles::readbytes(f.folder.configPath());
+        const QByteArray before = testfiles::readBytes(f.projectPath(QStringLiteral("Alpha")));
+        const QByteArray config = testfiles::readBytes(f.folder.configPath());
         f.platform.messages.clear();
 
         mainwindow::StatusTab(f.window->context()).tsStatusShow();
@@ -93,14 +93,14 @@ private Q_SLOTS:
                                             "festgelegte Mindestsatz verwendet.")});
         QCOMPARE(f.platform.messages.first().caption, QStringLiteral("Uups…"));
         QCOMPARE(f.platform.messages.first().captions, QStringList{QStringLiteral("&Verstanden")});
-        QCOMPARE(testfiles::readbytes(f.projectpath(QStringLiteral("Alpha"))), before);
-        QCOMPARE(testfiles::readbytes(f.folder.configPath()), config);
+        QCOMPARE(testfiles::readBytes(f.projectPath(QStringLiteral("Alpha"))), before);
+        QCOMPARE(testfiles::readBytes(f.folder.configPath()), config);
     }
 
     void runningRecording_bufferIsCounted()
     {
         WindowFixture f;
-        f.writeproject(QStringLiteral("Alpha"),
+        f.writeProject(QStringLiteral("Alpha"),
                        project(QStringLiteral("Alpha"), QStringLiteral("Satz=60,00\nTeiler=0"),
                                QStringLiteral("[Status]\nActive=20240311090000\n\n"
                                               "[Erfasst]\n20240311080000=20240311083000,,0,,,fertig\n"
@@ -119,13 +119,13 @@ private Q_SLOTS:
     void shownValues_areUsedInsteadOfTheStoredOnes()
     {
         WindowFixture f;
-        f.writeproject(QStringLiteral("Alpha"),
+        f.writeProject(QStringLiteral("Alpha"),
                        project(QStringLiteral("Alpha"),
                                QStringLiteral("Satz=60,00\nBudget=1.000,00\nTeiler=0\nNurZeit=0\nFest=0"),
                                QStringLiteral("[Erfasst]\n20240311080000=20240311082000,,0,,,Arbeit\n"
                                               "20240311090000=20240311090000,,0,\"100,00\",,Material\n")));
         f.start();
-        const QByteArray before = testfiles::readbytes(f.projectpath(QStringLiteral("Alpha")));
+        const QByteArray before = testfiles::readBytes(f.projectPath(QStringLiteral("Alpha")));
         forms::ProjektForm &form = f.form();
         form.edSatz.text = QStringLiteral("120,00");
         form.edBudget.text = QStringLiteral("500,00");
@@ -150,13 +150,13 @@ private Q_SLOTS:
         QVERIFY(!form.lbOverBudget.visible);
         QCOMPARE(form.edSatz.text, QStringLiteral("120,00"));
         QVERIFY(f.platform.messages.isEmpty());
-        QCOMPARE(testfiles::readbytes(f.projectpath(QStringLiteral("Alpha"))), before);
+        QCOMPARE(testfiles::readBytes(f.projectPath(QStringLiteral("Alpha"))), before);
     }
 
     void overrunThenProjectWithoutBudget_leavesNoMeterBehind()
     {
         WindowFixture f;
-        f.writeproject(QStringLiteral("Alpha"),
+        f.writeProject(QStringLiteral("Alpha"),
                        project(QStringLiteral("Alpha"),
                                QStringLiteral("Satz=60,00\nBudget=100,00\nTeiler=0\n"
                                               "Rechnung=Neue,\"Rechnung 1 vom 01.03.2024\""),
@@ -164,7 +164,7 @@ private Q_SLOTS:
                                               "[Rechnung 1]\nSatz=60,00\nTeiler=1\n\n"
                                               "[Rechnung 1 vom 01.03.2024]\n"
                                               "20240301080000=20240301083000,,0,,,alt\n")));
-        f.writeproject(QStringLiteral("Beta"), project(QStringLiteral("Beta"), QStringLiteral("Satz=60,00")));
+        f.writeProject(QStringLiteral("Beta"), project(QStringLiteral("Beta"), QStringLiteral("Satz=60,00")));
         f.start();
         f.choose(QStringLiteral("Alpha"));
         mainwindow::StatusTab tab(f.window->context());

@@ -21,15 +21,15 @@ struct WindowFixture final
     records::DataFolder folder{dir.path()};
     std::unique_ptr<mainwindow::tfprojekt> window;
 
-    QString projectpath(const QString &name) const { return records::namefilepath(folder, name); }
-    void writeproject(const QString &name, const QString &text) const
+    QString projectPath(const QString &name) const { return records::namefilepath(folder, name); }
+    void writeProject(const QString &name, const QString &text) const
     {
-        testfiles::writeproject(projectpath(name), text);
+        testfiles::writeProject(projectPath(name), text);
     }
-    QString readproject(const QString &name) const { return testfiles::readproject(projectpath(name)); }
+    QString readProject(const QString &name) const { return testfiles::readProject(projectPath(name)); }
     // the configuration file with byte-order mark, so umlauts need no code page
-    void writeconfig(const QString &text) const { testfiles::writeproject(folder.configPath(), text); }
-    QString readconfig() const { return testfiles::readproject(folder.configPath()); }
+    void writeConfig(const QString &text) const { testfiles::writeProject(folder.configPath(), text); }
+    QString readConfig() const { return testfiles::readProject(folder.configPath()); }
 
     // A new window over the folder, created (formcreate) and shown (formshow).
     mainwindow::tfprojekt &start()

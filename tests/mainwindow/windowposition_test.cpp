@@ -37,7 +37,7 @@ private:
 void WindowPositionTest::init()
 {
     m_f = std::make_unique<WindowFixture>();
-    m_f->writeproject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"));
+    m_f->writeProject(QStringLiteral("Alpha"), QStringLiteral("[Projektdaten]\nProjektname=Alpha\n"));
 }
 
 void WindowPositionTest::shiftClose_stores_data()
@@ -69,18 +69,18 @@ void WindowPositionTest::shiftClose_stores()
     f.platform.window = window;
     f.platform.modifiers.shift = true;
     QVERIFY(f.window->formclose());
-    QCOMPARE(f.readconfig(), QStringLiteral("[Window]\n") + stored + QStringLiteral("\n"));
+    QCOMPARE(f.readConfig(), QStringLiteral("[Window]\n") + stored + QStringLiteral("\n"));
 }
 
 void WindowPositionTest::shiftClose_nextStartRestoresTheSamePlace()
 {
     WindowFixture &f = *m_f;
-    f.writeconfig(QStringLiteral("[Aussehen]\nmode=1\n"));
+    f.writeConfig(QStringLiteral("[Aussehen]\nmode=1\n"));
     f.start();
     f.platform.window = QRect(192, 108, 960, 540);
     f.platform.modifiers.shift = true;
     QVERIFY(f.window->formclose());
-    QCOMPARE(f.readconfig(), QStringLiteral("[Aussehen]\nmode=1\n\n[Window]\nTop=1000\nLeft=1000\nHeight=5000\n"
+    QCOMPARE(f.readConfig(), QStringLiteral("[Aussehen]\nmode=1\n\n[Window]\nTop=1000\nLeft=1000\nHeight=5000\n"
                                             "Width=5000\n\n"));
 
     f.platform.window = designed;
@@ -93,12 +93,12 @@ void WindowPositionTest::shiftClose_nextStartRestoresTheSamePlace()
 void WindowPositionTest::altClose_forgets_nextStartCentredAndCtrl0Beeps()
 {
     WindowFixture &f = *m_f;
-    f.writeconfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=5000\nWidth=5000\n[Aussehen]\nmode=1\n"));
+    f.writeConfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=5000\nWidth=5000\n[Aussehen]\nmode=1\n"));
     f.start();
     QVERIFY(!f.platform.centred);
     f.platform.modifiers.alt = true;
     QVERIFY(f.window->formclose());
-    QCOMPARE(f.readconfig(), QStringLiteral("[Aussehen]\nmode=1\n\n"));
+    QCOMPARE(f.readConfig(), QStringLiteral("[Aussehen]\nmode=1\n\n"));
 
     f.platform.modifiers = {};
     f.platform.window = designed;
@@ -114,12 +114,12 @@ void WindowPositionTest::altClose_forgets_nextStartCentredAndCtrl0Beeps()
 void WindowPositionTest::shiftAltClose_writesThenForgets()
 {
     WindowFixture &f = *m_f;
-    f.writeconfig(QStringLiteral("[Aussehen]\nmode=1\n"));
+    f.writeConfig(QStringLiteral("[Aussehen]\nmode=1\n"));
     f.start();
     f.platform.modifiers.shift = true;
     f.platform.modifiers.alt = true;
     QVERIFY(f.window->formclose());
-    QCOMPARE(f.readconfig(), QStringLiteral("[Aussehen]\nmode=1\n\n"));
+    QCOMPARE(f.readConfig(), QStringLiteral("[Aussehen]\nmode=1\n\n"));
 }
 
 void WindowPositionTest::altClose_withNothingStored_writesNothing()
@@ -170,7 +170,7 @@ void WindowPositionTest::restore()
 
     WindowFixture &f = *m_f;
     f.platform.desktop = desktop;
-    f.writeconfig(stored);
+    f.writeConfig(stored);
     f.start();
     if (placed.isNull()) {
         QVERIFY(f.platform.centred);
@@ -184,7 +184,7 @@ void WindowPositionTest::restore()
 void WindowPositionTest::ctrl0_afterRestoredStart_centresAndPutsBack()
 {
     WindowFixture &f = *m_f;
-    f.writeconfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=5000\nWidth=5000\n"));
+    f.writeConfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=5000\nWidth=5000\n"));
     f.start();
     QCOMPARE(f.platform.window, QRect(192, 108, 960, 540));
 
@@ -201,7 +201,7 @@ void WindowPositionTest::ctrl0_afterRestoredStart_centresAndPutsBack()
 void WindowPositionTest::ctrl0_storedSizeTooSmall_placesThenCentresAtMinimumSize()
 {
     WindowFixture &f = *m_f;
-    f.writeconfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=40\nWidth=5000\n"));
+    f.writeConfig(QStringLiteral("[Window]\nTop=1000\nLeft=1000\nHeight=40\nWidth=5000\n"));
     f.start();
     QVERIFY(f.platform.centred);
     QCOMPARE(f.platform.window, designed);

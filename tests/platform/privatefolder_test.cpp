@@ -12,15 +12,15 @@ class PrivateFolderTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void makeprivatefolder_ownerOnlyAndNew();
-    void makeprivatefolder_baseNotMade_empty();
+    void createPrivateFolder_ownerOnlyAndNew();
+    void createPrivateFolder_baseNotMade_empty();
 };
 
-void PrivateFolderTest::makeprivatefolder_ownerOnlyAndNew()
+void PrivateFolderTest::createPrivateFolder_ownerOnlyAndNew()
 {
     QTemporaryDir base;
-    const QString first = platform::makeprivatefolder(base.path() + QStringLiteral("/run"));
-    const QString second = platform::makeprivatefolder(base.path() + QStringLiteral("/run"));
+    const QString first = platform::createPrivateFolder(base.path() + QStringLiteral("/run"));
+    const QString second = platform::createPrivateFolder(base.path() + QStringLiteral("/run"));
     QVERIFY(!first.isEmpty());
     QVERIFY(first != second);
     for (const QString &folder : {first, second}) {
@@ -34,14 +34,14 @@ void PrivateFolderTest::makeprivatefolder_ownerOnlyAndNew()
     }
 }
 
-void PrivateFolderTest::makeprivatefolder_baseNotMade_empty()
+void PrivateFolderTest::createPrivateFolder_baseNotMade_empty()
 {
     QTemporaryDir base;
     QFile file(base.path() + QStringLiteral("/plain"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QCOMPARE(platform::makeprivatefolder(file.fileName()), QString());
-    QCOMPARE(platform::makeprivatefolder(QString()), QString());
+    QCOMPARE(platform::createPrivateFolder(file.fileName()), QString());
+    QCOMPARE(platform::createPrivateFolder(QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(PrivateFolderTest)

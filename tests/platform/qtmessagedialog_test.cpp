@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(open, leftOpen);
     }
 
-    void layoutbuttonrow_placesAndSizesButtons_data()
+    void layoutButtonRow_placesAndSizesButtons_data()
     {
         QTest::addColumn<QList<int>>("captionWidths");
         QTest::addColumn<int>("boxWidth");
@@ -216,18 +216,18 @@ private Q_SLOTS:
             << QList<int>{10} << 101 << QList<int>{30} << QList<int>{40} << 101;
     }
 
-    void layoutbuttonrow_placesAndSizesButtons()
+    void layoutButtonRow_placesAndSizesButtons()
     {
         QFETCH(QList<int>, captionWidths);
         QFETCH(int, boxWidth);
 
-        const platform::ButtonRow row = platform::layoutbuttonrow(captionWidths, boxWidth);
+        const platform::ButtonRow row = platform::layoutButtonRow(captionWidths, boxWidth);
         QTEST(row.lefts, "lefts");
         QTEST(row.widths, "widths");
         QTEST(row.boxWidth, "finalWidth");
     }
 
-    void centredover_mainWindow_data()
+    void centredOver_mainWindow_data()
     {
         QTest::addColumn<QRect>("mainWindow");
         QTest::addColumn<QSize>("box");
@@ -237,11 +237,11 @@ private Q_SLOTS:
         QTest::newRow("box larger than the window") << QRect(0, 0, 200, 100) << QSize(301, 151) << QPoint(-50, -25);
     }
 
-    void centredover_mainWindow()
+    void centredOver_mainWindow()
     {
         QFETCH(QRect, mainWindow);
         QFETCH(QSize, box);
-        QTEST(platform::centredover(mainWindow, box), "expected");
+        QTEST(platform::centredOver(mainWindow, box), "expected");
     }
 
     void dialog_longCaptionWidensTheBox()
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QPoint expected;
         runDialog(qt, MsgButton::OK, [&](QtMessageDialog *dialog) {
             shownAt = dialog->pos();
-            expected = platform::centredover(mainWindow.frameGeometry(), dialog->size());
+            expected = platform::centredOver(mainWindow.frameGeometry(), dialog->size());
             dialog->close();
         });
         QCOMPARE(shownAt, expected);

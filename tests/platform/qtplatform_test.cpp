@@ -75,7 +75,7 @@ private Q_SLOTS:
         }
     }
 
-    void badgedicon_paintsProgressAndRecordingDot_data()
+    void badgedIcon_paintsProgressAndRecordingDot_data()
     {
         QTest::addColumn<TaskbarState>("state");
         QTest::addColumn<int>("value");
@@ -98,13 +98,13 @@ private Q_SLOTS:
             << TaskbarState::Normal << 25 << false << green << green << white;
     }
 
-    void badgedicon_paintsProgressAndRecordingDot()
+    void badgedIcon_paintsProgressAndRecordingDot()
     {
         QFETCH(TaskbarState, state);
         QFETCH(int, value);
         QFETCH(bool, running);
 
-        const QImage icon = platform::badgedicon(plainIcon(), state, value, 10, running).toImage();
+        const QImage icon = platform::badgedIcon(plainIcon(), state, value, 10, running).toImage();
         const int barY = icon.height() - 7;
         const auto near = [](QColor actual, QColor expected) {
             return qAbs(actual.red() - expected.red()) < 30 && qAbs(actual.green() - expected.green()) < 30 &&

@@ -16,13 +16,13 @@ class XdgAutostartTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void desktopexec_data();
-    void desktopexec();
+    void desktopExec_data();
+    void desktopExec();
     void setAndRemove_inTheConfigurationFolder();
     void relativeConfigurationFolder_isIgnored();
 };
 
-void XdgAutostartTest::desktopexec_data()
+void XdgAutostartTest::desktopExec_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
@@ -42,13 +42,13 @@ void XdgAutostartTest::desktopexec_data()
     QTest::newRow("line break") << QStringLiteral("/p/a\nb") << QStringList() << QStringLiteral("\"/p/a\\nb\"");
 }
 
-void XdgAutostartTest::desktopexec()
+void XdgAutostartTest::desktopExec()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, exec);
 
-    QCOMPARE(platform::desktopexec(program, arguments), exec);
+    QCOMPARE(platform::desktopExec(program, arguments), exec);
 }
 
 void XdgAutostartTest::setAndRemove_inTheConfigurationFolder()

@@ -89,7 +89,7 @@ private Q_SLOTS:
         ScriptedPlatform platform;
         forms::ProjektContext ctx(platform, records::DataFolder(dir.path()));
         if (!rate.isEmpty())
-            testfiles::writebytes(ctx.folder.configPath(), "[Rechnung]\r\nmwstsatz=" + rate.toUtf8() + "\r\n");
+            testfiles::writeBytes(ctx.folder.configPath(), "[Rechnung]\r\nmwstsatz=" + rate.toUtf8() + "\r\n");
         ctx.form.edAufwand.text = cost;
         ctx.form.edStk.text = count;
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(done, !beeped && !cost.isEmpty());
     }
 
-    void readexactdecimal_data()
+    void readExactDecimal_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
@@ -122,13 +122,13 @@ private Q_SLOTS:
         QTest::newRow("trailing text") << QStringLiteral("12 €") << false << qint64(0) << 0;
         QTest::newRow("too many digits") << QStringLiteral("123456789012345678,9") << false << qint64(0) << 0;
     }
-    void readexactdecimal()
+    void readExactDecimal()
     {
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(qint64, mantissa);
         QFETCH(int, scale);
-        const std::optional<recording::ExactDecimal> number = recording::readexactdecimal(text);
+        const std::optional<recording::ExactDecimal> number = recording::readExactDecimal(text);
         QCOMPARE(number.has_value(), ok);
         if (ok) {
             QCOMPARE(number->mantissa, mantissa);

@@ -23,7 +23,7 @@ class EditorStepTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void stepdate_data()
+    void stepDate_data()
     {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("key");
@@ -54,7 +54,7 @@ private Q_SLOTS:
             << QDate(2024, 3, 11) << int(Qt::Key_Down) << kAlt << QDate() << day;
         QTest::newRow("Left moves within the editor") << QDate(2024, 3, 11) << int(Qt::Key_Left) << 0 << QDate() << day;
     }
-    void stepdate()
+    void stepDate()
     {
         QFETCH(QDate, date);
         QFETCH(int, key);
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(EditorSection, section);
 
         const std::optional<recording::DateStep> step =
-            recording::stepdate(date, key, Qt::KeyboardModifiers(modifiers), QDate(1752, 9, 14), QDate(9999, 12, 31));
+            recording::stepDate(date, key, Qt::KeyboardModifiers(modifiers), QDate(1752, 9, 14), QDate(9999, 12, 31));
 
         QCOMPARE(step.has_value(), stepped.isValid());
         if (step) {
@@ -72,7 +72,7 @@ private Q_SLOTS:
         }
     }
 
-    void steptime_data()
+    void stepTime_data()
     {
         QTest::addColumn<QTime>("time");
         QTest::addColumn<int>("key");
@@ -107,7 +107,7 @@ private Q_SLOTS:
             << QTime(9, 15) << int(Qt::Key_Down) << kAlt << QTime() << minute;
         QTest::newRow("Home moves within the editor") << QTime(9, 15) << int(Qt::Key_Home) << 0 << QTime() << minute;
     }
-    void steptime()
+    void stepTime()
     {
         QFETCH(QTime, time);
         QFETCH(int, key);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(EditorSection, section);
 
         const std::optional<recording::TimeStep> step =
-            recording::steptime(time, key, Qt::KeyboardModifiers(modifiers));
+            recording::stepTime(time, key, Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(step.has_value(), stepped.isValid());
         if (step) {

@@ -110,7 +110,7 @@ void KeyFiltersTest::typedKey()
     ScriptedPlatform platform;
     forms::Edit field;
     field.text = QStringLiteral("12");
-    const KeyVerdict verdict = recording::filterkey(filter, key, text, ctrl, field, platform);
+    const KeyVerdict verdict = recording::filterKey(filter, key, text, ctrl, field, platform);
 
     QCOMPARE(verdict.action, action);
     QCOMPARE(verdict.insert, insert);
@@ -143,7 +143,7 @@ void KeyFiltersTest::costPaste()
     forms::Edit field;
     field.text = QStringLiteral("3,00");
     const KeyVerdict verdict =
-        recording::filterkey(KeyFilter::Cost, Qt::Key_V, QStringLiteral("\x16"), true, field, platform);
+        recording::filterKey(KeyFilter::Cost, Qt::Key_V, QStringLiteral("\x16"), true, field, platform);
 
     // the edit must not paste the raw clipboard on top
     QCOMPARE(verdict.action, KeyVerdict::Swallow);
@@ -159,7 +159,7 @@ void KeyFiltersTest::costCopy_putsFieldOnClipboard()
     forms::Edit field;
     field.text = QStringLiteral("1.234,50");
     const KeyVerdict verdict =
-        recording::filterkey(KeyFilter::Cost, Qt::Key_C, QStringLiteral("\x03"), true, field, platform);
+        recording::filterKey(KeyFilter::Cost, Qt::Key_C, QStringLiteral("\x03"), true, field, platform);
 
     QCOMPARE(verdict.action, KeyVerdict::Swallow);
     QCOMPARE(platform.clipboard, QStringLiteral("1.234,50"));

@@ -40,7 +40,7 @@ class Env final
 public:
     Env() : ctx(platform, records::DataFolder(dir.path())), fill(ctx)
     {
-        testfiles::writebytes(ctx.folder.configPath(), kCatalogue.toUtf8());
+        testfiles::writeBytes(ctx.folder.configPath(), kCatalogue.toUtf8());
         forms::ProjektForm &form = ctx.form;
         form.cbCategory.items = {QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("S: Software")};
         form.cbCategory.itemIndex = 1;
@@ -102,8 +102,8 @@ private Q_SLOTS:
 
         Env env;
         const QString projectPath = env.ctx.folder.projectsFolder() + QStringLiteral("Projekt_A.ini");
-        testfiles::writeproject(projectPath, kProject);
-        const QByteArray projectBefore = testfiles::readbytes(projectPath);
+        testfiles::writeProject(projectPath, kProject);
+        const QByteArray projectBefore = testfiles::readBytes(projectPath);
         if (running) {
             env.ctx.state.recordingShown = true;
             env.ctx.form.edStopp.text.clear();
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(form.cbOhneBerechnung.checked, !timesKept);
         // the running recording lives on in its file and in the window
         QCOMPARE(env.ctx.state.recordingShown, running);
-        QCOMPARE(testfiles::readbytes(projectPath), projectBefore);
+        QCOMPARE(testfiles::readBytes(projectPath), projectBefore);
     }
 
     void fill_questionCancelled_changesNothing_data()

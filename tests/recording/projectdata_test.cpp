@@ -57,9 +57,9 @@ struct Fixture
     void show(const QStringList &items, const QString &item)
     {
         form.cbProjekt.items = items;
-        records::sortprojectitems(form.cbProjekt.items);
+        records::sortProjectItems(form.cbProjekt.items);
         form.cbProjekt.itemIndex = form.cbProjekt.items.indexOf(item);
-        form.edProjektname.text = records::withoutrunningmark(item);
+        form.edProjektname.text = records::withoutRunningMark(item);
         ctx.state.loadedProject = form.edProjektname.text;
         form.edSatz.text = QStringLiteral("60,00");
         form.edBudget.text = QStringLiteral("900,00");
@@ -73,7 +73,7 @@ struct Fixture
     }
 
     // Every file and folder in the projects folder, sorted.
-    QStringList projectfiles() const
+    QStringList projectFiles() const
     {
         return QDir(ctx.folder.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -150,9 +150,9 @@ void ProjectDataTest::save_firstProject_writesKeysInOrderAndListsIt()
     QCOMPARE(question.buttons, platform::MsgButton::Yes | platform::MsgButton::No | platform::MsgButton::Abort);
     QCOMPARE(question.caption, QStringLiteral("Entscheidung erforderlich"));
     QCOMPARE(question.type, platform::MsgType::Confirmation);
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Projekt_A.ini")});
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Projekt A"))),
-             testfiles::readbytes(testfiles::datapath(QStringLiteral("projectdata/Projekt_A.ini"))));
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Projekt_A.ini")});
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Projekt A"))),
+             testfiles::readBytes(testfiles::dataPath(QStringLiteral("projectdata/Projekt_A.ini"))));
     QCOMPARE(f.form.cbProjekt.items, QStringList{QStringLiteral("Projekt A")});
     QCOMPARE(f.form.cbProjekt.itemIndex, 0);
 }
@@ -160,7 +160,7 @@ void ProjectDataTest::save_firstProject_writesKeysInOrderAndListsIt()
 void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     f.show({runningmark + QStringLiteral("Alt"), QStringLiteral("Zeta")}, runningmark + QStringLiteral("Alt"));
     f.form.edVerbleibendesBudget.visible = true;
     f.form.cbDruckProjektNotizen.enabled = false;
@@ -172,10 +172,10 @@ void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
     f.data.btdatensichernclick();
 
     // the left project's recording is parked and still runs in its file
-    const QStringList buffer = records::decodelisttext(
+    const QStringList buffer = records::decodeListText(
         f.read(QStringLiteral("Alt"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")));
-    QCOMPARE(records::entryparagraphs(buffer), QStringList{QStringLiteral("Noch nicht geparkt")});
-    QCOMPARE(records::entryfield(buffer, records::FieldCost), QStringLiteral("12,50"));
+    QCOMPARE(records::entryParagraphs(buffer), QStringList{QStringLiteral("Noch nicht geparkt")});
+    QCOMPARE(records::entryField(buffer, records::FieldCost), QStringLiteral("12,50"));
     QCOMPARE(f.read(QStringLiteral("Alt"), QStringLiteral("Status"), QStringLiteral("Active")),
              QStringLiteral("20240311080000"));
     // the new project exists without a recording
@@ -205,7 +205,7 @@ void ProjectDataTest::save_newProjectWhileAnotherRuns_parksItsRecording()
 void ProjectDataTest::save_newProjectDuringManualEntry_keepsRunningBuffer()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     f.show({runningmark + QStringLiteral("Alt")}, runningmark + QStringLiteral("Alt"));
     // Ctrl+N parked the recording and disabled the selector; the tab holds
     // the draft of a manual entry
@@ -218,9 +218,9 @@ void ProjectDataTest::save_newProjectDuringManualEntry_keepsRunningBuffer()
 
     f.data.btdatensichernclick();
 
-    const QStringList buffer = records::decodelisttext(
+    const QStringList buffer = records::decodeListText(
         f.read(QStringLiteral("Alt"), QStringLiteral("Erfasst"), QStringLiteral("20240311080000")));
-    QCOMPARE(records::entryparagraphs(buffer), QStringList{QStringLiteral("Puffer alt")});
+    QCOMPARE(records::entryParagraphs(buffer), QStringList{QStringLiteral("Puffer alt")});
     QVERIFY(!f.ctx.state.manualEntry);
     QVERIFY(f.form.cbProjekt.enabled);
     QCOMPARE(f.form.cbProjekt.selectedText(), QStringLiteral("Neu"));
@@ -229,7 +229,7 @@ void ProjectDataTest::save_newProjectDuringManualEntry_keepsRunningBuffer()
 void ProjectDataTest::save_newProjectFileNotWritable_staysUnlisted()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     // a folder in the way of the new project's file
     QVERIFY(QDir().mkpath(f.path(QStringLiteral("Neu"))));
     f.show({runningmark + QStringLiteral("Alt")}, runningmark + QStringLiteral("Alt"));
@@ -263,7 +263,7 @@ void ProjectDataTest::save_newProjectWhenRecordingCannotBeParked_keepsTab()
 
     f.data.btdatensichernclick();
 
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Alt.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Alt.ini")});
     QCOMPARE(f.form.cbProjekt.items, QStringList{runningmark + QStringLiteral("Alt")});
     QVERIFY(f.ctx.state.recordingShown);
     QCOMPARE(f.form.mErfassung.text, QStringLiteral("Noch nicht geparkt"));
@@ -273,20 +273,20 @@ void ProjectDataTest::save_newProjectWhenRecordingCannotBeParked_keepsTab()
 void ProjectDataTest::save_newProjectOverUnlistedFile_isRefused()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     // a file whose stored name does not match its file name is listed under
     // that stored name, so "Neu" looks free
     const QString foreign = QStringLiteral("[Projektdaten]\nAnschrift=\"Fremde Gasse 2\"\nProjektname=Anders\n\n"
                                            "[Erfasst]\n20240301080000=20240301090000,,0,,,Fremd\n\n");
-    testfiles::writeproject(f.path(QStringLiteral("Neu")), foreign);
-    const QByteArray before = testfiles::readbytes(f.path(QStringLiteral("Neu")));
+    testfiles::writeProject(f.path(QStringLiteral("Neu")), foreign);
+    const QByteArray before = testfiles::readBytes(f.path(QStringLiteral("Neu")));
     f.show({runningmark + QStringLiteral("Alt"), QStringLiteral("Anders")}, runningmark + QStringLiteral("Alt"));
     f.form.edProjektname.text = QStringLiteral("Neu");
     f.platform.answer(platform::mrYes);
 
     f.data.btdatensichernclick();
 
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Neu"))), before);
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Neu"))), before);
     QCOMPARE(f.platform.messages.last().type, platform::MsgType::Warning);
     QVERIFY(f.platform.messages.last().text.contains(QStringLiteral("Neu.ini")));
     QCOMPARE(f.form.cbProjekt.items.size(), 2);
@@ -297,14 +297,14 @@ void ProjectDataTest::save_newProjectOverUnlistedFile_isRefused()
 void ProjectDataTest::save_renameOnly_movesFileWithEntries()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     f.show({runningmark + QStringLiteral("Alt"), QStringLiteral("Mitte")}, runningmark + QStringLiteral("Alt"));
     f.form.edProjektname.text = QStringLiteral("Zuletzt Neu");
     f.platform.answer(platform::mrNo);
 
     f.data.btdatensichernclick();
 
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Zuletzt_Neu.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Zuletzt_Neu.ini")});
     const QString neu = QStringLiteral("Zuletzt Neu");
     QCOMPARE(f.read(neu, QStringLiteral("Projektdaten"), QStringLiteral("Projektname")), neu);
     QCOMPARE(f.read(neu, QStringLiteral("Status"), QStringLiteral("Active")), QStringLiteral("20240311080000"));
@@ -323,10 +323,10 @@ void ProjectDataTest::save_renameOnly_movesFileWithEntries()
 void ProjectDataTest::save_renameOntoExistingFile_restoresOldName()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
-    testfiles::writeproject(f.path(QStringLiteral("Neu")), QStringLiteral("[Projektdaten]\nProjektname=Fremd\n"));
-    const QByteArray alt = testfiles::readbytes(f.path(QStringLiteral("Alt")));
-    const QByteArray neu = testfiles::readbytes(f.path(QStringLiteral("Neu")));
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Neu")), QStringLiteral("[Projektdaten]\nProjektname=Fremd\n"));
+    const QByteArray alt = testfiles::readBytes(f.path(QStringLiteral("Alt")));
+    const QByteArray neu = testfiles::readBytes(f.path(QStringLiteral("Neu")));
     f.show({runningmark + QStringLiteral("Alt")}, runningmark + QStringLiteral("Alt"));
     f.form.edProjektname.text = QStringLiteral("Neu");
     f.platform.answer(platform::mrNo);
@@ -339,8 +339,8 @@ void ProjectDataTest::save_renameOntoExistingFile_restoresOldName()
     QCOMPARE(f.platform.lastMessage()->captions, QStringList{QStringLiteral("&Verstanden")});
     QCOMPARE(f.form.edProjektname.text, QStringLiteral("Alt"));
     QCOMPARE(f.form.cbProjekt.items, QStringList{runningmark + QStringLiteral("Alt")});
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Alt"))), alt);
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Neu"))), neu);
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Alt"))), alt);
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Neu"))), neu);
 }
 
 void ProjectDataTest::save_renameWhoseWriteFails_movesFileBack()
@@ -356,7 +356,7 @@ void ProjectDataTest::save_renameWhoseWriteFails_movesFileBack()
     f.data.btdatensichernclick();
 
     QCOMPARE(f.platform.messages.last().type, platform::MsgType::Error);
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Alt.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Alt.ini")});
     QCOMPARE(f.form.cbProjekt.items, QStringList{QStringLiteral("Alt")});
     QCOMPARE(f.form.cbProjekt.itemIndex, 0);
 }
@@ -372,8 +372,8 @@ void ProjectDataTest::save_questionNotConfirmed_restoresName()
 {
     QFETCH(int, answer);
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
-    const QByteArray alt = testfiles::readbytes(f.path(QStringLiteral("Alt")));
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
+    const QByteArray alt = testfiles::readBytes(f.path(QStringLiteral("Alt")));
     f.show({runningmark + QStringLiteral("Alt")}, runningmark + QStringLiteral("Alt"));
     f.form.edProjektname.text = QStringLiteral("Neu");
     if (answer != platform::mrNone)
@@ -384,8 +384,8 @@ void ProjectDataTest::save_questionNotConfirmed_restoresName()
     QCOMPARE(f.platform.messageTexts(), QStringList{kQuestion});
     QCOMPARE(f.form.edProjektname.text, QStringLiteral("Alt"));
     QCOMPARE(f.form.cbProjekt.items, QStringList{runningmark + QStringLiteral("Alt")});
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Alt.ini")});
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Alt"))), alt);
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Alt.ini")});
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Alt"))), alt);
     QVERIFY(f.ctx.state.recordingShown);
 }
 
@@ -414,8 +414,8 @@ void ProjectDataTest::save_refused()
     QFETCH(QString, name);
     QFETCH(QString, message);
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
-    const QByteArray alt = testfiles::readbytes(f.path(QStringLiteral("Alt")));
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
+    const QByteArray alt = testfiles::readBytes(f.path(QStringLiteral("Alt")));
     if (!items.isEmpty())
         f.show(items, QStringLiteral("Alt"));
     f.form.edProjektname.text = name;
@@ -427,10 +427,10 @@ void ProjectDataTest::save_refused()
     QCOMPARE(f.platform.lastMessage()->type, platform::MsgType::Warning);
     QCOMPARE(f.platform.lastMessage()->buttons, platform::MsgButtons(platform::MsgButton::OK));
     QCOMPARE(f.platform.lastMessage()->captions, QStringList{QStringLiteral("&Verstanden")});
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Alt.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Alt.ini")});
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Projekte")});
-    QCOMPARE(testfiles::readbytes(f.path(QStringLiteral("Alt"))), alt);
+    QCOMPARE(testfiles::readBytes(f.path(QStringLiteral("Alt"))), alt);
     QCOMPARE(f.form.cbProjekt.items.size(), items.size());
     if (!name.trimmed().isEmpty())
         QCOMPARE(f.form.edProjektname.text, name);
@@ -441,7 +441,7 @@ void ProjectDataTest::save_caseOnlyChange_renamesFileToNewCase()
     Fixture f;
     QString text = kAlt;
     text.replace(QStringLiteral("Projektname=Alt"), QStringLiteral("Projektname=mein projekt"));
-    testfiles::writeproject(f.path(QStringLiteral("mein projekt")), text);
+    testfiles::writeProject(f.path(QStringLiteral("mein projekt")), text);
     f.show({runningmark + QStringLiteral("mein projekt"), QStringLiteral("Zeta")},
            runningmark + QStringLiteral("mein projekt"));
     f.form.edProjektname.text = QStringLiteral("Mein Projekt");
@@ -449,7 +449,7 @@ void ProjectDataTest::save_caseOnlyChange_renamesFileToNewCase()
     f.data.btdatensichernclick();
 
     QVERIFY(f.platform.messages.isEmpty());
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Mein_Projekt.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Mein_Projekt.ini")});
     const QString name = QStringLiteral("Mein Projekt");
     QCOMPARE(f.read(name, QStringLiteral("Projektdaten"), QStringLiteral("Projektname")), name);
     QCOMPARE(f.read(name, QStringLiteral("Status"), QStringLiteral("Active")), QStringLiteral("20240311080000"));
@@ -469,7 +469,7 @@ void ProjectDataTest::save_nameWithOuterBlanks_isStoredTrimmed()
     f.data.btdatensichernclick();
 
     // the file follows from the name as it reads back
-    QCOMPARE(f.projectfiles(), QStringList{QStringLiteral("Neu.ini")});
+    QCOMPARE(f.projectFiles(), QStringList{QStringLiteral("Neu.ini")});
     QCOMPARE(f.read(QStringLiteral("Neu"), QStringLiteral("Projektdaten"), QStringLiteral("Projektname")),
              QStringLiteral("Neu"));
     QCOMPARE(f.form.edProjektname.text, QStringLiteral("Neu"));
@@ -499,7 +499,7 @@ void ProjectDataTest::save_emptyRate_makesFixedPrice()
     QFETCH(QString, storedSatz);
     QFETCH(QString, shownBudget);
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), kAlt);
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), kAlt);
     f.show({QStringLiteral("Alt")}, QStringLiteral("Alt"));
     f.data.setFestpreis(fixedBefore);
     f.form.edSatz.text.clear();
@@ -521,7 +521,7 @@ void ProjectDataTest::save_emptyRate_makesFixedPrice()
 void ProjectDataTest::save_keepsOtherKeysAndSections()
 {
     Fixture f;
-    testfiles::writeproject(f.path(QStringLiteral("Alt")), QStringLiteral("[Projektdaten]\n"
+    testfiles::writeProject(f.path(QStringLiteral("Alt")), QStringLiteral("[Projektdaten]\n"
                                                                           "Projektname=Alt\n"
                                                                           "Rechnung=Neue,\"RE-1 vom 01.03.2024\"\n"
                                                                           "Satz=60,00\n"
@@ -540,7 +540,7 @@ void ProjectDataTest::save_keepsOtherKeysAndSections()
     f.data.btdatensichernclick();
 
     QVERIFY(f.platform.messages.isEmpty());
-    QCOMPARE(testfiles::readproject(f.path(QStringLiteral("Alt"))),
+    QCOMPARE(testfiles::readProject(f.path(QStringLiteral("Alt"))),
              QStringLiteral("[Projektdaten]\n"
                             "Projektname=Alt\n"
                             "Rechnung=Neue,\"RE-1 vom 01.03.2024\"\n"
@@ -589,7 +589,7 @@ void ProjectDataTest::keyNeuesProjekt_emptiesTabWithPresets()
     QFETCH(QString, budget);
     Fixture f;
     if (!config.isEmpty())
-        testfiles::writebytes(f.ctx.folder.configPath(), config);
+        testfiles::writeBytes(f.ctx.folder.configPath(), config);
     f.show({QStringLiteral("Alt")}, QStringLiteral("Alt"));
     f.form.activeTab = forms::TabStatus;
     f.form.mAnschrift.text = QStringLiteral("Alte Straße 1");
@@ -622,7 +622,7 @@ void ProjectDataTest::keyNeuesProjekt_emptiesTabWithPresets()
     QVERIFY(f.form.cbSummiert.enabled);
     QCOMPARE(f.form.focusControl, QStringLiteral("mAnschrift"));
     // nothing is stored, the selection stays
-    QCOMPARE(f.projectfiles(), QStringList());
+    QCOMPARE(f.projectFiles(), QStringList());
     QCOMPARE(f.form.cbProjekt.selectedText(), QStringLiteral("Alt"));
 }
 
@@ -671,7 +671,7 @@ void ProjectDataTest::cbfestpreisclick()
     QFETCH(int, beeps);
     Fixture f;
     if (withConfig)
-        testfiles::writebytes(f.ctx.folder.configPath(),
+        testfiles::writeBytes(f.ctx.folder.configPath(),
                               QByteArray("[Allgemein]\r\ninternersatz=60\r\nmindestbudget=40\r\n"));
     f.form.cbSummiert.checked = !festpreis;
     f.form.cbSummiert.enabled = !festpreis;
@@ -741,7 +741,7 @@ void ProjectDataTest::cbfestpreisclick_onAndOffAgain_givesBackTheAmounts()
     QFETCH(QString, satz);
     QFETCH(QString, budget);
     Fixture f;
-    testfiles::writebytes(f.ctx.folder.configPath(),
+    testfiles::writeBytes(f.ctx.folder.configPath(),
                           QByteArray("[Allgemein]\r\ninternersatz=60,00\r\nmindestbudget=10,00\r\n"));
     f.data.loadFestpreis(fixedBefore);
     f.form.edSatz.text = satz;

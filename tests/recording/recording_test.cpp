@@ -46,14 +46,14 @@ public:
     Env &operator=(const Env &) = delete;
 
     QString path() const { return dir.path() + QStringLiteral("/Projekte/Projekt_A.ini"); }
-    void write(const QString &text) const { testfiles::writeproject(path(), text); }
-    QByteArray bytes() const { return testfiles::readbytes(path()); }
+    void write(const QString &text) const { testfiles::writeProject(path(), text); }
+    QByteArray bytes() const { return testfiles::readBytes(path()); }
     records::IniFile file() const { return records::IniFile::openProject(path()); }
     QString active() const { return file().readString(QStringLiteral("Status"), QStringLiteral("Active"), {}); }
     QStringList entries() const { return file().readSectionValues(QStringLiteral("Erfasst")); }
     QStringList entry(const QString &key) const
     {
-        return records::decodelisttext(file().readString(QStringLiteral("Erfasst"), key, {}));
+        return records::decodeListText(file().readString(QStringLiteral("Erfasst"), key, {}));
     }
 
     // As the main window loads a project whose file has "Active".
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.state.runningCount, 1);
         QCOMPARE(env.ctx.form.cbProjekt.selectedText(), kMarked);
         QStringList sorted = env.ctx.form.cbProjekt.items;
-        records::sortprojectitems(sorted);
+        records::sortProjectItems(sorted);
         QCOMPARE(env.ctx.form.cbProjekt.items, sorted);
         QCOMPARE(env.platform.taskbarState, TaskbarState::Normal);
         QCOMPARE(env.platform.taskbarValue, 5);
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
         env.save();
 
-        QCOMPARE(env.bytes(), testfiles::readbytes(testfiles::datapath(QStringLiteral("recording/saved_running.ini"))));
+        QCOMPARE(env.bytes(), testfiles::readBytes(testfiles::dataPath(QStringLiteral("recording/saved_running.ini"))));
         const forms::ProjektForm &form = env.ctx.form;
         QCOMPARE(env.ctx.state.runningCount, 0);
         QVERIFY(!env.ctx.state.recordingShown);
@@ -800,7 +800,7 @@ private Q_SLOTS:
 
         QVERIFY(env.rec.bufferrecording(kName));
         QCOMPARE(
-            testfiles::readproject(env.path()),
+            testfiles::readProject(env.path()),
             QStringLiteral("[Status]\nActive=20240311091500\n\n[Erfasst]\n"
                            "20240311091500=20240311091500,B,-1,\"3,50\",2,\"Zeile \"\"eins\"\"\",,\"Zeile drei\"\n\n"));
 
@@ -887,7 +887,7 @@ private Q_SLOTS:
 
         QTEST(env.ctx.form.cbCategory.itemIndex, "index");
         // saved again, the entry keeps its category as stored
-        QCOMPARE(env.rec.categoryletter(), stored);
+        QCOMPARE(env.rec.categoryLetter(), stored);
         QCOMPARE(env.ctx.form.edStopp.text, QStringLiteral("20240311100000"));
         QVERIFY(env.ctx.form.cbOhneBerechnung.checked);
         QCOMPARE(env.ctx.form.edAufwand.text, QStringLiteral("1,00"));

@@ -24,7 +24,7 @@ const QString kEntryA = QStringLiteral("20240311090000=20240311093000,A,0,\"5,00
 const QString kBufferB = QStringLiteral("20240311094500=,B,-1,\"1,00\",2,B\n");
 
 // What a project file holds on disk: byte-order mark and CR LF.
-QByteArray projectbytes(const QString &text)
+QByteArray projectBytes(const QString &text)
 {
     QString crlf = text;
     crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
@@ -56,8 +56,8 @@ public:
     Env &operator=(const Env &) = delete;
 
     QString path() const { return dir.path() + QStringLiteral("/Projekte/Projekt_A.ini"); }
-    void write(const QString &text) const { testfiles::writeproject(path(), text); }
-    QByteArray bytes() const { return testfiles::readbytes(path()); }
+    void write(const QString &text) const { testfiles::writeProject(path(), text); }
+    QByteArray bytes() const { return testfiles::readBytes(path()); }
 
     // As the main window loads a project whose file has "Active".
     void loadRunning()
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(question.captions, QStringList({QStringLiteral("&Fortsetzen"), QStringLiteral("Über&nehmen"),
                                                  QStringLiteral("&Abbruch!")}));
         // the buffer under 09:45 is gone, the entry stays with its old stop
-        QCOMPARE(env.bytes(), projectbytes(running(QStringLiteral("20240311090000"), kEntryA)));
+        QCOMPARE(env.bytes(), projectBytes(running(QStringLiteral("20240311090000"), kEntryA)));
         const forms::ProjektForm &form = env.ctx.form;
         QCOMPARE(form.edStart.text, QStringLiteral("20240311090000"));
         QVERIFY(form.edStopp.text.isEmpty());
@@ -116,7 +116,7 @@ private Q_SLOTS:
         env.platform.setNow(QStringLiteral("20240311100000"));
         env.platform.modifiers.shift = true;
         QCOMPARE(env.rec.bterfassungspeichernclick(), QStringLiteral("20240311090000"));
-        QCOMPARE(env.bytes(), projectbytes(kHead + QStringLiteral("[Status]\n\n[Erfasst]\n20240311090000="
+        QCOMPARE(env.bytes(), projectBytes(kHead + QStringLiteral("[Status]\n\n[Erfasst]\n20240311090000="
                                                                   "20240311100000,A,0,\"5,00\",,A,,B\n\n")));
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(form.cbCategory.itemIndex, 1);
         QVERIFY(!form.cbOhneBerechnung.checked);
         QVERIFY(env.ctx.state.loadedEntryKey.isEmpty());
-        QCOMPARE(env.bytes(), projectbytes(text));
+        QCOMPARE(env.bytes(), projectBytes(text));
     }
 
     void running_abbruch_changesNothing()
@@ -155,7 +155,7 @@ private Q_SLOTS:
 
         QCOMPARE(env.resume.btcontinueclick(), ResumeOutcome::Nothing);
 
-        QCOMPARE(env.bytes(), projectbytes(text));
+        QCOMPARE(env.bytes(), projectBytes(text));
         QCOMPARE(env.ctx.form.edStart.text, before.edStart.text);
         QCOMPARE(env.ctx.form.mErfassung.text, before.mErfassung.text);
     }
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(env.resume.btcontinueclick(), ResumeOutcome::Merged);
 
         QVERIFY(env.platform.messages.at(1).text.startsWith(QStringLiteral("Den Eintrag vom 11.03.2024, 08:00:00")));
-        QCOMPARE(env.bytes(), projectbytes(running(QStringLiteral("20240311080000"), entryX)));
+        QCOMPARE(env.bytes(), projectBytes(running(QStringLiteral("20240311080000"), entryX)));
         QCOMPARE(env.ctx.form.edStart.text, QStringLiteral("20240311080000"));
         QCOMPARE(env.ctx.form.mErfassung.text, QStringLiteral("X\n\nA\n\nB"));
     }
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(form.edStart.text, start);
         QCOMPARE(form.mErfassung.text, text);
         QCOMPARE(env.ctx.state.loadedEntryKey, start);
-        QCOMPARE(env.bytes(), projectbytes(file));
+        QCOMPARE(env.bytes(), projectBytes(file));
         QCOMPARE(env.platform.unanswered, 0);
         if (entries.isEmpty())
             QCOMPARE(env.platform.messageTexts(),
@@ -262,7 +262,7 @@ private Q_SLOTS:
         env.rec.bterfassungspeichernclick();
         const QString saved = QStringLiteral("20240311090000=20240311093000,A,0,\"5,00\",,") +
                               text.split(QLatin1Char('\n')).join(QLatin1Char(',')) + QStringLiteral("\n");
-        QCOMPARE(env.bytes(), projectbytes(kHead + QStringLiteral("[Erfasst]\n") + saved + entries.mid(kEntryA.size()) +
+        QCOMPARE(env.bytes(), projectBytes(kHead + QStringLiteral("[Erfasst]\n") + saved + entries.mid(kEntryA.size()) +
                                            QStringLiteral("\n")));
     }
 };

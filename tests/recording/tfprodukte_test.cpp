@@ -43,13 +43,13 @@ public:
     explicit Env(const QByteArray &config = catalogue(kThree)) : editor(platform, records::DataFolder(dir.path()))
     {
         if (!config.isNull())
-            testfiles::writebytes(path(), config);
+            testfiles::writeBytes(path(), config);
     }
     Env(const Env &) = delete;
     Env &operator=(const Env &) = delete;
 
     QString path() const { return records::DataFolder(dir.path()).configPath(); }
-    QByteArray bytes() const { return testfiles::readbytes(path()); }
+    QByteArray bytes() const { return testfiles::readBytes(path()); }
     forms::ProdukteForm &form() { return editor.form(); }
 
     QTemporaryDir dir;

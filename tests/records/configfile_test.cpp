@@ -8,9 +8,9 @@
 #include <QTest>
 
 using namespace records;
-using testfiles::datapath;
-using testfiles::readbytes;
-using testfiles::writebytes;
+using testfiles::dataPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 // The completion of hrconfig.ini, compared byte for byte with hand-written
 // files in tests/data/records/config.
@@ -21,17 +21,17 @@ class ConfigFileTest : public QObject
 private:
     static QByteArray fixture(const QString &name)
     {
-        const QString path = datapath(QStringLiteral("records/config/") + name);
+        const QString path = dataPath(QStringLiteral("records/config/") + name);
         if (!QFile::exists(path))
             qFatal("missing fixture %s", qPrintable(path));
-        return readbytes(path);
+        return readBytes(path);
     }
 
     // Opens, completes and writes the configuration of `folder`.
     static void complete(const DataFolder &folder)
     {
-        IniFile config = openconfig(folder);
-        completeconfig(config);
+        IniFile config = openFolderConfig(folder);
+        completeConfig(config);
         QVERIFY(config.updateFile());
     }
 
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
         complete(folder);
-        QCOMPARE(readbytes(folder.configPath()), fixture(QStringLiteral("new.ini")));
+        QCOMPARE(readBytes(folder.configPath()), fixture(QStringLiteral("new.ini")));
     }
 
     void complete_existingFile_data()
@@ -77,21 +77,21 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
-        writebytes(folder.configPath(), fixture(input));
+        writeBytes(folder.configPath(), fixture(input));
         complete(folder);
-        QCOMPARE(readbytes(folder.configPath()), fixture(expected));
+        QCOMPARE(readBytes(folder.configPath()), fixture(expected));
         // a second completion finds nothing to add
         complete(folder);
-        QCOMPARE(readbytes(folder.configPath()), fixture(expected));
+        QCOMPARE(readBytes(folder.configPath()), fixture(expected));
     }
 
     void complete_emptyFileOnDisk_getsNoExampleProduct()
     {
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
-        writebytes(folder.configPath(), QByteArray());
-        IniFile config = openconfig(folder);
-        completeconfig(config);
+        writeBytes(folder.configPath(), QByteArray());
+        IniFile config = openFolderConfig(folder);
+        completeConfig(config);
         QVERIFY(!config.sectionExists(QStringLiteral("Produkte")));
         QCOMPARE(config.readString(QStringLiteral("Kategorien"), QStringLiteral("Z"), QString()),
                  QStringLiteral("Zubehör"));
@@ -99,14 +99,14 @@ private Q_SLOTS:
 
     void exampleproduct_readsAsTheEditorWritesIt()
     {
-        const QStringList fields = decodelisttext(exampleproductline());
+        const QStringList fields = decodeListText(exampleProductLine());
         QCOMPARE(fields.mid(0, 5), (QStringList{QStringLiteral("S"), QStringLiteral("21,04"), QStringLiteral("1"),
                                                 QStringLiteral("0"), QStringLiteral("0")}));
         QCOMPARE(fields.size(), 8);
         QVERIFY(fields.at(5).startsWith(QStringLiteral("Brimbel")));
         QCOMPARE(fields.at(6), QString());
         QVERIFY(fields.at(7).size() > fields.at(5).size());
-        QVERIFY(exampleproductline().startsWith(QStringLiteral("\"S\",\"21,04\",\"1\",\"0\",\"0\",")));
+        QVERIFY(exampleProductLine().startsWith(QStringLiteral("\"S\",\"21,04\",\"1\",\"0\",\"0\",")));
     }
 };
 

@@ -17,9 +17,9 @@
 #include <sys/stat.h>
 
 using namespace records;
-using testfiles::datapath;
-using testfiles::readbytes;
-using testfiles::writebytes;
+using testfiles::dataPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -45,9 +45,9 @@ public:
     {
         return m_step == FileStep::Read ? m_error : FileSteps::read(path, bytes);
     }
-    int checkwritable(const QString &path) const override
+    int checkWritable(const QString &path) const override
     {
-        return m_step == FileStep::Check ? m_error : FileSteps::checkwritable(path);
+        return m_step == FileStep::Check ? m_error : FileSteps::checkWritable(path);
     }
     int create(const QString &path, const QString &like, int *handle) const override
     {
@@ -81,7 +81,7 @@ private:
 };
 
 // Every file of a folder, hidden ones included.
-QStringList filesin(const QString &folder)
+QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -194,18 +194,18 @@ private Q_SLOTS:
         ini.writeString(QStringLiteral("Alt"), QStringLiteral("x"), QStringLiteral("1"));
         ini.writeString(
             QStringLiteral("Erfasst"), QStringLiteral("20240311090000"),
-            encodelisttext(makeentry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"),
+            encodeListText(makeEntry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"),
                                      QStringLiteral("1,00"), QString(),
                                      {QStringLiteral("Automatisch erfasster Zeiteintrag."), QStringLiteral("Test")})));
         // a changed key keeps its place and its first spelling
         ini.writeString(QStringLiteral("projektdaten"), QStringLiteral("SATZ"), QStringLiteral("95,00"));
         ini.writeString(QStringLiteral("Projektdaten"), QStringLiteral("Anschrift"),
-                        encodelisttext({QStringLiteral("Müller GmbH"), QStringLiteral("Straße 1")}));
+                        encodeListText({QStringLiteral("Müller GmbH"), QStringLiteral("Straße 1")}));
         ini.writeString(QStringLiteral("Projektdaten"), QStringLiteral("Kommentar"), QString());
         ini.deleteKey(QStringLiteral("STATUS"), QStringLiteral("Last"));
         ini.eraseSection(QStringLiteral("alt"));
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), readbytes(datapath(QStringLiteral("records/ini/written.ini"))));
+        QCOMPARE(readBytes(path), readBytes(dataPath(QStringLiteral("records/ini/written.ini"))));
         QVERIFY(IniFile::openProject(path).existed());
     }
 
@@ -213,7 +213,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Mein_Projekt.ini"));
-        writebytes(path, readbytes(datapath(QStringLiteral("records/ini/handedited.in.ini"))));
+        writeBytes(path, readBytes(dataPath(QStringLiteral("records/ini/handedited.in.ini"))));
         const IniFile ini = IniFile::openProject(path);
         QCOMPARE(ini.readString(QStringLiteral("Projektdaten"), QStringLiteral("Projektname"), QString()),
                  QStringLiteral("Mein Projekt"));
@@ -222,7 +222,7 @@ private Q_SLOTS:
                               QStringLiteral("Formel"), QStringLiteral("Budget"), QStringLiteral("PROJEKTNAME")}));
         QCOMPARE(ini.readSectionValues(QStringLiteral("Status")), QStringList{QStringLiteral("Active=")});
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), readbytes(datapath(QStringLiteral("records/ini/handedited.ini"))));
+        QCOMPARE(readBytes(path), readBytes(dataPath(QStringLiteral("records/ini/handedited.ini"))));
     }
 
     void deleteKey_removesEveryLineOfTheKey()
@@ -273,26 +273,26 @@ private Q_SLOTS:
         QFETCH(TextEncoding, encoding);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hrconfig.ini"));
-        const QByteArray original = readbytes(datapath(QStringLiteral("records/encoding/") + fixture));
-        writebytes(path, original);
+        const QByteArray original = readBytes(dataPath(QStringLiteral("records/encoding/") + fixture));
+        writeBytes(path, original);
         const IniFile ini = IniFile::openConfig(path);
         QCOMPARE(ini.encoding(), encoding);
         QCOMPARE(ini.readString(QStringLiteral("Allgemein"), QStringLiteral("inhaber"), QString()),
                  QStringLiteral("Grüße € • Straße"));
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), original);
+        QCOMPARE(readBytes(path), original);
     }
 
     void encoding_windows1252_growsToUtf8OnlyWhenNeeded()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("hrconfig.ini"));
-        writebytes(path, readbytes(datapath(QStringLiteral("records/encoding/cp1252.ini"))));
+        writeBytes(path, readBytes(dataPath(QStringLiteral("records/encoding/cp1252.ini"))));
 
         IniFile ini = IniFile::openConfig(path);
         ini.writeString(QStringLiteral("Rechnung"), QStringLiteral("waehrung"), QStringLiteral("€"));
         QVERIFY(ini.updateFile());
-        QByteArray bytes = readbytes(path);
+        QByteArray bytes = readBytes(path);
         QVERIFY(!bytes.startsWith(kBom));
         QVERIFY(bytes.endsWith("waehrung=\x80\r\n\r\n"));
 
@@ -300,7 +300,7 @@ private Q_SLOTS:
         ini = IniFile::openConfig(path);
         ini.writeString(QStringLiteral("Rechnung"), QStringLiteral("pfeil"), QStringLiteral("→ Ω"));
         QVERIFY(ini.updateFile());
-        bytes = readbytes(path);
+        bytes = readBytes(path);
         QVERIFY(bytes.startsWith(kBom));
         const IniFile reread = IniFile::openConfig(path);
         QCOMPARE(reread.encoding(), TextEncoding::Utf8Bom);
@@ -359,11 +359,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, written);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("datei.ini"));
-        writebytes(path, bytes);
+        writeBytes(path, bytes);
         const IniFile ini = project ? IniFile::openProject(path) : IniFile::openConfig(path);
         QCOMPARE(ini.readString(QStringLiteral("K"), QStringLiteral("Z"), QString()), value);
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), written);
+        QCOMPARE(readBytes(path), written);
     }
 
     void encoding_newConfig_isUtf8WithMark()
@@ -373,7 +373,7 @@ private Q_SLOTS:
         IniFile ini = IniFile::openConfig(path);
         ini.writeString(QStringLiteral("Kategorien"), QStringLiteral("Z"), QStringLiteral("Zubehör"));
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), kBom + QByteArray("[Kategorien]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n"));
+        QCOMPARE(readBytes(path), kBom + QByteArray("[Kategorien]\r\nZ=Zubeh\xC3\xB6r\r\n\r\n"));
     }
 
     void missingFile_readsEmpty_writingCreatesIt()
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
         ini.writeInteger(QStringLiteral("A"), QStringLiteral("k"), 1);
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=1\r\n\r\n"));
+        QCOMPARE(readBytes(path), kBom + QByteArray("[A]\r\nk=1\r\n\r\n"));
     }
 
     // A file that could not be read must not be replaced by one holding
@@ -440,7 +440,7 @@ private Q_SLOTS:
         else if (kind == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
-            writebytes(path, before);
+            writeBytes(path, before);
 
         // error 0: the system's own reading fails
         const FaultySteps steps(error ? FileStep::Read : FileStep::Name, error);
@@ -464,8 +464,8 @@ private Q_SLOTS:
         else if (kind == QLatin1String("pipe"))
             QVERIFY(!info.isFile() && !info.isDir() && info.exists());
         else
-            QCOMPARE(readbytes(path), before);
-        QCOMPARE(filesin(dir.path()),
+            QCOMPARE(readBytes(path), before);
+        QCOMPARE(filesIn(dir.path()),
                  kind == QLatin1String("folder") ? QStringList() : QStringList{QStringLiteral("Projekt.ini")});
 
         IniFile unnamed = IniFile::openProject(QString());
@@ -510,7 +510,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
         const QByteArray before = kBom + QByteArray("[A]\r\nk=alt\r\n\r\n");
-        writebytes(path, before);
+        writeBytes(path, before);
         IniFile ini = IniFile::openProject(path);
         ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("neu"));
 
@@ -519,13 +519,13 @@ private Q_SLOTS:
         QCOMPARE(written.step(), step);
         QCOMPARE(written.error(), error);
         QCOMPARE(written.reason(), reason);
-        QCOMPARE(readbytes(path), before);
-        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
 
         // and the same object saves once the fault is gone
         QVERIFY(ini.updateFile());
-        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
-        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
+        QCOMPARE(readBytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
     }
 
     void failedWrite_leavesTheFileAsItWas_data()
@@ -540,7 +540,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
         const QByteArray before = kBom + QByteArray("[A]\r\nk=alt\r\n\r\n");
-        writebytes(path, before);
+        writeBytes(path, before);
         IniFile ini = IniFile::openProject(path);
         ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QString(size, QLatin1Char('x')));
         QString error;
@@ -549,8 +549,8 @@ private Q_SLOTS:
             QVERIFY(!ini.updateFile(&error));
         }
         QCOMPARE(error, QStringLiteral("Die Datei ist zu groß für den Datenträger."));
-        QCOMPARE(readbytes(path), before);
-        QCOMPARE(filesin(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("Projekt.ini")});
 
         const IniFile elsewhere = IniFile::openProject(dir.filePath(QStringLiteral("fehlt/Projekt.ini")));
         QCOMPARE(elsewhere.updateFile().reason(), QStringLiteral("Der Ordner der Datei existiert nicht."));
@@ -560,7 +560,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Projekt.ini"));
-        writebytes(path, kBom + QByteArray("[A]\r\nk=alt\r\n\r\n"));
+        writeBytes(path, kBom + QByteArray("[A]\r\nk=alt\r\n\r\n"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QFile::Permissions rights = QFile::permissions(path);
         const QString link = dir.filePath(QStringLiteral("Verweis.ini"));
@@ -569,7 +569,7 @@ private Q_SLOTS:
         ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("neu"));
         QVERIFY(ini.updateFile());
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readbytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
+        QCOMPARE(readBytes(path), kBom + QByteArray("[A]\r\nk=neu\r\n\r\n"));
         QCOMPARE(QFile::permissions(path), rights);
     }
 
@@ -583,19 +583,19 @@ private Q_SLOTS:
         const DataFolder folder(dir.path());
         QVERIFY(QDir().mkpath(folder.projectsFolder()));
         const QString path = folder.projectsFolder() + QStringLiteral("Projekt.ini");
-        writebytes(path, kBom + QByteArray("[Projektdaten]\r\nProjektname=Projekt\r\n\r\n"));
+        writeBytes(path, kBom + QByteArray("[Projektdaten]\r\nProjektname=Projekt\r\n\r\n"));
         IniFile ini = IniFile::openProject(path);
         ini.writeString(QStringLiteral("Status"), QStringLiteral("Active"), QStringLiteral("20240311090000"));
         FaultySteps killed(FileStep::Rename, EINTR);
         killed.killedAtRename = true;
         QVERIFY(!ini.updateFile(killed));
 
-        QStringList files = filesin(folder.projectsFolder());
+        QStringList files = filesIn(folder.projectsFolder());
         QCOMPARE(files.size(), 2);
         files.removeOne(QStringLiteral("Projekt.ini"));
         const QString stray = files.value(0);
-        QVERIFY2(istemporaryfilename(stray), qPrintable(stray));
-        QCOMPARE(listprojects(folder).items, QStringList{QStringLiteral("Projekt")});
+        QVERIFY2(isTemporaryFileName(stray), qPrintable(stray));
+        QCOMPARE(listProjects(folder).items, QStringList{QStringLiteral("Projekt")});
 
         // the user's own files, and a temporary file of a write going on now
         const QStringList userFiles{QStringLiteral("Projekt.ini.backup"), QStringLiteral("Projekt.ini.AbC123"),
@@ -603,15 +603,15 @@ private Q_SLOTS:
                                     QStringLiteral(".Projekt.ini.AbC12.horalis-tmp"),
                                     QStringLiteral("Projekt.ini.AbC123.horalis-tmp")};
         for (const QString &name : userFiles)
-            writebytes(folder.projectsFolder() + name, QByteArray("meins"));
+            writeBytes(folder.projectsFolder() + name, QByteArray("meins"));
         const QString fresh = QStringLiteral(".Projekt.ini.Zz9Zz9.horalis-tmp");
-        writebytes(folder.projectsFolder() + fresh, QByteArray("läuft"));
+        writeBytes(folder.projectsFolder() + fresh, QByteArray("läuft"));
         QVERIFY(QDir().mkdir(folder.projectsFolder() + QStringLiteral(".Ordner.ini.AbC123.horalis-tmp")));
 
         // still fresh: a write now leaves it alone
         const IniFile other = IniFile::openProject(folder.projectsFolder() + QStringLiteral("Anderes.ini"));
         QVERIFY(other.updateFile());
-        QVERIFY(filesin(folder.projectsFolder()).contains(stray));
+        QVERIFY(filesIn(folder.projectsFolder()).contains(stray));
 
         QFile strayFile(folder.projectsFolder() + stray);
         QVERIFY(strayFile.open(QIODevice::ReadWrite));
@@ -621,11 +621,11 @@ private Q_SLOTS:
         QStringList expected =
             userFiles + QStringList{fresh, QStringLiteral("Anderes.ini"), QStringLiteral("Projekt.ini")};
         expected.sort();
-        QStringList left = filesin(folder.projectsFolder());
+        QStringList left = filesIn(folder.projectsFolder());
         left.sort();
         QCOMPARE(left, expected);
         QVERIFY(QFileInfo(folder.projectsFolder() + QStringLiteral(".Ordner.ini.AbC123.horalis-tmp")).isDir());
-        QCOMPARE(listprojects(folder).items,
+        QCOMPARE(listProjects(folder).items,
                  (QStringList{QStringLiteral("Projekt"), QStringLiteral("PRÜFEN! Anderes.ini")}));
     }
 };

@@ -61,14 +61,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const IniFile read = IniFile::openProject(path);
-        const IniFile decoded = IniFile::fromText(decodetext(bytes, TextEncoding::Utf8Bom).text, TextEncoding::Utf8Bom);
+        const IniFile decoded = IniFile::fromText(decodeText(bytes, TextEncoding::Utf8Bom).text, TextEncoding::Utf8Bom);
         QCOMPARE(contents(read), contents(decoded));
         QCOMPARE(read.toText(), decoded.toText());
         // and the bytes it writes are those of the text
         QVERIFY(read.updateFile());
-        QCOMPARE(testfiles::readbytes(path), encodeforwrite(decoded.toText(), TextEncoding::Utf8Bom));
+        QCOMPARE(testfiles::readBytes(path), encodeForWrite(decoded.toText(), TextEncoding::Utf8Bom));
     }
 
     // A large file goes out in pieces: runs of lines as read, broken where
@@ -83,15 +83,15 @@ private Q_SLOTS:
         bytes += "[Status]\nAktiv=1";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         IniFile file = IniFile::openProject(path);
         file.deleteKey(QStringLiteral("Erfasst"), QStringLiteral("20240101003000"));
         file.writeString(QStringLiteral("Erfasst"), QStringLiteral("20240101004000"), QStringLiteral("geändert"));
         file.writeString(QStringLiteral("Erfasst"), QStringLiteral("20251231000000"), QStringLiteral("neu"));
         file.deleteKey(QStringLiteral("Status"), QStringLiteral("Aktiv"));
         QVERIFY(file.updateFile());
-        QCOMPARE(testfiles::readbytes(path), encodeforwrite(file.toText(), TextEncoding::Utf8Bom));
-        QVERIFY(testfiles::readbytes(path).size() > 200000);
+        QCOMPARE(testfiles::readBytes(path), encodeForWrite(file.toText(), TextEncoding::Utf8Bom));
+        QVERIFY(testfiles::readBytes(path).size() > 200000);
     }
 
     // A copy (as a read cache keeps one) stays as it was when the other is
@@ -103,7 +103,7 @@ private Q_SLOTS:
             bytes += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const IniFile kept = IniFile::openProject(path);
         IniFile changed = kept;
         changed.deleteKey(QStringLiteral("Erfasst"), QStringLiteral("k7"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const QString section = QStringLiteral("e");
         const QString key = QStringLiteral("Neu");
         IniFile expected = IniFile::openProject(path);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(file.readString(section, QStringLiteral("k"), QString()),
                  expected.readString(section, QStringLiteral("k"), QString()));
         QVERIFY(file.updateFile());
-        QCOMPARE(testfiles::readbytes(path), encodeforwrite(expected.toText(), TextEncoding::Utf8Bom));
+        QCOMPARE(testfiles::readBytes(path), encodeForWrite(expected.toText(), TextEncoding::Utf8Bom));
     }
 
     // Every line of a key goes, also when the key stands several times;
@@ -215,7 +215,7 @@ private Q_SLOTS:
         bytes += "M\xC3\x9CLLER=utf8\r\nm\xFCller=latin\r\nK\xF6ln=1\r\nK5=twice\r\n\xEF\xBB\xBFmark=m\r\n";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const QStringList keys = {
             QStringLiteral("k5"),         QStringLiteral("K39"),  QStringLiteral("müller"), QStringLiteral("KÖLN"),
             QStringLiteral("\uFEFFMARK"), QStringLiteral("mark"), QStringLiteral("k40"),    QStringLiteral("")};
@@ -254,7 +254,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, "[E]\r\na = 1\r\nb=K\xF6ln\r\nc\r\nd=\xC3\xA4\r\ne=5\r\n[F]\r\nf=6\r\n");
+        testfiles::writeBytes(path, "[E]\r\na = 1\r\nb=K\xF6ln\r\nc\r\nd=\xC3\xA4\r\ne=5\r\n[F]\r\nf=6\r\n");
         IniFile file = IniFile::openProject(path);
         file.writeString(QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("neu"));
         file.deleteKey(QStringLiteral("E"), QStringLiteral("e"));
@@ -312,13 +312,13 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, "[S]\r\nalt=1\r\n");
+        testfiles::writeBytes(path, "[S]\r\nalt=1\r\n");
         const ProjectReadCache cache;
         IniFile file = IniFile::openProject(path);
         file.writeString(QStringLiteral("S"), key, value);
         file.writeString(QStringLiteral("S"), QStringLiteral("alt"), QStringLiteral("2"));
         QVERIFY(file.updateFile());
-        const IniFile reread = IniFile::fromText(decodetext(testfiles::readbytes(path), TextEncoding::Utf8Bom).text,
+        const IniFile reread = IniFile::fromText(decodeText(testfiles::readBytes(path), TextEncoding::Utf8Bom).text,
                                                  TextEncoding::Utf8Bom);
         const IniFile opened = IniFile::openProject(path);
         QVERIFY(opened.existed());
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const IniFile whole = IniFile::openProject(path);
         const IniFile look = IniFile::openProjectSections(path, {QStringLiteral("status")});
         QString expected;
@@ -366,7 +366,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("p.ini"));
         const QByteArray bytes("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=P\r\n[Erfasst]\r\n20240101080000=x\r\n"
                                "[ status ]\r\naktiv=20240101090000\r\n[Erfasst]\r\n[x]\r\n");
-        testfiles::writebytes(path, bytes);
+        testfiles::writeBytes(path, bytes);
         const IniFile file =
             IniFile::openProjectSections(path, {QStringLiteral("projektdaten"), QStringLiteral("Status")});
         QCOMPARE(file.sections(), QStringList({QStringLiteral("Projektdaten"), QStringLiteral("status")}));
@@ -374,7 +374,7 @@ private Q_SLOTS:
                  QStringLiteral("20240101090000"));
         // it holds only part of the file and never replaces it
         QVERIFY(!file.updateFile());
-        QCOMPARE(testfiles::readbytes(path), bytes);
+        QCOMPARE(testfiles::readBytes(path), bytes);
     }
 };
 

@@ -39,12 +39,12 @@ private Q_SLOTS:
         QTest::newRow("no-break space and umlauts unquoted")
             << QStringList{QStringLiteral("Grüße\u00A0€")} << QStringLiteral("Grüße\u00A0€");
         QTest::newRow("example entry")
-            << makeentry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"), QStringLiteral("1,00"),
+            << makeEntry(QStringLiteral("20240311101500"), QString(), QStringLiteral("-1"), QStringLiteral("1,00"),
                          QString(),
                          {QStringLiteral("Automatisch erfasster Zeiteintrag."), QStringLiteral("Test")})
             << QStringLiteral("20240311101500,,-1,\"1,00\",,\"Automatisch erfasster Zeiteintrag.\",Test");
         QTest::newRow("entry without text")
-            << makeentry(QStringLiteral("20240311101500"), QStringLiteral("A"), QStringLiteral("0"), QString(),
+            << makeEntry(QStringLiteral("20240311101500"), QStringLiteral("A"), QStringLiteral("0"), QString(),
                          QString(), {})
             << QStringLiteral("20240311101500,A,0,,");
     }
@@ -52,8 +52,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, items);
         QFETCH(QString, text);
-        QCOMPARE(encodelisttext(items), text);
-        QCOMPARE(decodelisttext(text), items);
+        QCOMPARE(encodeListText(items), text);
+        QCOMPARE(decodeListText(text), items);
     }
 
     // Hand-written texts that only the reader meets.
@@ -88,22 +88,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, items);
-        QCOMPARE(decodelisttext(text), items);
+        QCOMPARE(decodeListText(text), items);
     }
 
-    void entryfields_shortHandEditedList_giveEmptyFields()
+    void entryFields_shortHandEditedList_giveEmptyFields()
     {
-        const QStringList fields = decodelisttext(QStringLiteral("20240311101500,A"));
-        QCOMPARE(entryfield(fields, FieldStop), QStringLiteral("20240311101500"));
-        QCOMPARE(entryfield(fields, FieldCategory), QStringLiteral("A"));
-        QCOMPARE(entryfield(fields, FieldFlag), QString());
-        QCOMPARE(entryfield(fields, FieldCount), QString());
-        QCOMPARE(entryfield(fields, -1), QString());
-        QVERIFY(entryparagraphs(fields).isEmpty());
-        QVERIFY(entryparagraphs(decodelisttext(QStringLiteral("20240311101500,A,0,,"))).isEmpty());
+        const QStringList fields = decodeListText(QStringLiteral("20240311101500,A"));
+        QCOMPARE(entryField(fields, FieldStop), QStringLiteral("20240311101500"));
+        QCOMPARE(entryField(fields, FieldCategory), QStringLiteral("A"));
+        QCOMPARE(entryField(fields, FieldFlag), QString());
+        QCOMPARE(entryField(fields, FieldCount), QString());
+        QCOMPARE(entryField(fields, -1), QString());
+        QVERIFY(entryParagraphs(fields).isEmpty());
+        QVERIFY(entryParagraphs(decodeListText(QStringLiteral("20240311101500,A,0,,"))).isEmpty());
     }
 
-    void entryflagset_data()
+    void entryFlagSet_data()
     {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("set");
@@ -113,14 +113,14 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << false;
         QTest::newRow("no number") << QStringLiteral("ja") << false;
     }
-    void entryflagset()
+    void entryFlagSet()
     {
         QFETCH(QString, flag);
         QFETCH(bool, set);
-        QCOMPARE(records::entryflagset(flag), set);
+        QCOMPARE(records::entryFlagSet(flag), set);
     }
 
-    void memolines_paragraphs_data()
+    void splitMemoLines_paragraphs_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
@@ -132,15 +132,15 @@ private Q_SLOTS:
                                                  << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
         QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
     }
-    void memolines_paragraphs()
+    void splitMemoLines_paragraphs()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(memolines(text), lines);
+        QCOMPARE(splitMemoLines(text), lines);
         // what the field shows again reads as the same paragraphs; a single
         // empty paragraph shows as an empty field, which has none
         if (lines != QStringList{QString()})
-            QCOMPARE(memolines(memotext(lines)), lines);
+            QCOMPARE(splitMemoLines(joinMemoLines(lines)), lines);
     }
 };
 

@@ -1,5 +1,5 @@
 // The list text reader hands out views: it must split exactly as
-// decodelisttext does, and earlier items must stay intact while later ones
+// decodeListText does, and earlier items must stay intact while later ones
 // are unquoted into its buffer.
 
 #include "records/listtext.h"
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QStringList read;
         for (QStringView view : views)
             read.append(view.toString());
-        QCOMPARE(read, records::decodelisttext(text));
+        QCOMPARE(read, records::decodeListText(text));
     }
 };
 

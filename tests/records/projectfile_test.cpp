@@ -10,9 +10,9 @@
 #include <QTest>
 
 using namespace records;
-using testfiles::readbytes;
-using testfiles::readproject;
-using testfiles::writeproject;
+using testfiles::readBytes;
+using testfiles::readProject;
+using testfiles::writeProject;
 
 // Where a project's file lies, and what start-up learns from the folder.
 class ProjectFileTest : public QObject
@@ -60,18 +60,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
         const QString projects = folder.projectsFolder();
-        writeproject(projects + QStringLiteral("Alpha.ini"),
+        writeProject(projects + QStringLiteral("Alpha.ini"),
                      QStringLiteral("[Projektdaten]\nProjektname=Alpha\n\n[Status]\nActive=20240311090000\n\n"));
-        writeproject(projects + QStringLiteral("beta.ini"), QStringLiteral("[Projektdaten]\nProjektname=beta\n\n"));
-        writeproject(projects + QStringLiteral("Ohne.ini"),
+        writeProject(projects + QStringLiteral("beta.ini"), QStringLiteral("[Projektdaten]\nProjektname=beta\n\n"));
+        writeProject(projects + QStringLiteral("Ohne.ini"),
                      QStringLiteral("[Projektdaten]\nSatz=1,00\n\n[Status]\nActive=20240311080000\n\n"));
-        writeproject(projects + QStringLiteral("Zeta_Projekt.ini"),
+        writeProject(projects + QStringLiteral("Zeta_Projekt.ini"),
                      QStringLiteral("[Projektdaten]\nProjektname=Zeta Projekt\n\n[Status]\nActive=\n\n"));
-        writeproject(projects + QStringLiteral("notiz.txt"), QStringLiteral("[Projektdaten]\nProjektname=Text\n"));
+        writeProject(projects + QStringLiteral("notiz.txt"), QStringLiteral("[Projektdaten]\nProjektname=Text\n"));
         QVERIFY(QDir().mkpath(projects + QStringLiteral("Ordner.ini")));
-        const QByteArray alpha = readbytes(projects + QStringLiteral("Alpha.ini"));
+        const QByteArray alpha = readBytes(projects + QStringLiteral("Alpha.ini"));
 
-        const ProjectScan scan = scanprojects(folder, false, QString(), m_now);
+        const ProjectScan scan = scanProjects(folder, false, QString(), m_now);
         QCOMPARE(scan.items, (QStringList{runningmark + QStringLiteral("Alpha"),
                                           runningmark + QStringLiteral("PRÜFEN! Ohne.ini"), QStringLiteral("beta"),
                                           QStringLiteral("Zeta Projekt")}));
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(scan.lastProject, QString());
         QVERIFY(!scan.autoProjectFound);
         QVERIFY(scan.unwritableFiles.isEmpty());
-        QCOMPARE(readbytes(projects + QStringLiteral("Alpha.ini")), alpha);
+        QCOMPARE(readBytes(projects + QStringLiteral("Alpha.ini")), alpha);
     }
 
     // One line saved by a Latin-1 editor: the scan and the write-back read
@@ -92,13 +92,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
         const QString path = folder.projectsFolder() + QStringLiteral("Müller.ini");
-        testfiles::writebytes(path, QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
+        testfiles::writeBytes(path, QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
                                                "Kommentar=Gr\xFC\xDF" "e\r\n\r\n[Status]\r\nlast=1\r\n\r\n"));
-        const ProjectScan scan = scanprojects(folder, false, QString(), m_now);
+        const ProjectScan scan = scanProjects(folder, false, QString(), m_now);
         QCOMPARE(scan.items, QStringList{QStringLiteral("Müller")});
         QCOMPARE(scan.lastProject, QStringLiteral("Müller"));
         QCOMPARE(projectfilepath(folder, scan.items.first()), path);
-        QCOMPARE(readbytes(path), QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
+        QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF[Projektdaten]\r\nProjektname=M\xC3\xBCller\r\n"
                                              "Kommentar=Gr\xC3\xBC\xC3\x9F" "e\r\n\r\n[Status]\r\n\r\n"));
     }
 
@@ -109,14 +109,14 @@ private Q_SLOTS:
         const QString first = folder.projectsFolder() + QStringLiteral("A_Erst.ini");
         const QString second = folder.projectsFolder() + QStringLiteral("B_Zweit.ini");
         const QString cleared = folder.projectsFolder() + QStringLiteral("C_Drei.ini");
-        writeproject(first, QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\nlast=1\n\n"));
-        writeproject(second, QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\nLAST=-1\n\n"));
-        writeproject(cleared, QStringLiteral("[Projektdaten]\nProjektname=C Drei\n\n[Status]\nlast=0\n\n"));
+        writeProject(first, QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\nlast=1\n\n"));
+        writeProject(second, QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\nLAST=-1\n\n"));
+        writeProject(cleared, QStringLiteral("[Projektdaten]\nProjektname=C Drei\n\n[Status]\nlast=0\n\n"));
 
-        const ProjectScan scan = scanprojects(folder, false, QString(), m_now);
+        const ProjectScan scan = scanProjects(folder, false, QString(), m_now);
         QCOMPARE(scan.lastProject, QStringLiteral("B Zweit"));
-        QCOMPARE(readproject(first), QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\n\n"));
-        QCOMPARE(readproject(second), QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\n\n"));
+        QCOMPARE(readProject(first), QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\n\n"));
+        QCOMPARE(readProject(second), QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\n\n"));
         QCOMPARE(status(cleared, QStringLiteral("last")), QStringLiteral("0"));
     }
 
@@ -126,18 +126,18 @@ private Q_SLOTS:
         const DataFolder folder(dir.path());
         const QString last = folder.projectsFolder() + QStringLiteral("A_Erst.ini");
         const QString running = folder.projectsFolder() + QStringLiteral("B_Zweit.ini");
-        writeproject(last, QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\nlast=1\n\n"));
-        writeproject(running,
+        writeProject(last, QStringLiteral("[Projektdaten]\nProjektname=A Erst\n\n[Status]\nlast=1\n\n"));
+        writeProject(running,
                      QStringLiteral("[Projektdaten]\nProjektname=B Zweit\n\n[Status]\nActive=20240310170000\n\n"));
-        const QByteArray lastBefore = readbytes(last);
-        const QByteArray runningBefore = readbytes(running);
+        const QByteArray lastBefore = readBytes(last);
+        const QByteArray runningBefore = readBytes(running);
 
-        const ProjectScan list = listprojects(folder);
+        const ProjectScan list = listProjects(folder);
         QCOMPARE(list.items, QStringList({runningmark + QStringLiteral("B Zweit"), QStringLiteral("A Erst")}));
         QCOMPARE(list.lastProject, QStringLiteral("A Erst"));
         QCOMPARE(list.runningCount, 1);
-        QCOMPARE(readbytes(last), lastBefore);
-        QCOMPARE(readbytes(running), runningBefore);
+        QCOMPARE(readBytes(last), lastBefore);
+        QCOMPARE(readBytes(running), runningBefore);
     }
 
     void scan_automaticProject_data()
@@ -178,10 +178,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
         const QString path = folder.projectsFolder() + QStringLiteral("Mein_Projekt.ini");
-        writeproject(path, file);
+        writeProject(path, file);
         const bool running = active != QStringLiteral("<fehlt>");
 
-        const ProjectScan scan = scanprojects(folder, autoOn, autoName, m_now);
+        const ProjectScan scan = scanProjects(folder, autoOn, autoName, m_now);
         QCOMPARE(scan.autoProjectFound, found);
         QCOMPARE(status(path, QStringLiteral("Active")), active);
         QCOMPARE(scan.runningCount, running ? 1 : 0);
@@ -193,18 +193,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
         const QString path = folder.projectsFolder() + QStringLiteral("Mein_Projekt.ini");
-        writeproject(path, QStringLiteral("[Projektdaten]\nProjektname=Mein Projekt\n\n"));
-        const QByteArray before = readbytes(path);
+        writeProject(path, QStringLiteral("[Projektdaten]\nProjektname=Mein Projekt\n\n"));
+        const QByteArray before = readBytes(path);
         ProjectScan scan;
         {
             const FileSizeLimit full(16);
-            scan = scanprojects(folder, true, QStringLiteral("Mein Projekt"), m_now);
+            scan = scanProjects(folder, true, QStringLiteral("Mein Projekt"), m_now);
         }
         QVERIFY(scan.autoProjectFound);
         QCOMPARE(scan.runningCount, 0);
         QCOMPARE(scan.items, QStringList{QStringLiteral("Mein Projekt")});
         QCOMPARE(scan.unwritableFiles, QStringList{path});
-        QCOMPARE(readbytes(path), before);
+        QCOMPARE(readBytes(path), before);
     }
 };
 

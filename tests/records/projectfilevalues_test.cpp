@@ -14,7 +14,7 @@ using records::ProjectFile;
 
 namespace {
 
-ProjectFile fromtext(const QString &text)
+ProjectFile fromText(const QString &text)
 {
     return ProjectFile(IniFile::fromText(text, records::TextEncoding::Utf8Bom));
 }
@@ -28,7 +28,7 @@ class ProjectFileValuesTest final : public QObject
 private Q_SLOTS:
     void masterData_readsEveryKey()
     {
-        const ProjectFile file = fromtext(QStringLiteral("[Projektdaten]\n"
+        const ProjectFile file = fromText(QStringLiteral("[Projektdaten]\n"
                                                          "Anschrift=Firma,\"Straße 1\"\n"
                                                          "EMail=a@b.de\n"
                                                          "Telefon=0123\n"
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, teiler);
         QFETCH(int, index);
         QFETCH(int, minutes);
-        const records::ProjectMasterData data = fromtext(QStringLiteral("[Projektdaten]\n") + teiler).masterData();
+        const records::ProjectMasterData data = fromText(QStringLiteral("[Projektdaten]\n") + teiler).masterData();
         QCOMPARE(data.unitIndex, index);
         QCOMPARE(data.unitMinutes(), minutes);
     }
@@ -98,7 +98,7 @@ private Q_SLOTS:
         ProjectFile file = ProjectFile::open(path);
         file.setMasterData(data);
         QVERIFY(file.save());
-        QCOMPARE(testfiles::readproject(path), QStringLiteral("[Projektdaten]\n"
+        QCOMPARE(testfiles::readProject(path), QStringLiteral("[Projektdaten]\n"
                                                               "Anschrift=Firma,\"Straße 1\"\n"
                                                               "EMail=\n"
                                                               "Telefon=\n"
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, items);
-        QCOMPARE(fromtext(text).documentList(), items);
+        QCOMPARE(fromText(text).documentList(), items);
     }
 
     // Teiler is minutes in an invoice data section, and Summe and NurZeit
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
     void statusAndEntries()
     {
-        ProjectFile file = fromtext(QStringLiteral("[Status]\nActive=20240311090000\n"
+        ProjectFile file = fromText(QStringLiteral("[Status]\nActive=20240311090000\n"
                                                    "[Erfasst]\n20240301080000=20240301090000,,0,,,eins\n"));
         QCOMPARE(file.activeStamp(), QStringLiteral("20240311090000"));
         QVERIFY(file.hasOpenEntrySection());

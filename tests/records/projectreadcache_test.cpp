@@ -23,12 +23,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, "[S]\r\nk=1\r\n");
+        testfiles::writeBytes(path, "[S]\r\nk=1\r\n");
         const ProjectReadCache cache;
         QCOMPARE(IniFile::openProject(path).readString(QStringLiteral("S"), QStringLiteral("k"), QString()),
                  QStringLiteral("1"));
         // another program replaces it
-        testfiles::writebytes(path + QStringLiteral(".new"), "[S]\r\nk=2\r\n");
+        testfiles::writeBytes(path + QStringLiteral(".new"), "[S]\r\nk=2\r\n");
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
         IniFile file = IniFile::openProject(path);
@@ -51,7 +51,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, "[Status]\r\naktiv=1\r\n[Erfasst]\r\nk=1\r\n");
+        testfiles::writeBytes(path, "[Status]\r\naktiv=1\r\n[Erfasst]\r\nk=1\r\n");
         const ProjectReadCache cache;
         const IniFile look = IniFile::openProjectSections(path, {QStringLiteral("status")});
         QCOMPARE(look.sections(), QStringList({QStringLiteral("Status")}));
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(whole.updateFile());
 
         IniFile::openProjectSections(path, {QStringLiteral("status")});
-        testfiles::writebytes(path + QStringLiteral(".new"), "[Status]\r\naktiv=2\r\n");
+        testfiles::writeBytes(path + QStringLiteral(".new"), "[Status]\r\naktiv=2\r\n");
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
         whole = IniFile::openProject(path);
@@ -75,10 +75,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
-        testfiles::writebytes(path, "[S]\r\nk=1\r\n");
+        testfiles::writeBytes(path, "[S]\r\nk=1\r\n");
         const ProjectReadCache cache;
         IniFile file = IniFile::openProject(path);
-        const std::optional<FileIdentity> identity = fileidentity(path);
+        const std::optional<FileIdentity> identity = fileIdentity(path);
         QVERIFY(identity);
         QVERIFY(cache.find(path, *identity));
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("p.ini"));
         const ProjectReadCache cache;
         QVERIFY(!IniFile::openProject(path).existed());
-        testfiles::writebytes(path, "[S]\r\nk=1\r\n");
+        testfiles::writeBytes(path, "[S]\r\nk=1\r\n");
         QVERIFY(IniFile::openProject(path).existed());
     }
 
@@ -137,14 +137,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const DataFolder folder(dir.path() + QLatin1Char('/'));
         QVERIFY(QDir().mkpath(folder.projectsFolder()));
-        testfiles::writebytes(folder.projectsFolder() + fileName, bytes);
-        const std::optional<ProjectScan> scan = listnamedproject(folder, asked);
+        testfiles::writeBytes(folder.projectsFolder() + fileName, bytes);
+        const std::optional<ProjectScan> scan = listNamedProject(folder, asked);
         QCOMPARE(scan.has_value(), found);
         if (!scan)
             return;
         QCOMPARE(scan->items, items);
         // what the whole list says of it
-        const ProjectScan all = listprojects(folder);
+        const ProjectScan all = listProjects(folder);
         QCOMPARE(all.items, items);
         QCOMPARE(scan->runningCount, all.runningCount);
         QCOMPARE(scan->startedProjects, all.startedProjects);

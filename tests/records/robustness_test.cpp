@@ -10,9 +10,9 @@
 #include <QTest>
 
 using namespace records;
-using testfiles::datapath;
-using testfiles::readbytes;
-using testfiles::writebytes;
+using testfiles::dataPath;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
@@ -21,13 +21,13 @@ const QString kAbsent = QStringLiteral("<fehlt>");
 // What writing `text` in `encoding` and reading it back gives.
 QString rewritten(const QString &text, TextEncoding encoding, TextEncoding fallback)
 {
-    const DecodedText decoded = decodetext(encodeforwrite(text, encoding), fallback);
+    const DecodedText decoded = decodeText(encodeForWrite(text, encoding), fallback);
     return IniFile::fromText(decoded.text, decoded.encoding).toText();
 }
 
-QByteArray fixturebytes(const QString &relative)
+QByteArray fixtureBytes(const QString &relative)
 {
-    return readbytes(datapath(QStringLiteral("records/") + relative));
+    return readBytes(dataPath(QStringLiteral("records/") + relative));
 }
 
 } // namespace
@@ -51,37 +51,37 @@ private Q_SLOTS:
         const QString daten = QStringLiteral("Projektdaten");
         const QString stamp = QStringLiteral("20240311090000");
         QTest::newRow("binary garbage as project")
-            << fixturebytes(QStringLiteral("damaged/garbage.bin")) << true << QStringList() << daten
+            << fixtureBytes(QStringLiteral("damaged/garbage.bin")) << true << QStringList() << daten
             << QStringLiteral("Projektname") << kAbsent;
         QTest::newRow("binary garbage as configuration")
-            << fixturebytes(QStringLiteral("damaged/garbage.bin")) << false << QStringList()
+            << fixtureBytes(QStringLiteral("damaged/garbage.bin")) << false << QStringList()
             << QStringLiteral("Rechnung") << QStringLiteral("letzterenr") << kAbsent;
         // the cut-off code unit becomes a replacement character
         QTest::newRow("truncated UTF-16")
-            << fixturebytes(QStringLiteral("damaged/truncated-utf16.ini")) << true << QStringList{erfasst} << erfasst
+            << fixtureBytes(QStringLiteral("damaged/truncated-utf16.ini")) << true << QStringList{erfasst} << erfasst
             << stamp << QStringLiteral("20240311101500,A\uFFFD");
         QTest::newRow("entry with fewer than five fields")
-            << fixturebytes(QStringLiteral("damaged/short-entry.ini")) << true << QStringList{erfasst} << erfasst
+            << fixtureBytes(QStringLiteral("damaged/short-entry.ini")) << true << QStringList{erfasst} << erfasst
             << stamp << QStringLiteral("20240311101500,A");
-        QTest::newRow("stray brackets") << fixturebytes(QStringLiteral("damaged/stray-bracket.ini")) << true
+        QTest::newRow("stray brackets") << fixtureBytes(QStringLiteral("damaged/stray-bracket.ini")) << true
                                         << QStringList{daten} << daten << QStringLiteral("[Status") << QString();
         QTest::newRow("unterminated quote")
-            << fixturebytes(QStringLiteral("damaged/unterminated-quote.ini")) << true << QStringList{erfasst} << erfasst
+            << fixtureBytes(QStringLiteral("damaged/unterminated-quote.ini")) << true << QStringList{erfasst} << erfasst
             << stamp << QStringLiteral("20240311101500,,0,,,\"nicht beendet, noch offen");
         // a NUL at the end of a line is trimmed like a blank
-        QTest::newRow("NUL bytes") << fixturebytes(QStringLiteral("damaged/nul-bytes.ini")) << true
+        QTest::newRow("NUL bytes") << fixtureBytes(QStringLiteral("damaged/nul-bytes.ini")) << true
                                    << QStringList{QStringLiteral("Projekt") + QChar(0) + QStringLiteral("daten"),
                                                   QStringLiteral("Status")}
                                    << QStringLiteral("Status") << QStringLiteral("Active") << QString();
-        QTest::newRow("only a byte-order mark") << fixturebytes(QStringLiteral("damaged/only-bom.ini")) << true
+        QTest::newRow("only a byte-order mark") << fixtureBytes(QStringLiteral("damaged/only-bom.ini")) << true
                                                 << QStringList() << daten << QStringLiteral("Projektname") << kAbsent;
         QTest::newRow("mark but not UTF-8")
-            << fixturebytes(QStringLiteral("damaged/invalid-utf8.ini")) << true << QStringList{daten} << daten
+            << fixtureBytes(QStringLiteral("damaged/invalid-utf8.ini")) << true << QStringList{daten} << daten
             << QStringLiteral("Projektname") << QStringLiteral("Müller Ã(");
-        QTest::newRow("CR line ends") << fixturebytes(QStringLiteral("damaged/lone-cr.ini")) << true
+        QTest::newRow("CR line ends") << fixtureBytes(QStringLiteral("damaged/lone-cr.ini")) << true
                                       << QStringList{daten} << daten << QStringLiteral("Teiler") << QStringLiteral("3");
         QTest::newRow("numbers that are none")
-            << fixturebytes(QStringLiteral("damaged/bad-numbers.ini")) << true << QStringList{daten, erfasst} << erfasst
+            << fixtureBytes(QStringLiteral("damaged/bad-numbers.ini")) << true << QStringList{daten, erfasst} << erfasst
             << QStringLiteral("2024031109") << QStringLiteral("kaputt,,x,abc,");
         const QByteArray longValue(300'000, 'x');
         QTest::newRow("very long line") << QByteArray("[Erfasst]\r\n20240311090000=\"") + longValue << true
@@ -98,15 +98,15 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Datei.ini"));
-        writebytes(path, bytes);
+        writeBytes(path, bytes);
         auto open = [&] { return project ? IniFile::openProject(path) : IniFile::openConfig(path); };
 
         const IniFile ini = open();
-        QVERIFY(readeverything(ini));
+        QVERIFY(readEverything(ini));
         QCOMPARE(ini.sections(), sections);
         QCOMPARE(ini.readString(section, key, kAbsent), value);
         // reading never changes the file
-        QCOMPARE(readbytes(path), bytes);
+        QCOMPARE(readBytes(path), bytes);
 
         // what was read is written and read back as the same text
         QVERIFY(ini.updateFile());
@@ -126,9 +126,9 @@ private Q_SLOTS:
         QList<QByteArray> seeds;
         for (const QString &folder :
              {QStringLiteral("damaged"), QStringLiteral("config"), QStringLiteral("ini"), QStringLiteral("encoding")}) {
-            const QDir dir(datapath(QStringLiteral("records/") + folder));
+            const QDir dir(dataPath(QStringLiteral("records/") + folder));
             for (const QString &name : dir.entryList(QDir::Files))
-                seeds.append(readbytes(dir.filePath(name)));
+                seeds.append(readBytes(dir.filePath(name)));
         }
         QVERIFY(seeds.size() > 20);
         auto pick = [&](qsizetype size) { return qsizetype(random.bounded(int(qMax<qsizetype>(size, 1)))); };
@@ -168,25 +168,25 @@ private Q_SLOTS:
             }
             const QByteArray shown = bytes.left(120).toHex();
             for (TextEncoding fallback : {TextEncoding::Utf8Bom, TextEncoding::Windows1252}) {
-                const DecodedText decoded = decodetext(bytes, fallback);
+                const DecodedText decoded = decodeText(bytes, fallback);
                 const IniFile ini = IniFile::fromText(decoded.text, decoded.encoding);
-                QVERIFY2(readeverything(ini), shown.constData());
+                QVERIFY2(readEverything(ini), shown.constData());
                 const QString text = ini.toText();
                 QVERIFY2(rewritten(text, decoded.encoding, fallback) == text, shown.constData());
                 for (const QString &section : ini.sections()) {
                     for (const QString &line : ini.readSectionValues(section)) {
-                        const QStringList items = decodelisttext(line.mid(line.indexOf(QLatin1Char('=')) + 1));
-                        QVERIFY2(decodelisttext(encodelisttext(items)) == items, shown.constData());
+                        const QStringList items = decodeListText(line.mid(line.indexOf(QLatin1Char('=')) + 1));
+                        QVERIFY2(decodeListText(encodeListText(items)) == items, shown.constData());
                     }
                 }
             }
             // the raw text as a list value
-            const QStringList items = decodelisttext(QString::fromLatin1(bytes));
-            QVERIFY2(decodelisttext(encodelisttext(items)) == items, shown.constData());
+            const QStringList items = decodeListText(QString::fromLatin1(bytes));
+            QVERIFY2(decodeListText(encodeListText(items)) == items, shown.constData());
 
             // now and then the whole way through a real file
             if (round % 50 == 0) {
-                writebytes(path, bytes);
+                writeBytes(path, bytes);
                 const IniFile project = IniFile::openProject(path);
                 QVERIFY(project.updateFile());
                 QCOMPARE(IniFile::openProject(path).toText(), project.toText());

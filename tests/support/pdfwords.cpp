@@ -12,7 +12,7 @@ constexpr double kMmPerPoint = 25.4 / 72;
 
 } // namespace
 
-ToolRun runtool(const QString &program, const QStringList &arguments)
+ToolRun runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -24,7 +24,7 @@ ToolRun runtool(const QString &program, const QStringList &arguments)
 
 QList<Word> read(const QString &pdf)
 {
-    const ToolRun result = runtool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const ToolRun result = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     QList<Word> list;
     int page = 0;
     static const QRegularExpression pattern(QStringLiteral(
@@ -53,7 +53,7 @@ Word find(const QList<Word> &words, int page, const QString &text)
     return Word{};
 }
 
-Word findnear(const QList<Word> &words, int page, const QString &text, double near)
+Word findNear(const QList<Word> &words, int page, const QString &text, double near)
 {
     for (const Word &word : words) {
         if (word.page == page && word.text == text && qAbs(word.top - near) < 3)

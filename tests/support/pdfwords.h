@@ -25,7 +25,7 @@ struct ToolRun final
 };
 
 // Runs a reader (pdftotext, pdfinfo, qpdf …) and waits for it.
-ToolRun runtool(const QString &program, const QStringList &arguments);
+ToolRun runTool(const QString &program, const QStringList &arguments);
 
 // Every word of `pdf` as `pdftotext -bbox` places it.
 QList<Word> read(const QString &pdf);
@@ -33,6 +33,6 @@ QList<Word> read(const QString &pdf);
 // The first word `text` on `page`; a word with page 0 when there is none.
 Word find(const QList<Word> &words, int page, const QString &text);
 // The same, among the words whose top lies within 3 mm of `near`.
-Word findnear(const QList<Word> &words, int page, const QString &text, double near);
+Word findNear(const QList<Word> &words, int page, const QString &text, double near);
 
 } // namespace pdfwords

@@ -17,7 +17,7 @@
 // would: names, numbers, flags, list texts, entry fields, stamps, durations
 // and amounts. False when a section lists a different number of keys than
 // of key=value lines. Used by the robustness test and the fuzz harness.
-inline bool readeverything(const records::IniFile &ini)
+inline bool readEverything(const records::IniFile &ini)
 {
     using namespace records;
     const QDateTime now(QDate(2024, 3, 11), QTime(12, 0));
@@ -31,13 +31,13 @@ inline bool readeverything(const records::IniFile &ini)
             ini.readInteger(section, key, 0);
             ini.readBool(section, key, false);
             ini.readFloat(section, key, 0);
-            const QStringList fields = decodelisttext(value);
-            entryflagset(entryfield(fields, FieldFlag));
-            moneytext(entryfield(fields, FieldCost));
-            entryparagraphs(fields);
+            const QStringList fields = decodeListText(value);
+            entryFlagSet(entryField(fields, FieldFlag));
+            moneytext(entryField(fields, FieldCost));
+            entryParagraphs(fields);
             stampcheck(key);
             stamptext(key);
-            durationtext(double(stampminutes(key, entryfield(fields, FieldStop), now)));
+            durationtext(double(stampminutes(key, entryField(fields, FieldStop), now)));
         }
     }
     return consistent;

@@ -28,11 +28,11 @@ int ScriptedPlatform::mymessagedlg(const QString &message, platform::MsgType typ
                                    const QStringList &captions, const QString &caption)
 {
     Message m{message, type, buttons, captions, caption, platform::mrCancel};
-    const QList<platform::MsgButton> ordered = platform::orderedbuttons(buttons);
+    const QList<platform::MsgButton> ordered = platform::orderedButtons(buttons);
     if (!answers.isEmpty()) {
         m.result = answers.takeFirst();
     } else if (ordered.size() == 1) {
-        m.result = platform::buttonresult(ordered.first());
+        m.result = platform::buttonResult(ordered.first());
     } else {
         ++unanswered;
         m.result = platform::mrCancel;
@@ -83,7 +83,7 @@ QString ScriptedPlatform::makePrivateFolder()
     return path;
 }
 
-int ScriptedPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
+int ScriptedPlatform::showZeitstellen(recording::TfZeitstellen &dialog)
 {
     dialogCaptions.append(dialog.form().caption);
     if (dialogActions.isEmpty()) {
@@ -95,7 +95,7 @@ int ScriptedPlatform::showzeitstellen(recording::TfZeitstellen &dialog)
     return dialog.modalResult() == 0 ? platform::mrCancel : dialog.modalResult();
 }
 
-int ScriptedPlatform::systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+int ScriptedPlatform::systemMessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
                                     platform::MsgButton defaultButton)
 {
     Message m{message, type, buttons, {}, {}, platform::mrCancel};

@@ -68,11 +68,11 @@ public:
     // The time stamp dialog: the next queued action plays the user (sets the
     // editors, presses buttons) until the dialog's modal result is set; a
     // dialog without a queued action counts in `unanswered` and is cancelled.
-    int showzeitstellen(recording::TfZeitstellen &dialog) override;
+    int showZeitstellen(recording::TfZeitstellen &dialog) override;
     void zeitstellen(std::function<void(recording::TfZeitstellen &)> action) { dialogActions.append(std::move(action)); }
     // the system's message box: answered from the same queue, recorded in
     // `systemMessages` with its default button
-    int systemmessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
+    int systemMessage(const QString &message, platform::MsgType type, platform::MsgButtons buttons,
                       platform::MsgButton defaultButton) override;
     // autostart with the desktop: a fake the test sets up and reads
     platform::Autostart &autostart() override { return autostartEntry; }

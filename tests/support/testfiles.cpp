@@ -7,7 +7,7 @@
 
 namespace testfiles {
 
-QByteArray readbytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -15,7 +15,7 @@ QByteArray readbytes(const QString &path)
     return file.readAll();
 }
 
-void writebytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -26,16 +26,16 @@ void writebytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-void writeproject(const QString &path, const QString &text)
+void writeProject(const QString &path, const QString &text)
 {
     QString crlf = text;
     crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    writebytes(path, QByteArray("\xEF\xBB\xBF") + crlf.toUtf8());
+    writeBytes(path, QByteArray("\xEF\xBB\xBF") + crlf.toUtf8());
 }
 
-QString readproject(const QString &path)
+QString readProject(const QString &path)
 {
-    QByteArray bytes = readbytes(path);
+    QByteArray bytes = readBytes(path);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.mid(3);
     QString text = QString::fromUtf8(bytes);
@@ -43,7 +43,7 @@ QString readproject(const QString &path)
     return text;
 }
 
-QString datapath(const QString &relative)
+QString dataPath(const QString &relative)
 {
     return QStringLiteral(HORALIS_TEST_DATA "/") + relative;
 }

@@ -7,7 +7,7 @@
 
 void WindowFixture::write(const QString &relative, const QString &text) const
 {
-    testfiles::writeproject(dir.filePath(relative), text);
+    testfiles::writeProject(dir.filePath(relative), text);
 }
 
 bool WindowFixture::open()

@@ -21,7 +21,7 @@ class AutoTabViewTest : public QObject
 private:
     std::unique_ptr<WindowFixture> m_window;
 
-    QString configvalue(const QString &key) const
+    QString configValue(const QString &key) const
     {
         return records::IniFile::openConfig(m_window->filePath(u"hrconfig.ini"_s))
             .readString(u"Automatik"_s, key, u"<none>"_s);
@@ -53,7 +53,7 @@ private Q_SLOTS:
             QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
 
         m_window->widget<QCheckBox>(u"cbAutolog"_s)->click();
-        QCOMPARE(configvalue(u"activ"_s), u"1"_s);
+        QCOMPARE(configValue(u"activ"_s), u"1"_s);
         for (QWidget *control : dependent)
             QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
 
@@ -62,8 +62,8 @@ private Q_SLOTS:
 
         m_window->widget<QLineEdit>(u"edAutoMinEintrag"_s)->clear();
         QTest::mouseClick(m_window->widget<QPushButton>(u"btAutologKonf"_s), Qt::LeftButton);
-        QCOMPARE(configvalue(u"projekt"_s), u"Büro"_s);
-        QCOMPARE(configvalue(u"eintrag"_s), u"Automatisch erfasster Zeiteintrag."_s);
+        QCOMPARE(configValue(u"projekt"_s), u"Büro"_s);
+        QCOMPARE(configValue(u"eintrag"_s), u"Automatisch erfasster Zeiteintrag."_s);
         QCOMPARE(m_window->widget<QLineEdit>(u"edAutoMinEintrag"_s)->text(), u"Automatisch erfasster Zeiteintrag."_s);
 
         QTest::mouseClick(m_window->widget<QPushButton>(u"btAutostart"_s), Qt::LeftButton);
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(!m_window->widget<QCheckBox>(u"ckAutoStartAktiv"_s)->isChecked());
 
         m_window->widget<QCheckBox>(u"cbAutolog"_s)->click();
-        QCOMPARE(configvalue(u"activ"_s), u"0"_s);
+        QCOMPARE(configValue(u"activ"_s), u"0"_s);
         for (QWidget *control : dependent)
             QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
     }

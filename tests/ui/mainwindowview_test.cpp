@@ -52,13 +52,13 @@ private Q_SLOTS:
     void init()
     {
         m_window = std::make_unique<WindowFixture>();
-        testfiles::writeproject(projectFile(u"Alpha"_s), u"[Projektdaten]\nProjektname=Alpha\nSatz=85,00\n"
+        testfiles::writeProject(projectFile(u"Alpha"_s), u"[Projektdaten]\nProjektname=Alpha\nSatz=85,00\n"
                                                          u"Budget=5.000,00\n\n[Status]\nlast=1\n\n"_s);
-        testfiles::writeproject(projectFile(u"Beta"_s),
+        testfiles::writeProject(projectFile(u"Beta"_s),
                                 u"[Projektdaten]\nProjektname=Beta\nSatz=60,00\nTelefon=0123 456\n\n"_s);
         // figures in every field of the status tab, a budget overrun, and a
         // running recording
-        testfiles::writeproject(
+        testfiles::writeProject(
             projectFile(u"Gamma"_s),
             u"[Projektdaten]\nProjektname=Gamma\nSatz=85,00\nBudget=1.000,00\nTelefon=0123 456 789\n"
             u"EMail=info@example.com\nAnrede=Sehr geehrte Frau Muster,\n\n"
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->widget<QPushButton>(u"btGo"_s), Qt::LeftButton);
 
         QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
-        QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
+        QVERIFY(testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
         QCOMPARE(m_window->widget<QPushButton>(u"btGo"_s)->text(), u"S&topp"_s);
         QCOMPARE(m_window->widget<QComboBox>(u"cbProjekt"_s)->currentText(), u"#\u00A0Alpha"_s);
     }
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(m_window->widget<QPushButton>(u"btErfassungSpeichern"_s), Qt::LeftButton);
 
-        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+        const QString stored = testfiles::readProject(projectFile(u"Alpha"_s));
         QVERIFY2(stored.contains(u"20240311091500=20240311094500,,0,,,\"Konzept besprochen\""_s), qPrintable(stored));
         QVERIFY(!stored.contains(u"Active="_s));
         QCOMPARE(text->toPlainText(), QString());
@@ -117,8 +117,8 @@ private Q_SLOTS:
         QTest::keyClick(cost, Qt::Key_S, Qt::AltModifier);
 
         // the button's mnemonic clicks it a moment later
-        QTRY_VERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"[Erfasst]"_s));
-        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+        QTRY_VERIFY(testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"[Erfasst]"_s));
+        const QString stored = testfiles::readProject(projectFile(u"Alpha"_s));
         QVERIFY2(stored.contains(u"20240311091500=20240311091500,,-1,\"3,20\",,Material"_s), qPrintable(stored));
         QCOMPARE(m_window->logic->form().edAufwand.text, u"3,20"_s);
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         telefon->setFocus();
         QTest::keyClick(telefon, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
-        QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
+        QVERIFY(testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
 
         m_window->platform.advance(60);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
@@ -242,7 +242,7 @@ private Q_SLOTS:
             break;
         case StartsRecording:
             QCOMPARE(m_window->widget<QLineEdit>(u"edStart"_s)->text(), u"20240311091500"_s);
-            QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
+            QVERIFY(testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"Active=20240311091500"_s));
             break;
         case NewEntry:
             QVERIFY(m_window->logic->state().manualEntry);
@@ -253,7 +253,7 @@ private Q_SLOTS:
             checkShownTab(forms::TabProjektdaten);
             break;
         case SavesEntry: {
-            const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+            const QString stored = testfiles::readProject(projectFile(u"Alpha"_s));
             QVERIFY2(stored.contains(u"20240311091500=20240311093500,,0,,,Entwurf"_s), qPrintable(stored));
             QVERIFY(!stored.contains(u"Active="_s));
             break;
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), u"Entwurf"_s);
         // the focus never passes through the project selector, whose enter
         // handler would park the recording in the file
-        const QString stored = testfiles::readproject(projectFile(u"Alpha"_s));
+        const QString stored = testfiles::readProject(projectFile(u"Alpha"_s));
 
         if (key)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->widget<QPlainTextEdit>(u"mErfassung"_s)->toPlainText(), u"Entwurf"_s);
         clickTab(tab);
         checkShownTab(tab);
-        QCOMPARE(testfiles::readproject(projectFile(u"Alpha"_s)), stored);
+        QCOMPARE(testfiles::readProject(projectFile(u"Alpha"_s)), stored);
     }
 
     void tabChoice_leavesTheFieldFirst()
@@ -463,7 +463,7 @@ private Q_SLOTS:
 
         QCOMPARE(tabs->currentIndex(), int(forms::TabStatus));
         QCOMPARE(m_window->widget<QLineEdit>(u"edVerbleibendesBudget"_s)->text(), u"1.000,00 €"_s);
-        QVERIFY(!testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"1.000"_s));
+        QVERIFY(!testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"1.000"_s));
     }
 
     void reportTab_storedInvoiceAndDateLimit()
@@ -606,7 +606,7 @@ private Q_SLOTS:
             QApplication::setPalette(QPalette());
         });
         // as the platform applies an appearance
-        const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
+        const std::optional<platform::Appearance> appearance = platform::appearanceFor(style);
         QApplication::setStyle(QStyleFactory::create(appearance ? appearance->styleKey : systemStyle));
         QApplication::setPalette(appearance ? appearance->palette : QPalette());
         // the widgets take the new palette from a posted event
@@ -637,7 +637,7 @@ private Q_SLOTS:
             const QColor behind = image.pixelColor(x, 0);
             for (int y = 1; y < image.height(); ++y) {
                 // the columns at the bar's end are left out: they blend
-                const double ratio = platform::contrastratio(image.pixelColor(x, y), behind);
+                const double ratio = platform::contrastRatio(image.pixelColor(x, y), behind);
                 if (x < barEnd - 1)
                     overBar = std::max(overBar, ratio);
                 else if (x > barEnd + 1)
@@ -667,7 +667,7 @@ private Q_SLOTS:
             QApplication::setStyle(QStyleFactory::create(systemStyle));
             QApplication::setPalette(QPalette());
         });
-        const std::optional<platform::Appearance> appearance = platform::appearancefor(style);
+        const std::optional<platform::Appearance> appearance = platform::appearanceFor(style);
         QVERIFY(appearance);
         QApplication::setStyle(QStyleFactory::create(appearance->styleKey));
         QApplication::setPalette(appearance->palette);
@@ -687,7 +687,7 @@ private Q_SLOTS:
             double best = 1;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x)
-                    best = std::max(best, platform::contrastratio(image.pixelColor(x, y), ground));
+                    best = std::max(best, platform::contrastRatio(image.pixelColor(x, y), ground));
             }
             QVERIFY2(best >= 4.5, qPrintable(label->text() + u": "_s + QString::number(best)));
             ++checked;
@@ -723,7 +723,7 @@ private Q_SLOTS:
     void close_writesTheLastMark()
     {
         QVERIFY(m_window->view->close());
-        QVERIFY(testfiles::readproject(projectFile(u"Alpha"_s)).contains(u"last=1"_s));
+        QVERIFY(testfiles::readProject(projectFile(u"Alpha"_s)).contains(u"last=1"_s));
     }
 };
 

@@ -21,16 +21,16 @@
 namespace {
 
 // A freelancer's folder: three projects, one of them recording right now.
-void writedemo(const QString &root)
+void writeDemo(const QString &root)
 {
     QDir().mkpath(root + QStringLiteral("/Projekte"));
     QDir().mkpath(root + QStringLiteral("/Ausgabe"));
-    testfiles::writeproject(root + QStringLiteral("/hrconfig.ini"),
+    testfiles::writeProject(root + QStringLiteral("/hrconfig.ini"),
                             QStringLiteral("[Aussehen]\nmode=1\n\n[Allgemein]\ninhaber=Anna Beispiel · "
                                            "Webentwicklung · Lindenstraße 4 · 12345 Musterstadt\n\n"
                                            "[Kategorien]\nA=Allgemeines\nB=Beratung\nD=Dienstleistung\n"
                                            "S=Software\n"));
-    testfiles::writeproject(
+    testfiles::writeProject(
         root + QStringLiteral("/Projekte/Webshop_Müller.ini"),
         QStringLiteral("[Projektdaten]\nProjektname=Webshop Müller\nAnschrift=\"Müller Feinkost GmbH\",\"Herr Jan "
                        "Müller\",\"Marktplatz 3\",\"54321 Beispielstadt\"\nEMail=jan.mueller@feinkost.example\n"
@@ -45,11 +45,11 @@ void writedemo(const QString &root)
                        "20261208133000=20261208173000,S,0,,,\"Warenkorb und Kasse\"\n"
                        "20261210090000=20261210094500,A,-1,,,\"Telefonat zur Rechnungsstellung\"\n"
                        "20261215091000=,S,0,,,\"Zahlungsarten einbinden\"\n\n"));
-    testfiles::writeproject(root + QStringLiteral("/Projekte/Praxis_Schmidt.ini"),
+    testfiles::writeProject(root + QStringLiteral("/Projekte/Praxis_Schmidt.ini"),
                             QStringLiteral("[Projektdaten]\nProjektname=Praxis Schmidt\nSatz=1.200,00\n"
                                            "Budget=70,00\nFest=1\nTeiler=1\n\n[Erfasst]\n"
                                            "20261204140000=20261204170000,D,0,,,\"Terminbuchung eingerichtet\"\n\n"));
-    testfiles::writeproject(root + QStringLiteral("/Projekte/Verein_Sonnenschein.ini"),
+    testfiles::writeProject(root + QStringLiteral("/Projekte/Verein_Sonnenschein.ini"),
                             QStringLiteral("[Projektdaten]\nProjektname=Verein Sonnenschein\nSatz=60,00\n\n"));
 }
 
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     QTemporaryDir demo;
-    writedemo(demo.path());
+    writeDemo(demo.path());
     ScriptedPlatform platform;
     platform.setNow(QStringLiteral("20261215104500"));
     RecordingCanvases canvases;

@@ -149,13 +149,13 @@ private Q_SLOTS:
 
         QCOMPARE(seen, (QStringList{u"Kaffee & Kuchen"_s, u"Abo"_s, u"Kaffee & Kuchen"_s, u"Abo"_s, QString()}));
         QCOMPARE(m_window->logic->form().pmProdukte, (QStringList{u"Abo"_s, u"Tee"_s, u"-"_s, u"Bearbeiten…"_s}));
-        QVERIFY(testfiles::readproject(m_window->filePath(u"hrconfig.ini"_s))
+        QVERIFY(testfiles::readProject(m_window->filePath(u"hrconfig.ini"_s))
                     .contains(u"Tee=\"\",\"\",\"1\",\"-1\",\"0\",\r\n"_s.replace(u"\r\n"_s, u"\n"_s)));
     }
 
     void editor_closedByTitleBar_keepsMenuAndFile()
     {
-        const QByteArray before = testfiles::readbytes(m_window->filePath(u"hrconfig.ini"_s));
+        const QByteArray before = testfiles::readBytes(m_window->filePath(u"hrconfig.ini"_s));
         whenEditorShows([](QDialog *dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton *>(u"btLoeschen"_s), Qt::LeftButton);
             dialog->close();
@@ -163,7 +163,7 @@ private Q_SLOTS:
         openMenu(u"mErfassung"_s, u"pmProdukte"_s)->actions().last()->trigger();
 
         QCOMPARE(m_window->logic->form().pmProdukte.size(), 4);
-        QCOMPARE(testfiles::readbytes(m_window->filePath(u"hrconfig.ini"_s)), before);
+        QCOMPARE(testfiles::readBytes(m_window->filePath(u"hrconfig.ini"_s)), before);
     }
 
     void keys_ctrlASelectsText_enterLeavesCategory()

@@ -29,7 +29,7 @@ private Q_SLOTS:
     void init()
     {
         m_window = std::make_unique<WindowFixture>();
-        testfiles::writeproject(projectFile(), u"[Projektdaten]\nProjektname=Alpha\n\n[Erfasst]\n"
+        testfiles::writeProject(projectFile(), u"[Projektdaten]\nProjektname=Alpha\n\n[Erfasst]\n"
                                                u"20240301080000=20240301090000,,0,,,Eins\n"
                                                u"20240302080000=20240302093000,,0,\"12,50\",2,Zwei\n"
                                                u"20240303080000=20240303090000,,-1,,,Drei\n"
@@ -92,7 +92,7 @@ private Q_SLOTS:
         m_window->platform.answer(platform::mrYes);
         QTest::mouseClick(weg, Qt::LeftButton);
         QCOMPARE(m_window->platform.systemMessages.size(), 1);
-        QVERIFY(!testfiles::readproject(projectFile()).contains(u"20240302080000"_s));
+        QVERIFY(!testfiles::readProject(projectFile()).contains(u"20240302080000"_s));
         QCOMPARE(shownStart(), u"20240301080000"_s);
 
         QTest::mouseClick(pruefen, Qt::LeftButton);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(tabs->isTabEnabled(3));
         QVERIFY(!tabs->isTabStruckOut(3));
         QVERIFY(shownStart().isEmpty());
-        QVERIFY(!testfiles::readproject(projectFile()).contains(u"Kontrolle Projektdaten"_s));
+        QVERIFY(!testfiles::readProject(projectFile()).contains(u"Kontrolle Projektdaten"_s));
     }
 };
 
