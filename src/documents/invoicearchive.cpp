@@ -2,6 +2,7 @@
 
 #include "evaluation/entryselection.h"
 #include "invoicedates.h"
+#include "records/entry.h"
 
 #include <algorithm>
 #include <QDir>
@@ -13,11 +14,6 @@ namespace documents {
 namespace {
 
 const QString kVom = QStringLiteral(" vom ");
-
-QString lineKey(const QString &line)
-{
-    return line.left(line.indexOf(QLatin1Char('=')));
-}
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -41,13 +37,15 @@ QStringList settledEntryLines(const records::ProjectFile &project, const ReportC
 {
     // in the order of their start
     QStringList lines = project.openEntryLines();
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
+    std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
+        return records::storedLineKey(a) < records::storedLineKey(b);
+    });
     if (choice.dateLimit)
         evaluation::applyDateLimit(lines, choice.limitDate);
     const QString active = project.activeStamp();
     if (!active.isEmpty())
-        lines.removeIf([&active](const QString &line) { return sameName(lineKey(line), active); });
+        lines.removeIf(
+            [&active](const QString &line) { return sameName(records::storedLineKey(line).toString(), active); });
     return lines;
 }
 

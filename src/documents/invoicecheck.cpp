@@ -6,23 +6,13 @@
 #include "invoicedates.h"
 #include "outputfile.h"
 #include "records/configdefaults.h"
+#include "records/entry.h"
 #include "records/moneytext.h"
 #include "reportcheck.h"
 
 #include <algorithm>
 
 namespace documents {
-
-namespace {
-
-// The key of an entry line "start=value".
-QString lineKey(const QString &line)
-{
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? line : line.left(equals);
-}
-
-} // namespace
 
 QString reprintQuestion()
 {
@@ -134,8 +124,9 @@ InvoiceCheck checkInvoice(const DocumentInput &input, const records::ProjectFile
     }
 
     if (kind == DocumentKind::Reprint)
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const QString &a, const QString &b) { return lineKey(a) < lineKey(b); });
+        std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
+            return records::storedLineKey(a) < records::storedLineKey(b);
+        });
     if (lines.isEmpty()) {
         check.failure = noReportData();
         return check;

@@ -3,6 +3,7 @@
 #include "entrysort.h"
 #include "evaluateentries.h"
 #include "platform/platform.h"
+#include "records/entry.h"
 #include "records/inifile.h"
 #include "records/projectkeys.h"
 
@@ -10,20 +11,13 @@ namespace evaluation {
 
 namespace {
 
-// The key of a "key=value" line.
-QStringView lineKey(const QString &line)
-{
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
-}
-
 // Removes the line of the running recording, if it has one; the last one in
 // file order when a hand-edited file holds the key twice.
 void removeRunning(QStringList &lines, const QString &active)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         // keys compare without regard to case, as the project file does
-        if (lineKey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
+        if (records::storedLineKey(lines.at(i)).compare(active, Qt::CaseInsensitive) == 0) {
             lines.removeAt(i);
             return;
         }

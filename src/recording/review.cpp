@@ -21,19 +21,12 @@ const QString &kErfasst = records::keys::erfasst;
 const QString kNoEntries =
     QStringLiteral("Keine „offenen“ Daten zur Kontrolle (mehr) vorhanden.\r\rDer Prüfvorgang wird beendet.");
 
-// The key of a "key=value" line of the entry list.
-QString lineKey(const QString &line)
-{
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? line : line.left(equals);
-}
-
 // The first line of `lines` under `key`; keys compare without regard to
 // case, as the project file does. -1 when there is none.
 int lineOf(const QStringList &lines, const QString &key)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lineKey(lines.at(i)).compare(key, Qt::CaseInsensitive) == 0)
+        if (records::storedLineKey(lines.at(i)).compare(key, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -190,7 +183,7 @@ void Review::checkentry(int position)
     }
     position = qBound(0, position, last);
     const QString &line = m_entries.at(position);
-    const QString key = lineKey(line);
+    const QString key = records::storedLineKey(line).toString();
     // the fields first: an empty list would empty Start as well
     m_recording.fillrecording(records::decodeListText(line.mid(key.size() + 1)));
     form.edStart.text = key;

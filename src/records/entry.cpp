@@ -27,4 +27,10 @@ QStringList entryParagraphs(const QStringList &fields)
     return fields.size() > FieldText ? fields.mid(FieldText) : QStringList();
 }
 
+QStringView storedLineKey(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
+}
+
 } // namespace records

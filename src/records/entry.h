@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace records {
 
@@ -26,5 +27,9 @@ QStringList makeEntry(const QString &stop, const QString &category, const QStrin
 // A field of a stored list; empty when a hand-edited list is shorter.
 QString entryField(const QStringList &fields, int index);
 QStringList entryParagraphs(const QStringList &fields);
+
+// The key of a section's "key=value" line as readSectionValues gives it
+// (an entry's start stamp): the whole line when it holds no "=".
+QStringView storedLineKey(const QString &line);
 
 } // namespace records
