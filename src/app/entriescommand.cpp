@@ -3,7 +3,6 @@
 #include "records/durationtext.h"
 #include "records/entry.h"
 #include "records/inifile.h"
-#include "records/listtext.h"
 #include "records/projectkeys.h"
 #include "records/projectpath.h"
 #include "records/stamp.h"
@@ -50,11 +49,10 @@ int runEntries(CommandSession &session)
     const QString active = file.readString(records::keys::status, records::keys::active, QString());
     QTextStream &out = session.out();
     for (const QString &line : file.readSectionValues(records::keys::erfasst)) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString start = equals < 0 ? line : line.left(equals);
+        const QString start = records::storedLineKey(line).toString();
         if (!active.isEmpty() && start.compare(active, Qt::CaseInsensitive) == 0)
             continue;
-        const QStringList fields = records::decodeListText(equals < 0 ? QString() : line.mid(equals + 1));
+        const QStringList fields = records::storedLineFields(line);
         out << column(records::stamptext(start)) << '\t'
             << duration(start, records::entryField(fields, records::FieldStop), session.now()) << '\t'
             << column(records::entryField(fields, records::FieldCategory)) << '\t'

@@ -1,5 +1,6 @@
 #include "products.h"
 
+#include "records/entry.h"
 #include "records/listtext.h"
 
 namespace recording {
@@ -24,11 +25,9 @@ QList<Product> readProducts(const records::IniFile &config)
     const QStringList lines = config.readSectionValues(produktesection);
     products.reserve(lines.size());
     for (const QString &line : lines) {
-        // the key ends at the first "=", as the file's reader split it
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
         Product product;
-        product.name = equals < 0 ? line : line.left(equals);
-        product.fields = equals < 0 ? QStringList() : records::decodeListText(line.mid(equals + 1));
+        product.name = records::storedLineKey(line).toString();
+        product.fields = records::storedLineFields(line);
         products.append(product);
     }
     return products;

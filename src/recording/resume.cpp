@@ -1,7 +1,6 @@
 #include "resume.h"
 
 #include "records/entry.h"
-#include "records/listtext.h"
 #include "records/memotext.h"
 #include "records/projectkeys.h"
 #include "records/projectpath.h"
@@ -47,11 +46,10 @@ std::optional<ResumeEntry> lastEntryWithText(const QStringList &lines, const QSt
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString &line = lines.at(i);
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString start = line.left(equals);
+        const QString start = records::storedLineKey(line).toString();
         if (!skipped.isEmpty() && start == skipped)
             continue;
-        const QStringList fields = records::decodeListText(equals < 0 ? QString() : line.mid(equals + 1));
+        const QStringList fields = records::storedLineFields(line);
         QString text = records::entryParagraphs(fields).join(QStringLiteral("\r\n"));
         text.remove(QStringLiteral("\r\n"));
         text.remove(QLatin1Char(' '));

@@ -1,5 +1,7 @@
 #include "entry.h"
 
+#include "listtext.h"
+
 namespace records {
 
 bool entryFlagSet(const QString &flag)
@@ -31,6 +33,12 @@ QStringView storedLineKey(const QString &line)
 {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? QStringView(line) : QStringView(line).left(equals);
+}
+
+QStringList storedLineFields(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QStringList() : decodeListText(line.mid(equals + 1));
 }
 
 } // namespace records

@@ -31,5 +31,8 @@ QStringList entryParagraphs(const QStringList &fields);
 // The key of a section's "key=value" line as readSectionValues gives it
 // (an entry's start stamp): the whole line when it holds no "=".
 QStringView storedLineKey(const QString &line);
+// The list stored after that key, read as decodeListText reads it; empty when
+// the line holds no "=".
+QStringList storedLineFields(const QString &line);
 
 } // namespace records

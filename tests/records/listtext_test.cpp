@@ -103,6 +103,32 @@ private Q_SLOTS:
         QVERIFY(entryParagraphs(decodeListText(QStringLiteral("20240311101500,A,0,,"))).isEmpty());
     }
 
+    // A stored "key=value" line splits at its first "=": a value may hold
+    // more of them, and a hand-edited line without one is a key alone.
+    void storedLine_splitsAtFirstEquals_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("entry") << QStringLiteral("20240311090000=20240311101500,A,0,,,Text")
+                               << QStringLiteral("20240311090000")
+                               << QStringList{QStringLiteral("20240311101500"), QStringLiteral("A"),
+                                              QStringLiteral("0"), QString(), QString(), QStringLiteral("Text")};
+        QTest::newRow("equals in value") << QStringLiteral("k=\"a=b\",c") << QStringLiteral("k")
+                                         << QStringList{QStringLiteral("a=b"), QStringLiteral("c")};
+        QTest::newRow("no equals") << QStringLiteral("20240311090000") << QStringLiteral("20240311090000")
+                                   << QStringList();
+        QTest::newRow("empty key") << QStringLiteral("=x") << QString() << QStringList{QStringLiteral("x")};
+    }
+    void storedLine_splitsAtFirstEquals()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QFETCH(QStringList, fields);
+        QCOMPARE(storedLineKey(line).toString(), key);
+        QCOMPARE(storedLineFields(line), fields);
+    }
+
     void entryFlagSet_data()
     {
         QTest::addColumn<QString>("flag");
