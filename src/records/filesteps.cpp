@@ -54,6 +54,7 @@ int FileSteps::read(const QString &path, QByteArray *bytes) const
     if (error == 0 && info.st_size > 0) {
         content.resize(qsizetype(info.st_size));
         adviseHugePages(content.constData(), content.size());
+        populateFreshBuffer(content.data(), content.size());
     }
     // a full buffer is checked for more with a small read first, so that
     // the usual end of the file does not move the whole buffer
