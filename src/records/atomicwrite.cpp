@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -81,12 +82,16 @@ bool isTemporaryFileName(const QString &fileName)
 
 void removeStaleTemporaryFiles(const QString &folder, const QDateTime &before, const FileSteps &steps)
 {
-    const QDir dir(folder);
-    const QFileInfoList found =
-        dir.entryInfoList({QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : found) {
+    // the names are checked here rather than by a name filter, which would
+    // compile a pattern for every write
+    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (found.hasNext()) {
+        found.next();
+        if (!isTemporaryFileName(found.fileName()))
+            continue;
         // only plain files of our own, and not one that another write uses now
-        if (info.isSymLink() || !info.isFile() || !isTemporaryFileName(info.fileName()))
+        const QFileInfo info = found.fileInfo();
+        if (info.isSymLink() || !info.isFile())
             continue;
         if (info.lastModified() < before)
             steps.remove(info.filePath());
