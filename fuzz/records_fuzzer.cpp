@@ -2,7 +2,12 @@
 // decoding, the INI reader and writer, list text, amounts, stamps and
 // durations. Every input runs through all of them, and each reader must give
 // back what it wrote: a crash or a broken round trip stops the fuzzer.
+// Read as the lines of an entry section, every input also goes through the
+// status sums, which must agree with the evaluated list the documents use.
 
+#include "evaluation/evaluateentries.h"
+#include "evaluation/projectstatus.h"
+#include "platform/consoleplatform.h"
 #include "readeverything.h"
 #include "records/durationtext.h"
 #include "records/inifile.h"
@@ -20,6 +25,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 using namespace records;
 
@@ -139,6 +145,84 @@ void durations(double minutes)
     check(durationtext(minutes, true) == text + QLatin1String(" h"), "the unit is appended", text);
 }
 
+// The status sums each entry section while it evaluates its lines; whatever
+// the lines, it must give the same figures, warnings and beeps as evaluating
+// the whole list first, as the reports and the invoice do.
+bool sameDouble(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void statusSums(const QString &section)
+{
+    const QStringList items{QString(), QStringLiteral("A: Allgemeines"), QStringLiteral("B: Besprechung")};
+    evaluation::StatusValues values;
+    values.rate = QStringLiteral("61,00");
+    values.budget = QStringLiteral("100,00");
+    values.unit = 5;
+    values.documentItems = {QStringLiteral("Neue"), QStringLiteral("R1 vom 01.03.2024")};
+    const IniFile project = IniFile::fromText(QStringLiteral("[Erfasst]\n") + section +
+                                                  QStringLiteral("\n[R1]\nSatz=90,00\nTeiler=15\n\n"
+                                                                 "[R1 vom 01.03.2024]\n") +
+                                                  section,
+                                              TextEncoding::Utf8Bom);
+    const IniFile config = IniFile::fromText(QString(), TextEncoding::Utf8Bom);
+    // a running entry counts up to now: the same moment for both
+    const QDateTime now(QDate(2026, 3, 12), QTime(10, 30));
+
+    QString streamedLog;
+    QTextStream streamedOut(&streamedLog);
+    platform::ConsolePlatform streamed(streamedOut);
+    streamed.setNow(now);
+    const evaluation::ProjectStatus s = evaluation::projectStatus(values, project, config, items, streamed);
+
+    QString listedLog;
+    QTextStream listedOut(&listedLog);
+    platform::ConsolePlatform listed(listedOut);
+    listed.setNow(now);
+    QStringList open = project.readSectionValues(QStringLiteral("Erfasst"));
+    evaluation::evaluateentries(open, values.unit, false, items, listed);
+    evaluation::InvoiceRecord record;
+    record.rate = QStringLiteral("90,00");
+    record.entries = project.readSectionValues(values.documentItems.at(1));
+    evaluation::evaluateentries(record.entries, 15, false, items, listed);
+    const evaluation::ProjectStatus e = evaluation::billingStatus(values, open, {record}, listed);
+
+    const QString detail = QStringLiteral("section:\n") + section;
+    check(s.openCount == e.openCount && s.billableCount == e.billableCount, "status: the counts as listed", detail);
+    check(sameDouble(s.openBillableMinutes, e.openBillableMinutes) &&
+              sameDouble(s.openUnbilledMinutes, e.openUnbilledMinutes) && sameDouble(s.openCosts, e.openCosts) &&
+              sameDouble(s.invoicedBillableMinutes, e.invoicedBillableMinutes) &&
+              sameDouble(s.invoicedUnbilledMinutes, e.invoicedUnbilledMinutes) &&
+              sameDouble(s.invoicedCosts, e.invoicedCosts) && sameDouble(s.invoicedTimeValue, e.invoicedTimeValue) &&
+              sameDouble(s.remainingBudget, e.remainingBudget),
+          "status: the same doubles as the evaluated list", detail);
+    const auto fieldTexts = [](const evaluation::ProjectStatus &p) {
+        return QStringList{p.anzahlAlle,          p.anzahlAbrechnen,       p.zeitUnberechnet,
+                           p.zeitAbrechnen,       p.gesamtdauer,           p.summeAufwand,
+                           p.summeArbeit,         p.bereitsAbgerechnet,    p.summeProjekt,
+                           p.projektAlles,        p.gesamtZeitUnberechnet, p.gesamtzeit,
+                           p.verbleibendesBudget, p.projektstatus,         p.overBudget};
+    };
+    const QStringList shownTexts = fieldTexts(s);
+    const QStringList listedTexts = fieldTexts(e);
+    check(shownTexts == listedTexts, "status: the same texts as the evaluated list",
+          detail + QStringLiteral("\nstatus: ") + shownTexts.join(QLatin1Char('|')) + QStringLiteral("\nlisted: ") +
+              listedTexts.join(QLatin1Char('|')));
+    const auto shownMessages = [](const platform::ConsolePlatform &platform) {
+        QStringList texts;
+        for (const platform::ConsolePlatform::Shown &shown : platform.shown())
+            texts << shown.text;
+        return texts;
+    };
+    const QStringList streamedMessages = shownMessages(streamed);
+    const QStringList listedMessages = shownMessages(listed);
+    check(streamed.beeps() == listed.beeps() && streamedMessages == listedMessages,
+          "status: the same warnings and beeps as the evaluated list",
+          detail + QStringLiteral("\nstatus:\n") + streamedMessages.join(QLatin1Char('\n')) +
+              QStringLiteral("\nlisted:\n") + listedMessages.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -158,5 +242,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     stamps(latin1.left(14));
     stamps(utf8);
     durations(number);
+    statusSums(utf8);
     return 0;
 }
