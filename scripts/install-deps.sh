@@ -14,7 +14,7 @@ packages=(
     tzdata
     desktop-file-utils
     clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian dpkg-dev file
+    desktop-file-utils appstream lintian dpkg-dev file groff-base
 )
 
 missing=()

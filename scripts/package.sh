@@ -17,7 +17,7 @@ if [[ -z "$build" ]]; then
     build=build/package
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHORALIS_TESTS=OFF
 fi
-cmake --build "$build" -j "$(nproc)" --target horalis debian_changelog
+cmake --build "$build" -j "$(nproc)" --target horalis debian_files
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -41,7 +41,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-libera
 done
 for file in ./usr/bin/horalis ./usr/share/applications/org.horalis.Horalis.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.horalis.Horalis.svg \
-    ./usr/share/metainfo/org.horalis.Horalis.metainfo.xml ./usr/share/doc/horalis/copyright; do
+    ./usr/share/metainfo/org.horalis.Horalis.metainfo.xml ./usr/share/doc/horalis/copyright \
+    ./usr/share/man/man1/horalis.1.gz; do
     if ! grep -q " $file\$" <<<"$contents"; then
         echo "package: $file missing" >&2
         exit 1

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,6 +251,42 @@ private Q_SLOTS:
         QVERIFY2(result.err.isEmpty(), result.err.constData());
         QCOMPARE(result.status, 0);
         QVERIFY(result.out.endsWith("Rechnung TESTDRUCK-Demo.pdf\n"));
+    }
+#endif
+
+#ifdef HORALIS_MANUAL_PAGE
+    // The manual page, as groff sets it, shows every command with the
+    // usage line that --help prints, and groff has nothing to warn about.
+    void manualPage_showsEveryUsageLine()
+    {
+        QProcess preconv;
+        QProcess groff;
+        preconv.setStandardOutputProcess(&groff);
+        preconv.start(QStringLiteral("preconv"), {QStringLiteral("-e"), QStringLiteral("UTF-8"),
+                                                  QStringLiteral(HORALIS_MANUAL_PAGE)});
+        // one line per paragraph, no hyphenation, plain characters
+        groff.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tutf8"), QStringLiteral("-ww"),
+                                              QStringLiteral("-rLL=2000n"), QStringLiteral("-P-cbou")});
+        QVERIFY2(preconv.waitForFinished(30000) && preconv.exitCode() == 0, "preconv (groff-base) did not run");
+        QVERIFY2(groff.waitForFinished(30000) && groff.exitCode() == 0, "groff (groff-base) did not run");
+        const QByteArray warnings = groff.readAllStandardError();
+        QVERIFY2(warnings.isEmpty(), warnings.constData());
+        const QStringList page = QString::fromUtf8(groff.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QSet<QString> pageLines;
+        for (const QString &line : page)
+            pageLines.insert(line.simplified());
+
+        const Result help = run({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        int commands = 0;
+        for (const QString &line : QString::fromUtf8(help.out).split(QLatin1Char('\n'))) {
+            // "  start NAME [--at ZEIT]": a command's usage line
+            if (!line.startsWith(QLatin1String("  ")) || line.size() < 3 || !line.at(2).isLower())
+                continue;
+            ++commands;
+            QVERIFY2(pageLines.contains(line.simplified()), qPrintable(line));
+        }
+        QVERIFY2(commands >= 18, "the help lists fewer commands than there are");
     }
 #endif
 };
