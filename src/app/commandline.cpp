@@ -42,6 +42,9 @@ int runProjects(CommandSession &session)
 // the editor.
 int runConfig(CommandSession &session)
 {
+    // a new user's first command may name a data folder that is not there yet
+    if (const std::optional<int> status = makeDataFolders(session))
+        return *status;
     session.window().btBasisconfigClick();
     if (session.ended())
         return ExitFailed;

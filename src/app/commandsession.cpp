@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace app {
 
@@ -145,6 +146,19 @@ std::optional<int> loadProject(CommandSession &session)
     if (session.ended())
         return ExitFailed;
     return session.selectListed(session.arguments().name);
+}
+
+std::optional<int> makeDataFolders(CommandSession &session)
+{
+    const records::DataFolder &folder = session.folder();
+    if (QFileInfo::exists(folder.projectsFolder()))
+        return std::nullopt;
+    for (const QString &path : {folder.projectsFolder(), folder.outputFolder()}) {
+        if (!QDir().mkpath(path))
+            return session.refuse(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(path) +
+                                  QStringLiteral(" konnte nicht angelegt werden."));
+    }
+    return std::nullopt;
 }
 
 std::optional<int> setOption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,

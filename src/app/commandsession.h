@@ -93,6 +93,11 @@ private:
 // selection; the exit status when that ended at a message.
 std::optional<int> loadProject(CommandSession &session);
 
+// The folders of a new data folder, as the window's first start makes them;
+// the exit status when one cannot be made. A data folder that has its
+// projects folder stays as it is.
+std::optional<int> makeDataFolders(CommandSession &session);
+
 // Sets a check box as a click would: its handler runs when the state
 // changes. A locked box refuses `option` as wrong usage.
 std::optional<int> setOption(CommandSession &session, forms::CheckBox &box, bool checked, const QString &option,

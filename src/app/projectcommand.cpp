@@ -4,8 +4,6 @@
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace app {
 
@@ -83,21 +81,6 @@ std::optional<int> fillTab(CommandSession &session)
     return std::nullopt;
 }
 
-// The first project of a new data folder: the folders the window's first
-// start would have made.
-std::optional<int> makeFolders(CommandSession &session)
-{
-    const records::DataFolder &folder = session.folder();
-    if (QFileInfo::exists(folder.projectsFolder()))
-        return std::nullopt;
-    for (const QString &path : {folder.projectsFolder(), folder.outputFolder()}) {
-        if (!QDir().mkpath(path))
-            return session.refuse(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(path) +
-                                  QStringLiteral(" konnte nicht angelegt werden."));
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int runProject(CommandSession &session)
@@ -135,7 +118,7 @@ int runProject(CommandSession &session)
     } else {
         if (const std::optional<int> status = checkName(session, QStringLiteral("NAME"), args.name))
             return *status;
-        if (const std::optional<int> status = makeFolders(session))
+        if (const std::optional<int> status = makeDataFolders(session))
             return *status;
         window.keyNeuesProjektExecute();
         // the window keeps the description shown for the next project; here

@@ -512,6 +512,21 @@ private Q_SLOTS:
         QVERIFY(!config.readSection(QStringLiteral("Kategorien")).isEmpty());
     }
 
+    // A new user's first command may name a data folder that is not there:
+    // it is made with its folders, as the window's first start makes them.
+    void config_makesANewDataFolder()
+    {
+        QVERIFY(QDir(m_dir->path()).removeRecursively());
+
+        const Result result = run({QStringLiteral("config")});
+
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
+        QVERIFY(records::IniFile::openConfig(folder().configPath()).existed());
+        QVERIFY(QFileInfo(folder().projectsFolder()).isDir());
+        QVERIFY(QFileInfo(folder().outputFolder()).isDir());
+    }
+
     void config_keepsPresentValues()
     {
         writeConfig("[Allgemein]\r\ninternersatz=42,00\r\n\r\n[Kategorien]\r\nX=Extra\r\n");
