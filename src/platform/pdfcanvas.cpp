@@ -3,12 +3,17 @@
 #include "documents/textwrap.h"
 #include "pdfdocumentinfo.h"
 
+#include <algorithm>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
+#include <QTextLayout>
+#include <QVarLengthArray>
 
 namespace platform {
 
@@ -18,37 +23,109 @@ namespace {
 constexpr double kDots = 7.5;
 constexpr int kResolution = 720;
 
+// Glyphs of one font placed in device dots: the glyphs of a word from its
+// start on the baseline, or those of a line where they stand on the page.
+// A word has such a piece per font: one, unless the font lacks a character
+// and another stands in for it.
+struct GlyphPiece final
+{
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+using ShapedWord = QList<GlyphPiece>;
+
+// True when a line holds a character written from right to left (or one
+// that changes the direction): such a line needs the whole line's bidi
+// ordering, which shaping it word by word would not give.
+bool needsBidi(QStringView line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        // nothing before Hebrew is written from right to left
+        if (c.unicode() < 0x0590)
+            continue;
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, line.at(++i));
+        switch (QChar::direction(code)) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+        case QChar::DirWS:
+        case QChar::DirON:
+            continue;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-// The width of a word in one font, measured once.
+// The width of a word in one font, measured once, and its glyphs, shaped
+// once when it is first drawn.
 class PdfCanvas::Widths final : public documents::TextWidth
 {
 public:
-    Widths(const QFont &font, QPaintDevice *device) : m_metrics(font, device)
+    Widths(const QFont &font, QPaintDevice *device) : m_deviceFont(font, device), m_metrics(font, device)
     {
         m_ascent = m_metrics.ascent() / kDots;
         m_lineHeight = m_metrics.height() / kDots;
     }
 
-    double width(QStringView run) const override
+    double width(QStringView run) const override { return advance(run) / kDots; }
+    // The width in device dots, as the painter advances.
+    double advance(QStringView run) const
     {
         // looked up without a copy of the word; one is kept when it is new
         const QString word = QString::fromRawData(run.data(), run.size());
-        const auto found = m_cache.constFind(word);
-        if (found != m_cache.constEnd())
+        const auto found = m_advances.constFind(word);
+        if (found != m_advances.constEnd())
             return *found;
-        const double width = m_metrics.horizontalAdvance(word) / kDots;
-        m_cache.insert(run.toString(), width);
-        return width;
+        const double advance = m_metrics.horizontalAdvance(word);
+        m_advances.insert(run.toString(), advance);
+        return advance;
     }
     double ascent() const { return m_ascent; }
     double lineHeight() const { return m_lineHeight; }
 
+    // The word's glyphs as the painter shapes the word (kerning and
+    // substitutions within it included).
+    const ShapedWord &shaped(QStringView run)
+    {
+        const QString word = QString::fromRawData(run.data(), run.size());
+        const auto found = m_shaped.constFind(word);
+        if (found != m_shaped.constEnd())
+            return *found;
+        const QString text = run.toString();
+        QTextLayout layout(text, m_deviceFont);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QPointF baseline(0, line.ascent());
+        ShapedWord pieces;
+        for (const QGlyphRun &glyphRun : layout.glyphRuns()) {
+            GlyphPiece piece{glyphRun.rawFont(), glyphRun.glyphIndexes(), glyphRun.positions()};
+            for (QPointF &position : piece.positions)
+                position -= baseline;
+            pieces.append(std::move(piece));
+        }
+        return *m_shaped.insert(text, std::move(pieces));
+    }
+
 private:
+    QFont m_deviceFont;
     QFontMetricsF m_metrics;
     double m_ascent = 0;
     double m_lineHeight = 0;
-    mutable QHash<QString, double> m_cache;
+    mutable QHash<QString, double> m_advances;
+    QHash<QString, ShapedWord> m_shaped;
 };
 
 // The lines of a text measured, kept for drawing it.
@@ -138,9 +215,53 @@ void PdfCanvas::drawText(const documents::TextPlacement &placement)
             x += (blockWidth - line.width) / 2;
         else if (placement.alignment == documents::Alignment::Right)
             x += blockWidth - line.width;
-        if (!line.text.isEmpty())
+        if (needsBidi(line.text))
             m_painter->drawText(QPointF(x * kDots, baseline * kDots), line.text);
+        else if (!line.text.isEmpty())
+            drawWords(*laid.widths, line.text, x, baseline);
         baseline += laid.widths->lineHeight();
+    }
+}
+
+// Draws a line word by word at the places its measure gave them, each word
+// and each blank as it was shaped when first drawn. The glyphs of each font
+// go out as one run, as the painter draws a shaped line.
+void PdfCanvas::drawWords(Widths &widths, QStringView line, double left, double baseline)
+{
+    // the line's glyphs, a run per font
+    QVarLengthArray<GlyphPiece, 2> runs;
+    // in device dots, the unit in which the painter advances a word
+    double pen = left * kDots;
+    qsizetype pos = 0;
+    while (pos < line.size()) {
+        // a blank, or a word up to the next blank
+        qsizetype end = pos + 1;
+        if (line.at(pos) != QLatin1Char(' ')) {
+            while (end < line.size() && line.at(end) != QLatin1Char(' '))
+                ++end;
+        }
+        const QStringView word = line.mid(pos, end - pos);
+        const QPointF origin(pen, baseline * kDots);
+        for (const GlyphPiece &piece : widths.shaped(word)) {
+            auto run = std::find_if(runs.begin(), runs.end(),
+                                    [&piece](const GlyphPiece &kept) { return kept.font == piece.font; });
+            if (run == runs.end()) {
+                runs.append(GlyphPiece{piece.font, {}, {}});
+                run = runs.end() - 1;
+            }
+            run->glyphs.append(piece.glyphs);
+            for (const QPointF &position : piece.positions)
+                run->positions.append(origin + position);
+        }
+        pen += widths.advance(word);
+        pos = end;
+    }
+    for (const GlyphPiece &run : runs) {
+        QGlyphRun glyphs;
+        glyphs.setRawFont(run.font);
+        glyphs.setGlyphIndexes(run.glyphs);
+        glyphs.setPositions(run.positions);
+        m_painter->drawGlyphRun(QPointF(), glyphs);
     }
 }
 

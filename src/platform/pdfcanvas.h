@@ -55,6 +55,7 @@ private:
     struct Layout;
 
     const Layout &layout(int wrapWidth, const QString &text);
+    void drawWords(Widths &widths, QStringView line, double left, double baseline);
 
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;

@@ -11,7 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -261,6 +265,95 @@ private Q_SLOTS:
         canvas.setFont(QStringLiteral("Arial"), 9, false);
         QCOMPARE(canvas.measureText(1000, text), regular);
         QCOMPARE(canvas.measureText(100, text), narrow);
+    }
+
+    // The canvas draws a line word by word: each word as the painter shapes
+    // it (umlauts, kerning and ligatures within the word, a character the
+    // font lacks from a font that has it), each where the measure puts it,
+    // also after blanks in a row. The painter's own drawing of the whole line
+    // is the reference for the words; it also kerns a few capitals against
+    // the blank before them (" T", " A"), which the measure, and so the
+    // layout, does not. A right-to-left line is drawn by the painter itself.
+    void drawText_placesTheWordsAsMeasured()
+    {
+        const QStringList lines{
+            QStringLiteral("Tests ergänzt, Änderungen im Team vorgestellt"),
+            QStringLiteral("Offizielle Effekte: fi fl AVATAR Tokyo, Wayfarer"),
+            QStringLiteral("Preis  12,50 €   ¤ ¤ (netto)"),
+            QStringLiteral("Geprüft ✓ erledigt → weiter"),
+            QStringLiteral("Kunde שלום עולם 2024"),
+        };
+        const qsizetype rightToLeft = 4;
+        const auto top = [](qsizetype line) { return double(80 + 20 * line); };
+        const auto millimetres = [](double pixels) { return pixels * 25.4 / 96; };
+
+        const QString ours = m_dir.filePath(QStringLiteral("woerter.pdf"));
+        // where the measure puts each word: the width of the line before it
+        QList<QList<double>> measuredLefts;
+        {
+            platform::PdfCanvas canvas;
+            canvas.setFont(QStringLiteral("Arial"), 9, false);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString &line = lines.at(i);
+                QList<double> lefts;
+                for (qsizetype pos = 0; pos < line.size(); ++pos) {
+                    if (line.at(pos) != QLatin1Char(' ') && (pos == 0 || line.at(pos - 1) == QLatin1Char(' ')))
+                        lefts.append(millimetres(80 + canvas.measureText(700, line.left(pos)).width()));
+                }
+                measuredLefts.append(lefts);
+                const QSizeF size = canvas.measureText(700, line);
+                canvas.drawText(documents::TextPlacement{QRect(80, int(top(i)), 700, 20), QPointF(80, top(i)), size,
+                                                         Alignment::Left, line});
+            }
+            QVERIFY(canvas.save(ours).ok);
+        }
+        const QString painters = m_dir.filePath(QStringLiteral("zeilen.pdf"));
+        {
+            QPdfWriter writer(painters);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(720);
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(9);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            QPainter painter(&writer);
+            painter.setFont(font);
+            const double ascent = QFontMetricsF(font, &writer).ascent();
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                painter.drawText(QPointF(80 * 7.5, top(i) * 7.5 + ascent), lines.at(i));
+        }
+
+        const QList<Word> drawn = pdfwords::read(ours);
+        const QList<Word> expected = pdfwords::read(painters);
+        QStringList drawnTexts;
+        QStringList expectedTexts;
+        for (const Word &word : drawn)
+            drawnTexts.append(word.text);
+        for (const Word &word : expected)
+            expectedTexts.append(word.text);
+        QCOMPARE(drawnTexts, expectedTexts);
+
+        qsizetype index = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            qsizetype inLine = 0;
+            while (index < drawn.size() && qAbs(drawn.at(index).top - millimetres(top(i))) < 2) {
+                const Word &word = drawn.at(index);
+                const Word &painted = expected.at(index);
+                const QString where = word.text + QStringLiteral(" at ") + QString::number(word.left);
+                QVERIFY2(qAbs((word.right - word.left) - (painted.right - painted.left)) <= 0.01, qPrintable(where));
+                QVERIFY2(qAbs(word.top - painted.top) <= 0.01, qPrintable(where));
+                if (i == rightToLeft)
+                    QVERIFY2(qAbs(word.left - painted.left) <= 0.01, qPrintable(where));
+                else
+                    QVERIFY2(qAbs(word.left - measuredLefts.at(i).value(inLine, -1)) <= 0.01, qPrintable(where));
+                ++index;
+                ++inLine;
+            }
+            QVERIFY2(inLine > 0, qPrintable(lines.at(i)));
+        }
+        QCOMPARE(index, drawn.size());
+        const pdfwords::ToolRun fonts = pdfwords::runTool(QStringLiteral("pdffonts"), {ours});
+        QVERIFY2(fonts.out.contains(QStringLiteral("DejaVuSans")), qPrintable(fonts.out));
     }
 
     void renders_firstPage()
