@@ -4,8 +4,10 @@
 #include "pdfdocumentinfo.h"
 
 #include <algorithm>
+#include <utility>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -128,6 +130,18 @@ private:
     QHash<QString, ShapedWord> m_shaped;
 };
 
+class PdfCanvas::Fonts final
+{
+public:
+    // per font key
+    QHash<QString, std::shared_ptr<Widths>> widths;
+};
+
+std::shared_ptr<PdfCanvas::Fonts> PdfCanvas::newFonts()
+{
+    return std::make_shared<Fonts>();
+}
+
 // The lines of a text measured, kept for drawing it.
 struct PdfCanvas::Layout final
 {
@@ -138,7 +152,7 @@ struct PdfCanvas::Layout final
     QSizeF size;
 };
 
-PdfCanvas::PdfCanvas(Mode mode)
+PdfCanvas::PdfCanvas(Mode mode, std::shared_ptr<Fonts> fonts) : m_fonts(fonts ? std::move(fonts) : newFonts())
 {
     m_buffer.open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(&m_buffer);
@@ -167,9 +181,12 @@ void PdfCanvas::setFont(const QString &family, double points, bool bold)
     if (m_painter)
         m_painter->setFont(font);
     const QString key = font.key();
-    auto found = m_widths.find(key);
-    if (found == m_widths.end())
-        found = m_widths.insert(key, std::make_shared<Widths>(font, m_writer.get()));
+    // every canvas writes at the same resolution, so the widths measured
+    // on another one hold here too
+    QHash<QString, std::shared_ptr<Widths>> &widths = m_fonts->widths;
+    auto found = widths.find(key);
+    if (found == widths.end())
+        found = widths.insert(key, std::make_shared<Widths>(font, m_writer.get()));
     m_currentWidths = *found;
 }
 
@@ -325,6 +342,15 @@ documents::SaveResult PdfCanvas::save(const QString &path)
         return documents::SaveResult{false, QStringLiteral("Die Datei kann nicht geschrieben werden (") +
                                                 file.errorString() + QStringLiteral(").")};
     return documents::SaveResult{};
+}
+
+std::unique_ptr<documents::Canvas> PdfCanvasMaker::makeCanvas(int pass)
+{
+    if (pass == 1) {
+        m_measured = PdfCanvas::newFonts();
+        return std::make_unique<PdfCanvas>(PdfCanvas::Mode::Measuring, m_measured);
+    }
+    return std::make_unique<PdfCanvas>(PdfCanvas::Mode::Printing, std::exchange(m_measured, nullptr));
 }
 
 } // namespace platform

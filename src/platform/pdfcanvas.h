@@ -7,7 +7,6 @@
 #include <memory>
 #include <QBuffer>
 #include <QFont>
-#include <QHash>
 #include <QString>
 
 class QPainter;
@@ -32,7 +31,12 @@ public:
         Measuring
     };
 
-    explicit PdfCanvas(Mode mode = Mode::Printing);
+    // The words measured in each font. The two passes of one document
+    // share them: the printing pass measures what the measuring pass did.
+    class Fonts;
+    static std::shared_ptr<Fonts> newFonts();
+
+    explicit PdfCanvas(Mode mode = Mode::Printing, std::shared_ptr<Fonts> fonts = newFonts());
     ~PdfCanvas() override;
     PdfCanvas(const PdfCanvas &) = delete;
     PdfCanvas &operator=(const PdfCanvas &) = delete;
@@ -61,8 +65,7 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
-    // word widths per font, in 96-per-inch pixels
-    QHash<QString, std::shared_ptr<Widths>> m_widths;
+    std::shared_ptr<Fonts> m_fonts;
     std::shared_ptr<Widths> m_currentWidths;
     // the lines of the last few texts measured: a document measures the
     // texts of a row before it draws them, one after the other
@@ -72,14 +75,15 @@ private:
     QByteArray m_finished;
 };
 
-// A new PDF canvas for each pass; the measuring pass draws nothing.
+// A new PDF canvas for each pass; the measuring pass draws nothing, and
+// hands the words it measured on to the printing pass of the same document.
 class PdfCanvasMaker final : public documents::CanvasMaker
 {
 public:
-    std::unique_ptr<documents::Canvas> makeCanvas(int pass) override
-    {
-        return std::make_unique<PdfCanvas>(pass == 1 ? PdfCanvas::Mode::Measuring : PdfCanvas::Mode::Printing);
-    }
+    std::unique_ptr<documents::Canvas> makeCanvas(int pass) override;
+
+private:
+    std::shared_ptr<PdfCanvas::Fonts> m_measured;
 };
 
 } // namespace platform
