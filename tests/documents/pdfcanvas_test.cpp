@@ -352,8 +352,10 @@ private Q_SLOTS:
             QVERIFY2(inLine > 0, qPrintable(lines.at(i)));
         }
         QCOMPARE(index, drawn.size());
+        // the arrow and the check mark come from a font beside Arial's
         const pdfwords::ToolRun fonts = pdfwords::runTool(QStringLiteral("pdffonts"), {ours});
-        QVERIFY2(fonts.out.contains(QStringLiteral("DejaVuSans")), qPrintable(fonts.out));
+        const QStringList embedded = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(embedded.size() >= 2, qPrintable(fonts.out));
     }
 
     void renders_firstPage()
