@@ -4,7 +4,6 @@
 #include "records/memotext.h"
 #include "records/projectpath.h"
 
-
 namespace app {
 
 namespace {

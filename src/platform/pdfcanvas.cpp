@@ -4,7 +4,6 @@
 #include "pdfdocumentinfo.h"
 
 #include <algorithm>
-#include <utility>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -16,6 +15,7 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <utility>
 
 namespace platform {
 

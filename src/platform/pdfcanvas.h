@@ -36,7 +36,8 @@ public:
     class Fonts;
     static std::shared_ptr<Fonts> newFonts();
 
-    explicit PdfCanvas(Mode mode = Mode::Printing, std::shared_ptr<Fonts> fonts = newFonts());
+    // Without `fonts` the canvas measures for itself.
+    explicit PdfCanvas(Mode mode = Mode::Printing, std::shared_ptr<Fonts> fonts = nullptr);
     ~PdfCanvas() override;
     PdfCanvas(const PdfCanvas &) = delete;
     PdfCanvas &operator=(const PdfCanvas &) = delete;
